@@ -1,0 +1,1 @@
+// Stands in until the Qt side of the platform layer is built.

@@ -1,0 +1,5 @@
+// The entry point of the program.
+
+int main() {
+    return 0;
+}

@@ -1,0 +1,1 @@
+// Stands in until the scenario driver is built.
