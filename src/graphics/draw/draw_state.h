@@ -1,0 +1,115 @@
+// The state of the drawing layer: which target receives the primitives, the document's units, and the zoom mapping.
+//
+// Callers hold no surface. They switch the layer into a mode (recording, printing, previewing, off screen) by setting
+// its flag and its surface here, and then call primitives.
+#pragma once
+
+#include "graphics/draw/colors.h"
+#include "graphics/fonts/font_tag.h"
+
+namespace solvane {
+
+namespace platform {
+class surface;
+}
+
+// A document unit is a pixel at 100 % zoom and 96 to the inch, whatever the screen; a grid step is a twelfth of an
+// inch.
+inline constexpr int units_per_inch_x = 96;
+inline constexpr int units_per_inch_y = 96;
+inline constexpr int grid_step_x = units_per_inch_x / 12;
+inline constexpr int grid_step_y = units_per_inch_y / 12;
+
+enum class line_style : int {
+    solid = 0,
+    dotted = 1,
+    dashed = 2,
+    dash_dot = 3,
+    background_fill = 4, // polygons only: outlined, and filled with the background
+    brush_fill = 5,      // polygons only: filled with the fill colour, without outline
+};
+
+// The half lengths of the crosshair's arms in screen pixels; an arm is 2 * half + 1 long.
+struct crosshair_size {
+    int half_x = grid_step_x / 2;
+    int half_y = grid_step_y / 2;
+};
+
+struct drawing_state {
+    // The modes, strongest first. Whoever sets a flag sets its surface too, owns it, and clears both afterwards.
+    bool recording = false;
+    platform::surface* recording_dc = nullptr;
+    bool printing = false;                   // also set while previewing
+    platform::surface* printer_dc = nullptr; // while previewing: where text is measured (null: on the preview page)
+    bool previewing = false;
+    platform::surface* preview_dc = nullptr;
+    bool offscreen = false;
+    platform::surface* offscreen_dc = nullptr;
+
+    bool band_has_text = true;
+    bool band_has_graphics = true;
+    bool color_printer = true;
+
+    color_index current_color = color_index::equation;
+    font_tag current_font_tag = font_tag::variables;
+    line_style current_line_style = line_style::solid;
+
+    // Where the next text run starts, and where the crosshair stands; in window coordinates.
+    int text_x = 0;
+    int text_y = 0;
+
+    crosshair_size crosshair;
+};
+
+inline drawing_state draw_state;
+
+// Sets the layer up at the engine's start, and releases what it holds at the engine's end.
+void dInit();
+void release_draw_objects();
+
+// The surface that receives the primitives now: the recording, the preview page, the printer, the off-screen bitmap or
+// the current document's window. Where that is missing, a scratch surface that measures but shows nothing.
+platform::surface& select_draw_target();
+
+// The current document's window, whatever the mode (or the scratch surface).
+platform::surface& document_surface();
+
+// The recording while there is one, else null.
+[[nodiscard]] platform::surface* metafile_dc();
+
+// True while printing or previewing.
+[[nodiscard]] inline bool is_printing() {
+    return draw_state.printing;
+}
+
+// Takes the zoom off the document window, and puts it back. The calls nest; they do nothing while printing.
+void save_map_mode();
+void restore_map_mode();
+
+// Returns to the Variables font, gives a book page's scroll bars their range and fits the crosshair to the zoom.
+void reset_drawing_target();
+
+// The range of a book page's scroll bars, and a thumb position as a fraction of it.
+inline constexpr int book_scroll_range = 1000;
+
+[[nodiscard]] constexpr float scroll_fraction(int position) {
+    return static_cast<float>(position) / static_cast<float>(book_scroll_range);
+}
+
+// Maps the current document's window, whose client area has this size in screen pixels, for the document's zoom.
+void set_document_zoom_mapping(int client_width, int client_height);
+
+enum class zoom_mode { full_size_or_more = 1, reduced = 2 };
+[[nodiscard]] zoom_mode zoom_drawing_mode();
+
+void compute_crosshair_size(bool zoomed);
+
+[[nodiscard]] inline crosshair_size get_crosshair_size() {
+    return draw_state.crosshair;
+}
+
+inline void set_crosshair_size(crosshair_size size) {
+    draw_state.crosshair = size;
+}
+
+} // namespace solvane
