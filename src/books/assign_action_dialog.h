@@ -1,0 +1,10 @@
+// The Assign Action dialog, which makes a region a hyperlink.
+
+#pragma once
+
+namespace solvane {
+
+// Edits the action of the current document's current region.
+void run_assign_action_dialog();
+
+} // namespace solvane

@@ -1,0 +1,44 @@
+// The clipboard, in the formats that the program exchanges. A put adds its format to what is there: clear first.
+
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace solvane {
+
+struct bitmap_picture;
+struct metafile_picture;
+
+void clipboard_clear();
+
+void clipboard_put_text(std::string_view text);
+void clipboard_put_rtf(std::string_view rtf);
+
+// Region records, as the transfer file holds them.
+void clipboard_put_regions(std::string_view records);
+
+// A whole worksheet file.
+void clipboard_put_native(std::string_view worksheet);
+
+// What another program needs to link to `item` of the worksheet at `document_path`.
+void clipboard_put_object_link(std::string_view document_path, std::string_view item);
+
+// The pictures are copied; the caller keeps its own.
+void clipboard_put_bitmap(const bitmap_picture& picture);
+void clipboard_put_metafile(const metafile_picture& picture);
+
+// Each gives nothing when the clipboard lacks the format.
+[[nodiscard]] std::optional<std::string> clipboard_get_text();
+[[nodiscard]] std::optional<std::string> clipboard_get_rtf();
+[[nodiscard]] std::optional<std::string> clipboard_get_regions();
+
+[[nodiscard]] bool clipboard_has_text();
+[[nodiscard]] bool clipboard_has_rtf();
+[[nodiscard]] bool clipboard_has_regions();
+[[nodiscard]] bool clipboard_has_bitmap();
+[[nodiscard]] bool clipboard_has_metafile();
+[[nodiscard]] bool clipboard_is_empty();
+
+} // namespace solvane
