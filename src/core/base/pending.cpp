@@ -1,1 +1,0 @@
-// Stands in until the base library is built.
