@@ -1,0 +1,26 @@
+// Text inside the program is Windows-1252; the desktop speaks Unicode. The platform layer converts at its edge, so
+// few others need these.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace solvane::platform {
+
+[[nodiscard]] char32_t to_unicode(char character);
+[[nodiscard]] std::optional<char> from_unicode(char32_t code);
+
+// What a character of the face "Symbol" shows: 'a' is alpha.
+[[nodiscard]] char32_t symbol_to_unicode(char character);
+[[nodiscard]] std::optional<char> symbol_from_unicode(char32_t code);
+
+[[nodiscard]] std::string to_utf8(std::string_view text);
+// A character that Windows-1252 lacks becomes '?'; a byte that is not part of valid UTF-8 is kept.
+[[nodiscard]] std::string from_utf8(std::string_view utf8);
+
+// UTF-8 for captions, labels and messages, which may quote a path: what is valid UTF-8 already is kept, and every
+// other byte is read as Windows-1252.
+[[nodiscard]] std::string to_display_text(std::string_view text);
+
+} // namespace solvane::platform

@@ -1,0 +1,161 @@
+// A surface measures and draws. Windows, off-screen bitmaps, printer pages and the metafile recorder implement it.
+//
+//     surface.state.pen = {red, 1, pen_style::dot};
+//     surface.line({0, 0}, {100, 0});
+//
+// Text, curves and slanted lines are smoothed: erase them by repainting their box. Straight rules, and everything
+// drawn in a mode other than `copy`, are pixel-exact, so inverting twice restores what was there.
+#pragma once
+
+#include "platform/font.h"
+#include "platform/geometry.h"
+#include "platform/image.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace solvane::platform {
+
+enum class pen_style { solid, dash, dot, dash_dot, dash_dot_dot, none };
+
+struct pen {
+    platform::color color = black;
+    int width = 1; // In logical units; 0 is the surface's thinnest good line, whatever the mapping.
+    pen_style style = pen_style::solid;
+
+    bool operator==(const pen&) const = default;
+};
+
+// The gaps of a hatch, like those of a dotted line, are left as they are.
+enum class brush_style { solid, none, horizontal, vertical, falling_diagonal, rising_diagonal, cross, diagonal_cross };
+
+struct brush {
+    platform::color color = white;
+    brush_style style = brush_style::solid;
+
+    bool operator==(const brush&) const = default;
+};
+
+constexpr pen no_pen{.style = pen_style::none};
+constexpr brush no_brush{.style = brush_style::none};
+
+// How the colour of a pen or brush is combined with what is there. Text and pictures are always copied.
+enum class raster_mode { copy, not_copy, invert, not_xor };
+
+enum class fill_rule { alternate, winding };
+
+// device = (logical - window_origin) * viewport_extent / window_extent + viewport_origin.
+// A device unit is 1/96 inch on every surface, however dense the screen or the printer is.
+struct mapping {
+    point window_origin;
+    extent window_extent{1, 1};
+    point viewport_origin;
+    extent viewport_extent{1, 1};
+
+    [[nodiscard]] point to_device(point logical) const;
+    [[nodiscard]] point to_logical(point device) const;
+    [[nodiscard]] rect to_device(const rect& logical) const;
+    [[nodiscard]] rect to_logical(const rect& device) const;
+
+    bool operator==(const mapping&) const = default;
+};
+
+// What the next primitive draws with.
+struct surface_state {
+    platform::pen pen;
+    platform::brush brush;
+    platform::font font;
+    color text_color = black;
+    std::optional<color> text_background; // Fills the text's box first; none draws over what is there.
+    raster_mode mode = raster_mode::copy;
+    platform::fill_rule fill_rule = fill_rule::alternate;
+    platform::mapping mapping;
+};
+
+enum class clip_shape { rectangle, ellipse, outside_rectangle };
+
+enum class arc_shape { open, chord, pie };
+
+// Coordinates are logical unless a comment says otherwise. Closed shapes are filled with the brush and outlined with
+// the pen.
+class surface {
+public:
+    surface() = default;
+    surface(const surface&) = delete;
+    surface& operator=(const surface&) = delete;
+    virtual ~surface() = default;
+
+    surface_state state;
+
+    // Pushes and pops the state and the clipping. A restore without a save does nothing.
+    void save();
+    void restore();
+
+    // Narrows the clipping until the enclosing save is restored.
+    virtual void clip(const rect& area, clip_shape shape = clip_shape::rectangle) = 0;
+
+    // In device units.
+    [[nodiscard]] virtual extent size() const = 0;
+
+    // Lines leave out their last pixel.
+    void line(point from, point to);
+    virtual void polyline(std::span<const point> points) = 0;
+    virtual void polygon(std::span<const point> points) = 0;
+    // Several outlines filled as one shape, so that one may cut a hole in another.
+    virtual void polygons(std::span<const std::vector<point>> outlines);
+    virtual void rectangle(const rect& area) = 0;
+    virtual void rounded_rectangle(const rect& area, extent corner_ellipse);
+    virtual void ellipse(const rect& bounds) = 0;
+    // Anticlockwise along the ellipse, from the ray through `start` to the ray through `end`.
+    virtual void arc(const rect& bounds, point start, point end, arc_shape shape = arc_shape::open) = 0;
+
+    // These three use neither the pen nor the brush of the state; the fills obey its raster mode.
+    void fill_rect(const rect& area, const brush& fill);
+    void fill_polygon(std::span<const point> points, const brush& fill);
+    void invert_rect(const rect& area);
+
+    // Windows-1252 text in the state's font, from the left end of its baseline.
+    virtual void text(point baseline, std::string_view characters) = 0;
+    [[nodiscard]] virtual int text_width(std::string_view characters) const;
+    [[nodiscard]] virtual font_metrics metrics() const;
+
+    // Stretches the picture over the target.
+    virtual void draw_image(const rect& target, const image& picture) = 0;
+    // Stretches `area` (device units of `source`) over the target. Between windows and off-screen surfaces an
+    // unstretched copy keeps every pixel of a dense screen: the way to save and put back what lies under a mark.
+    virtual void blit(const rect& target, const surface& source, const rect& area);
+
+    // One pixel for each device unit of the area; empty on a surface that keeps no pixels.
+    [[nodiscard]] virtual image capture(const rect& device_area) const;
+    [[nodiscard]] std::optional<color> pixel(point at) const;
+    void set_pixel(point at, color value);
+
+protected:
+    // An implementation pushes and pops its clipping here.
+    virtual void on_save() = 0;
+    virtual void on_restore() = 0;
+
+private:
+    std::vector<surface_state> saved_;
+};
+
+// Saves a surface's state and clipping for the length of a scope.
+class saved_state {
+public:
+    explicit saved_state(surface& target) : target_(target) { target_.save(); }
+    saved_state(const saved_state&) = delete;
+    saved_state& operator=(const saved_state&) = delete;
+    ~saved_state() { target_.restore(); }
+
+private:
+    surface& target_;
+};
+
+// A white bitmap as dense as the screen, times `magnification` (2 for a picture that will be shown at 200 %).
+// Null when the size is empty or absurdly large.
+[[nodiscard]] std::unique_ptr<surface> make_offscreen_surface(extent size, double magnification = 1);
+
+} // namespace solvane::platform
