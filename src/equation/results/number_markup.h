@@ -1,0 +1,40 @@
+// Numbers as they are shown: their marked-up texts, and the measuring and drawing of such texts.
+//
+// In a marked-up text `times_mark` is a multiplication dot, and what stands between '[' and ']' is raised.
+#pragma once
+
+#include "equation/results/result_format.h"
+
+#include <complex>
+#include <string>
+#include <string_view>
+
+namespace solvane {
+
+struct dimension_vector;
+
+inline constexpr char times_mark = '\x1B';
+
+// The text of a real number, such as "-1.235<times_mark>10[5]". Empty when the number shows as a bare zero.
+// Uses the radix, precision, exponential threshold, zero threshold and trailing zeros of the format.
+[[nodiscard]] std::string format_result_number(double x, const result_format_settings& format);
+
+// The same for an element of a matrix: a blank takes the place of a missing sign.
+[[nodiscard]] std::string format_element_number(double x, const result_format_settings& format);
+
+// Sets the smaller part to 0 when it is below 10^-tolerance times the larger.
+[[nodiscard]] std::complex<double> apply_complex_tolerance(std::complex<double> z, int tolerance);
+
+// The units of a result, each factor after a `times_mark`; empty for null or a pure number.
+[[nodiscard]] std::string result_units_text(const dimension_vector* dimensions);
+
+struct text_size {
+    int width = 0;
+    int height = 0;
+};
+
+// Both work in the current font. `row` is the baseline and `column` the left edge; the draw origin is added.
+[[nodiscard]] text_size measure_number_text(std::string_view text);
+void draw_number_text(int row, int column, std::string_view text);
+
+} // namespace solvane
