@@ -26,6 +26,15 @@ struct eqn_region_flags {
 // The flags of an equation that is new or edited, and not yet recalculated.
 inline constexpr eqn_region_flags new_equation_flags{.edited = true, .needs_recalc = true, .needs_layout = true};
 
+// Set while a 2-D plot is bound and evaluated.
+struct plot_trace_counts {
+    int trace_count = 0;
+    int first_trace_points = 0;
+    bool y_pass = false; // the y axis is being bound
+    int y_count = 0;     // expressions on each axis
+    int x_count = 0;
+};
+
 // Made by `new_equation_region` and freed by `free_equation_region` (equation/edit/equation_region.h).
 struct eqn_region {
     expr_node* root = nullptr;          // owned; error nodes, then the top expression, hang on its right
@@ -35,6 +44,7 @@ struct eqn_region {
     region_record* region = nullptr; // the owner
     // The cached inline result display. Shared ownership only so that the type may stay incomplete here.
     std::shared_ptr<solvane::result_layout> result_layout;
+    plot_trace_counts plot;
 };
 
 [[nodiscard]] bool is_switched_off(const eqn_region* equation);

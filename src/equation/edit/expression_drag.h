@@ -1,0 +1,19 @@
+// Dragging the selected expression to a placeholder or to blank space.
+#pragma once
+
+namespace solvane {
+
+// A move removes the source when it is dropped; otherwise the drag copies.
+void begin_expression_drag(bool move);
+void set_expression_drag(bool on);
+[[nodiscard]] bool expression_drag_active();
+[[nodiscard]] bool dragging_answer();
+
+// In window coordinates.
+void set_drag_start_point(int x, int y);
+[[nodiscard]] bool drag_moved_enough(int x, int y);
+
+// Drops at the cursor or the crosshair, if that is possible, and ends the drag.
+void drop_dragged_expression();
+
+} // namespace solvane

@@ -1,0 +1,23 @@
+// Measuring and drawing a name in the current font. A backslash marks the next character as Greek.
+#pragma once
+
+#include <string_view>
+
+namespace solvane {
+
+struct name_metrics {
+    int height = 0;
+    int ascent = 0;
+    int descent = 0;
+};
+
+[[nodiscard]] int name_text_width(std::string_view text);
+// Draws at the current text position, which advances. Gives the width.
+int draw_name_text(std::string_view text);
+[[nodiscard]] name_metrics name_text_metrics(std::string_view text);
+// The width of the first `count` bytes.
+[[nodiscard]] int prefix_width(int count, std::string_view text);
+// The index of the character boundary nearest to x.
+[[nodiscard]] int caret_index_for_x(int x, std::string_view text);
+
+} // namespace solvane
