@@ -4,8 +4,8 @@
 #pragma once
 
 #include "equation/results/result_format.h"
+#include "eval/values/value_entry.h"
 
-#include <complex>
 #include <string>
 #include <string_view>
 
@@ -23,10 +23,10 @@ inline constexpr char times_mark = '\x1B';
 [[nodiscard]] std::string format_element_number(double x, const result_format_settings& format);
 
 // Sets the smaller part to 0 when it is below 10^-tolerance times the larger.
-[[nodiscard]] std::complex<double> apply_complex_tolerance(std::complex<double> z, int tolerance);
+[[nodiscard]] complex_number apply_complex_tolerance(complex_number z, int tolerance);
 
-// The units of a result, each factor after a `times_mark`; empty for null or a pure number.
-[[nodiscard]] std::string result_units_text(const dimension_vector* dimensions);
+// The units of a result, each factor after a `times_mark`; empty for a pure number.
+[[nodiscard]] std::string result_units_text(const dimension_vector& dimensions);
 
 struct text_size {
     int width = 0;

@@ -45,7 +45,7 @@ void spdsht_resize(expr_node* leaf, int dx, int dy);
 [[nodiscard]] std::string spdsht_selection_text(const expr_node* leaf);
 
 // The geometry that is stored with the equation.
-struct table_size {
+struct table_extent {
     int width = 0;
     int height = 0;
 };
@@ -57,8 +57,8 @@ struct table_cell {
     friend bool operator==(const table_cell&, const table_cell&) = default;
 };
 
-[[nodiscard]] table_size spdsht_size(const expr_node* leaf);
-void spdsht_set_size(expr_node* leaf, table_size size);
+[[nodiscard]] table_extent spdsht_size(const expr_node* leaf);
+void spdsht_set_size(expr_node* leaf, table_extent size);
 [[nodiscard]] table_cell spdsht_visible_counts(const expr_node* leaf);
 [[nodiscard]] table_cell spdsht_scroll_position(const expr_node* leaf);
 void spdsht_set_scroll_position(expr_node* leaf, table_cell first);
