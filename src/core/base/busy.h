@@ -3,7 +3,16 @@
 
 #pragma once
 
+#include "platform/cursor.h"
+
+#include <optional>
+
 namespace solvane {
+
+namespace platform {
+class window;
+struct command_event;
+} // namespace platform
 
 void begin_busy();
 void end_busy();
@@ -28,7 +37,22 @@ bool poll_user_interrupt(bool pump = true);
 // Names what is called when the user interrupts; the evaluator gives its mark_interrupted.
 void set_interrupt_handler(void (*handler)());
 
+// Says how to find the current document's window, whose input is kept; that of other windows is discarded.
+void set_busy_window_source(platform::window* (*source)());
+
+// Keeps a command that reaches the frame during a section, to be delivered to it again afterwards.
+void queue_deferred_message(platform::window& frame, const platform::command_event& command);
+
 // From now to the end of the section, keys and menu commands are dropped instead of kept.
 void defer_keyboard();
+
+// A stack, one deep, of the pointer shape that is shown over all windows.
+void push_cursor(platform::cursor shape);
+void pop_cursor();
+[[nodiscard]] bool is_current_cursor(platform::cursor shape);
+// A forced shape (help mode) holds over every push until it is taken away.
+void force_cursor(std::optional<platform::cursor> shape);
+// Gives every window its own shape again.
+void reset_cursor();
 
 } // namespace solvane
