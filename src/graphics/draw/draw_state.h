@@ -4,6 +4,7 @@
 // its flag and its surface here, and then call primitives.
 #pragma once
 
+#include "core/documents/grid.h"
 #include "graphics/draw/colors.h"
 #include "graphics/fonts/font_tag.h"
 
@@ -12,13 +13,6 @@ namespace solvane {
 namespace platform {
 class surface;
 }
-
-// A document unit is a pixel at 100 % zoom and 96 to the inch, whatever the screen; a grid step is a twelfth of an
-// inch.
-inline constexpr int units_per_inch_x = 96;
-inline constexpr int units_per_inch_y = 96;
-inline constexpr int grid_step_x = units_per_inch_x / 12;
-inline constexpr int grid_step_y = units_per_inch_y / 12;
 
 enum class line_style : int {
     solid = 0,

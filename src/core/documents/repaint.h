@@ -1,0 +1,63 @@
+// Painting a document's regions, page lines and selection frames. With `only_if_stale` a region is
+// drawn only when it has changed since it was last drawn.
+#pragma once
+
+#include <string_view>
+
+namespace solvane {
+
+struct box;
+struct region_record;
+
+struct paint_state {
+    bool highlight_only = false;    // only the selection frames are being redrawn
+    bool recording_picture = false; // painting goes into a metafile, without selection frames
+    bool vacated_area = false;      // the area of a region that went away is being repainted
+};
+
+inline paint_state painting;
+
+// Paint what meets an area of the document, clipped to the view; null means the whole view.
+void repaint_regions_in_box(int doc, const box* area, bool only_if_stale);
+void repaint_marked_in_box(int doc, const box* area, bool only_if_stale);
+
+// The same without clipping to the view.
+void repaint_rect(int doc, const box& area, bool only_if_stale);
+
+void repaint_document_view(int doc, bool only_if_stale);
+
+// Paints what is stale in the current document's view, which in automatic mode calculates it.
+void repaint_current_document();
+
+// Erases the current document's window and paints all of it.
+void refresh_document_view();
+
+// Erase and paint again: an area in window coordinates, or everything from a document row down.
+void repaint_box(const box& window_area);
+void repaint_from_row(int row);
+
+// Paints the list's current region at the present draw origin, or at its own place.
+void paint_current_region(int list, bool outline, bool only_if_stale);
+void repaint_current_region(int doc);
+
+// Paints every selected region; false when there is none.
+bool repaint_marked_regions();
+
+// Show or remove the selection frame of a region, or of all selected ones.
+void highlight_region(region_record& region);
+void unhighlight_region(region_record& region);
+void highlight_selected_regions();
+void unhighlight_selected_regions();
+
+// The 2 x 2 dot that marks a region's anchor point while regions are shown.
+void draw_anchor_dot(const region_record& region);
+
+void toggle_region_outlines(int doc);
+void erase_document_window();
+
+// Shows the current region's nested list in the popup window, and hides it again, going back to
+// the given document (-1: the one it was shown from).
+void show_nested_region_list(std::string_view title);
+void end_nested_region_view(int doc);
+
+} // namespace solvane
