@@ -46,7 +46,7 @@ struct expr_node {
     node_kind kind = node_kind::null;
     expr_node_flags flags;
 
-    // Matrix link: rows. Error node: message number. Root: 1 while switched off. Bound name: change stamp.
+    // Matrix link: rows. Error node: message number. Root: 1 while switched off.
     int small_value = 0;
     // Matrix link: columns. `compute` and `ovalue`: the result format word.
     std::uint32_t wide_value = 0;
@@ -57,6 +57,7 @@ struct expr_node {
     box layout_box{};
 
     value_record* value = nullptr;
+    std::uint64_t stamp = 0;                // of the definition or built-in variable that binding last saw here
     dimension_vector* dimensions = nullptr; // from `buy`
 
     plot_format* format = nullptr;             // `plot`

@@ -87,6 +87,7 @@ struct file_value {
 // `re` and `im` are the parts of a scalar, 0 where absent. `type` says which member of the union holds.
 struct value_entry {
     value_type_flags type = 0;
+    bool parametric = false; // the matrix of a 3-D plot is X, Y and Z, one above the other
     double re = 0;
     double im = 0;
     union {
@@ -134,6 +135,9 @@ struct value_entry {
         }
     }
 };
+
+// A stamp that has not been given before, above the number of every function.
+[[nodiscard]] change_stamp next_unique_id();
 
 // A value that outlives an evaluation: the cached result of a node, or the value cell of a defined name.
 // It always owns its blocks.

@@ -19,6 +19,10 @@ struct expr_node;
 // Frees the blocks of a stack entry that owns them; does nothing to any other.
 void free_value_arrays(value_entry& entry);
 
+// An empty record from the pool, and its return once its contents are released. Nodes use the calls further down.
+[[nodiscard]] value_record* new_value_record();
+void free_value_record(value_record* record);
+
 // Releases the array, plot data or picture of a record, which may be null.
 void free_value_contents(value_record* record);
 

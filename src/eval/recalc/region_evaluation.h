@@ -1,0 +1,11 @@
+// One evaluation of a math region: binding, the iteration over its range variables, its result and its flags.
+#pragma once
+
+namespace solvane {
+
+struct eqn_region;
+struct expr_node;
+
+void evaluate_region(eqn_region* region, expr_node* top);
+
+} // namespace solvane
