@@ -12,6 +12,9 @@ namespace solvane::platform {
 // this call, the first use of a font or a window connects off screen.
 std::vector<std::string> start_application(int argc, char** argv);
 
+// Lets go of the display, when the last window has been destroyed.
+void stop_application();
+
 // False off screen, where nobody can see or answer anything.
 [[nodiscard]] bool has_display();
 

@@ -9,7 +9,8 @@
 
 namespace solvane::platform {
 
-// A key that bears a character has that character's code, a letter's in upper case: see `character_key`.
+// A key that bears a character has the code of its unshifted one, a letter's in upper case: Ctrl+# is Ctrl+Shift+'3',
+// and '+' is '='. See `character_key`. The digits of the numeric keypad are `none`.
 enum class key : int {
     none = 0,
     space = ' ',

@@ -1,0 +1,23 @@
+// What the worksheet in the active window shows and holds, for scenarios. Like the driver it needs no test framework.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace solvane::test {
+
+class driver;
+
+// Regions count from 1, in the order in which they are calculated.
+[[nodiscard]] int region_count();
+// The result of an evaluation as the status bar would give it ("10", "2.5*m"); empty when it has none.
+[[nodiscard]] std::string shown_result(int region);
+// The text of the error on an equation; empty when it has none.
+[[nodiscard]] std::string shown_error(int region);
+
+// Saves the worksheet in the home, and returns the file's text with its lines ended by '\n'.
+[[nodiscard]] std::string saved_text(driver& program);
+// Writes a worksheet file in the home and opens it in a window of its own. Returns its path.
+std::string open_worksheet(driver& program, std::string_view file_text, std::string_view name = "sheet.swd");
+
+} // namespace solvane::test
