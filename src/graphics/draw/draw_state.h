@@ -34,7 +34,7 @@ struct drawing_state {
     bool recording = false;
     platform::surface* recording_dc = nullptr;
     bool printing = false;                   // also set while previewing
-    platform::surface* printer_dc = nullptr; // while previewing: where text is measured (null: on the preview page)
+    platform::surface* printer_dc = nullptr;
     bool previewing = false;
     platform::surface* preview_dc = nullptr;
     bool offscreen = false;
@@ -90,8 +90,8 @@ inline constexpr int book_scroll_range = 1000;
     return static_cast<float>(position) / static_cast<float>(book_scroll_range);
 }
 
-// Maps the current document's window, whose client area has this size in screen pixels, for the document's zoom.
-void set_document_zoom_mapping(int client_width, int client_height);
+// Maps the current document's window for the document's zoom, whatever the window's size.
+void set_document_zoom_mapping();
 
 enum class zoom_mode { full_size_or_more = 1, reduced = 2 };
 [[nodiscard]] zoom_mode zoom_drawing_mode();

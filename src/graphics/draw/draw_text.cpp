@@ -1,0 +1,109 @@
+// Text on the current target. A font measures the same on every surface, so a preview or a recording needs no other
+// surface to measure on.
+#include "graphics/draw/draw_text.h"
+
+#include "core/documents/document.h"
+#include "graphics/draw/target.h"
+#include "graphics/fonts/style_fonts.h"
+
+#include <array>
+#include <optional>
+
+namespace solvane {
+
+namespace {
+
+constexpr int smallest_exact_extent = 3;
+
+struct metrics_cache {
+    const platform::surface* target = nullptr;
+    int document = no_document;
+    std::array<std::optional<platform::font_metrics>, font_tag_count> of_tag;
+};
+
+metrics_cache cache;
+
+platform::surface& target_in_font(font_tag tag) {
+    platform::surface& target = select_draw_target();
+    target.state.font = get_style_font(tag);
+    return target;
+}
+
+const platform::font_metrics& current_metrics() {
+    const platform::surface* target = &select_draw_target();
+    if (cache.target != target || cache.document != current_document())
+        cache = {target, current_document(), {}};
+    std::optional<platform::font_metrics>& metrics = cache.of_tag[font_tag_number(get_current_font())];
+    if (!metrics)
+        metrics = target_in_font(get_current_font()).metrics();
+    return *metrics;
+}
+
+int visible_extent(int extent) {
+    return extent < smallest_exact_extent ? extent + 1 : extent;
+}
+
+} // namespace
+
+font_tag set_current_font(font_tag tag) {
+    draw_state.current_font_tag = font_tag_from_number(font_tag_number(tag)).value_or(font_tag::variables);
+    return draw_state.current_font_tag;
+}
+
+font_tag get_current_font() {
+    return draw_state.current_font_tag;
+}
+
+void set_text_position(int y, int x) {
+    draw_state.text_y = y;
+    draw_state.text_x = x;
+}
+
+void draw_text_run(std::string_view text) {
+    draw_text(draw_state.text_x, draw_state.text_y, get_current_font(), text);
+    int& along = get_current_font() == font_tag::rotated ? draw_state.text_y : draw_state.text_x;
+    along += text_width(text);
+}
+
+void draw_text(int x, int y, font_tag tag, std::string_view text) {
+    if (text.empty() || (draw_state.printing && !draw_state.band_has_text))
+        return;
+    platform::surface& target = target_in_font(tag);
+    target.state.text_color = current_platform_color();
+    target.state.text_background.reset();
+    target.text({x, y}, text);
+}
+
+int text_width(std::string_view text) {
+    return visible_extent(target_in_font(get_current_font()).text_width(text));
+}
+
+int text_height(std::string_view /*text*/) {
+    return visible_extent(font_height());
+}
+
+int font_height() {
+    return current_metrics().height;
+}
+
+int font_ascent() {
+    return current_metrics().ascent;
+}
+
+int font_descent() {
+    return current_metrics().descent;
+}
+
+int font_internal_leading() {
+    return current_metrics().internal_leading;
+}
+
+int font_char_width() {
+    return current_metrics().average_width;
+}
+
+void invalidate_font_metrics() {
+    cache.target = nullptr;
+}
+
+} // namespace solvane
