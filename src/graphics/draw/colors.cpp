@@ -66,7 +66,7 @@ std::string key_of(int slot) {
 
 // The number of colours read: reading stops at the first that is missing.
 int read_user_colors() {
-    const platform::profile settings(private_ini_path());
+    const platform::profile settings(get_ini_path());
     for (int slot = 0; slot < user_color_slot::count; ++slot) {
         const std::string text = settings.text(colors_section, key_of(slot));
         const std::optional<long long> value = text_scanner(text).long_integer();
@@ -145,7 +145,7 @@ bool load_colors() {
 }
 
 bool save_colors() {
-    const platform::profile settings(private_ini_path());
+    const platform::profile settings(get_ini_path());
     for (int slot = 0; slot < user_color_slot::count; ++slot) {
         if (!settings.write(colors_section, key_of(slot), std::to_string(get_user_color(slot))))
             return false;

@@ -11,6 +11,7 @@
 #include "equation/edit/editor_state.h"
 #include "graphics/draw/target.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -83,7 +84,8 @@ void remove_crosshair(platform::surface& window, crosshair_record& crosshair) {
     const platform::rect all = crosshair.bounds();
     const auto restore = [&](int x, int y) {
         if (window.pixel({x, y}) == platform_color(color_index::red))
-            window.blit(platform::rect_at({x, y}, {1, 1}), *covered, platform::rect_at({x - all.left, y - all.top}, {1, 1}));
+            window.blit(platform::rect_at({x, y}, {1, 1}), *covered,
+                        platform::rect_at({x - all.left, y - all.top}, {1, 1}));
     };
     for (int x = all.left; x < all.right; ++x)
         restore(x, crosshair.centre.y);
@@ -119,7 +121,8 @@ std::array<platform::point, 6> cursor_outline(const box& area, bool before) {
     const int bottom = area.bottom;
     const int cut = std::min({cut_corner, right - left, bottom - top});
     if (before)
-        return {{{left, top + cut}, {left, bottom}, {right, bottom}, {right, top}, {left + cut, top}, {left, top + cut}}};
+        return {
+            {{left, top + cut}, {left, bottom}, {right, bottom}, {right, top}, {left + cut, top}, {left, top + cut}}};
     return {{{left, top}, {left, bottom}, {right, bottom}, {right, top + cut}, {right - cut, top}, {left, top}}};
 }
 
@@ -179,7 +182,7 @@ void invert_region_frame(const box& area) {
 }
 
 void toggle_region_hatch(const eqn_region& equation, const expr_node& node) {
-    if (equation.region != nullptr && !region_is_nested(equation.region))
+    if (equation.region != nullptr && equation.region->list == &rcbl_of(this_document))
         hatch_node(equation, node, {platform_color(color_index::green), platform::brush_style::rising_diagonal},
                    raster_mode::not_xor);
 }

@@ -93,8 +93,8 @@ void reset_drawing_target() {
     set_current_font(font_tag::variables);
     platform::window* window = document_window(this_document);
     if (window != nullptr && in_book_window()) {
-        window->set_scroll_range(platform::orientation::horizontal, 0, book_scroll_range);
-        window->set_scroll_range(platform::orientation::vertical, 0, book_scroll_range);
+        window->edge_scroll_bar(platform::orientation::horizontal).set_range(0, book_scroll_range);
+        window->edge_scroll_bar(platform::orientation::vertical).set_range(0, book_scroll_range);
     }
     compute_crosshair_size(true);
 }
