@@ -4,6 +4,7 @@
 namespace solvane {
 
 struct expr_node;
+struct plot_data;
 
 // The places of one axis. All but `list` are null while the axis is still a bare expression.
 struct axis_nodes {
@@ -27,5 +28,11 @@ void complete_plot_arguments(expr_node* plot);
 
 // Prints an automatic or zoomed limit's value into its text.
 void rebuild_limit_text(expr_node* limit);
+
+// The node's points and limits; null before it has been bound.
+[[nodiscard]] plot_data* plot_data_of(const expr_node* plot);
+
+// The X-Y or polar plot of the equation that is being edited, or null.
+[[nodiscard]] expr_node* edited_plot();
 
 } // namespace solvane

@@ -4,10 +4,18 @@
 
 namespace solvane {
 
-// At start-up and when the settings change: takes the default printer, or the one just chosen.
+namespace platform {
+struct printer;
+}
+
+// At start-up and when the settings change: takes the default printer.
 void setup_printer();
 void release_printer();
 [[nodiscard]] bool printer_available();
+
+// Null when there is none.
+[[nodiscard]] const platform::printer* selected_printer();
+void select_printer(const platform::printer& device);
 
 // The paper's size; 0 without a printer.
 [[nodiscard]] int physical_page_width();
