@@ -33,7 +33,6 @@ struct eqn_command_context {
     eqn_region* eqn_command_region = nullptr;
     command_code eqn_command_code = command_code::none;
     bool eqn_region_just_created = false;
-    expr_node* clicked_result = nullptr; // the result into which the click that began the editing fell
     int eqn_regions_removed = 0;         // counts the equations that editing emptied; the caller resets it
     bool recalc_suppressed = false;      // regions are being moved or deleted: drawing does not recalculate them
 };

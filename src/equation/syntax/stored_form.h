@@ -10,12 +10,11 @@ struct eqn_region;
 struct region_record;
 
 // Writes one equation's body, and a plot's format records after it. True on success.
-// `raw` is true for paste buffers, whose names are not translated.
-[[nodiscard]] bool eqnunparse(stream& out, const eqn_region* equation, bool raw);
+[[nodiscard]] bool eqnunparse(stream& out, const eqn_region* equation);
 
-// Reads one body from `source`, or from the text source when that is null, and lays the equation out.
+// Reads one body and lays the equation out.
 // `owner` (may be null) is given the equation and its box. Null when the body is damaged or ends early.
-[[nodiscard]] eqn_region* read_equation(stream* source, region_record* owner, bool raw);
+[[nodiscard]] eqn_region* read_equation(stream& source, region_record* owner);
 
 // Reads up to the first extended operator and gives its kind, or `node_kind::null`: how a stored picture is recognised.
 [[nodiscard]] node_kind find_extended_kind(stream& source);
