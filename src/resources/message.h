@@ -163,6 +163,7 @@ enum class message : int {
     wrap_width_too_small = 189,
     wrap_width_too_large = 190,
     bad_line_found = 191,
+    convert_paragraph_to_region = 192,
 
     // Refusals of dialogs
     error_trace_needs_pair = 194,

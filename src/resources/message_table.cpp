@@ -157,6 +157,7 @@ constexpr message_row rows[] = {
     {message::wrap_width_too_small, "Specified wrap width for text too small."},
     {message::wrap_width_too_large, "Specified wrap width for text too large."},
     {message::bad_line_found, "decode_vertical_pixel_position: found_line bad."},
+    {message::convert_paragraph_to_region, "Resize: convert the selected text paragraph to a text region?"},
     {message::error_trace_needs_pair, "Error trace type must be specified for 2 consecutive traces."},
     {message::illegal_character, "Character typed was illegal."},
     {message::must_be_nonnegative_integer, "Must be an integer greater than or equal to 0."},

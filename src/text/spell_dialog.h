@@ -3,6 +3,11 @@
 
 #pragma once
 
+#include "text/string_table.h"
+
+#include <string>
+#include <string_view>
+
 namespace solvane {
 
 // What the engine or the user last asked for.
@@ -20,5 +25,35 @@ bool check_spelling_command();
 
 // True when there was a dialog to destroy.
 bool destroy_spell_dialog();
+
+// ---- For the engine
+
+void open_spell_dialog();
+
+// The user's commands are taken only while the engine waits for one. True when the command was taken.
+bool set_spell_command(spell_command command);
+
+// Offers a word that was not found, or goes back to the Start button.
+void show_spell_active(std::string_view word);
+void show_spell_idle();
+
+struct spell_suggestions {
+    string_table words;
+    int next = 0;       // the first that has not been shown
+    std::string prefix; // shown round each word
+    std::string suffix;
+};
+
+// Adds those that have not been shown to the Change To list. True when there were any.
+bool show_spell_suggestions(spell_suggestions& suggestions, bool select_first);
+void clear_spell_suggestions();
+
+void set_change_to_text(std::string_view text);
+[[nodiscard]] std::string change_to_text();
+[[nodiscard]] std::string selected_suggestion_text();
+
+[[nodiscard]] bool ask_check_rest_of_document();
+[[nodiscard]] bool ask_check_from_start();
+void tell_spelling_complete();
 
 } // namespace solvane

@@ -1,0 +1,206 @@
+// The text editor's state: which region is open, its caret and marks, and how its text is replaced.
+
+#include "text/editor_state.h"
+
+#include "core/documents/document.h"
+#include "core/regions/region_ids.h"
+#include "text/coded_text.h"
+#include "text/font_groups.h"
+#include "text/text_display.h"
+#include "text/text_editor.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace solvane {
+namespace {
+
+std::array<text_edit_state, document_slot_count> saved_states;
+
+void mark_selection_for_redraw() {
+    const text_marks& marks = text_editor.marks;
+    if (marks.state == mark_state::selection)
+        mark_lines_for_redraw(marks.start.line, marks.end.line);
+}
+
+// A selection starts with its first character, which at a wrap is in the lower line.
+text_position start_of_selection(const text_block& block, text_position position) {
+    const bool at_wrap = position.offset == block.lines[position.line].length;
+    return at_wrap && position.line + 1 < text_line_count(block) ? text_position{position.line + 1, 0} : position;
+}
+
+} // namespace
+
+// ---- Which region is open
+
+bool text_region_active() {
+    return text_editor.cText != nullptr && !text_editor.only_shown;
+}
+
+void leave_text_region() {
+    text_editor = {};
+}
+
+void text_edit_open(text_block& block) {
+    if (text_editor.cText != nullptr)
+        close_text_region();
+    text_modes.editing_on = true;
+    text_editor.cText = &block;
+    text_editor.undo_needed = true;
+    text_editor.frame = inflate_frame_box(compute_text_region_box(block));
+    mark_all_lines_for_redraw();
+}
+
+void close_text_region() {
+    const text_block& block = *text_editor.cText;
+    const box frame = text_editor.frame;
+    leave_text_region();
+    repaint_text_area(block, frame);
+}
+
+bool text_editing_on() {
+    return text_modes.editing_on;
+}
+
+void reset_find_string() {
+    text_modes.editing_on = true;
+}
+
+void mark_text_editing_off() {
+    text_modes.editing_on = false;
+    // Nobody will end the editing of a region that never became active, such as an author's text in a book.
+    if (text_editor.only_shown && text_editor.marks.state == mark_state::selection)
+        close_text_region();
+}
+
+void text_edit_state_save(int slot) {
+    saved_states[resolve_document(slot)] = std::exchange(text_editor, {});
+}
+
+void text_edit_state_restore(int slot) {
+    text_editor = std::exchange(saved_states[resolve_document(slot)], {});
+}
+
+void text_edit_state_reset(int slot) {
+    saved_states[resolve_document(slot)] = {};
+}
+
+bool get_text_format_changed() {
+    return text_editor.format_changed;
+}
+
+void forget_text_block(const text_block& block) {
+    if (text_editor.cText == &block)
+        leave_text_region();
+    for (text_edit_state& state : saved_states) {
+        if (state.cText == &block)
+            state = {};
+    }
+}
+
+// ---- Caret and marks
+
+int caret_offset() {
+    return text_offset(*text_editor.cText, text_editor.caret);
+}
+
+int caret_column() {
+    const text_block& block = *text_editor.cText;
+    const int column = line_prefix_width(block, text_editor.caret);
+    return std::min(column, block.kind == text_kind::paragraph ? block.wrap_width
+                                                               : block.lines[text_editor.caret.line].extent.width);
+}
+
+void place_text_caret(text_position position) {
+    mark_line_for_redraw(text_editor.caret.line);
+    text_editor.caret = position;
+    mark_line_for_redraw(position.line);
+}
+
+void select_text(text_position one_end, text_position other_end) {
+    const text_block& block = *text_editor.cText;
+    const text_position start = std::min(one_end, other_end);
+    const text_position end = std::max(one_end, other_end);
+    if (forward_skip_rtf_code(block.text, text_offset(block, start)) >= text_offset(block, end))
+        set_text_marks({});
+    else
+        set_text_marks({mark_state::selection, start_of_selection(block, start), end});
+}
+
+void set_text_marks(const text_marks& marks) {
+    mark_selection_for_redraw();
+    text_editor.marks = marks;
+    mark_selection_for_redraw();
+}
+
+bool text_selection_empty() {
+    return text_editor.marks.state != mark_state::selection;
+}
+
+text_span selected_span() {
+    if (text_selection_empty())
+        return {caret_offset(), caret_offset()};
+    const text_block& block = *text_editor.cText;
+    return {text_offset(block, text_editor.marks.start), text_offset(block, text_editor.marks.end)};
+}
+
+// ---- Edits
+
+void begin_text_edit() {
+    mark_document_changed();
+    mark_region_as_users(text_editor.cText->region);
+    text_editor.format_changed = true;
+    if (text_editor.undo_needed || !text_selection_empty())
+        text_editor.undo = take_text_undo_snapshot();
+    text_editor.undo_needed = false;
+}
+
+void splice_text(text_span span, std::string_view replacement) {
+    std::string text = text_editor.cText->text.substr(0, span.from).append(replacement);
+    const int caret_number = count_visible_chars(text);
+    text.append(text_editor.cText->text, span.to);
+    set_edited_text(reapply_text_fonts(text).text, caret_number);
+}
+
+void replace_characters(text_span span, std::string_view replacement) {
+    const std::string_view replaced = std::string_view(text_editor.cText->text).substr(span.from, span.to - span.from);
+    splice_text(span, std::string(replacement) + rtf_remove_visible_chars(replaced));
+}
+
+void set_edited_text(std::string text, int caret_number) {
+    text_block& block = *text_editor.cText;
+    set_text_marks({});
+    mark_line_for_redraw(text_editor.caret.line);
+    mark_rows_for_redraw(set_block_text(block, std::move(text)));
+    text_editor.caret = toCharNumber(block, caret_number);
+    mark_line_for_redraw(text_editor.caret.line);
+}
+
+void rewrap_edited_text() {
+    restore_text_snapshot(take_text_undo_snapshot());
+}
+
+text_snapshot take_text_undo_snapshot() {
+    const text_block& block = *text_editor.cText;
+    text_snapshot snapshot{block.text, block.wrap_width, charNumber(block, text_editor.caret)};
+    if (!text_selection_empty()) {
+        snapshot.selection_start = charNumber(block, text_editor.marks.start);
+        snapshot.selection_end = charNumber(block, text_editor.marks.end);
+    }
+    return snapshot;
+}
+
+void restore_text_snapshot(const text_snapshot& snapshot) {
+    text_block& block = *text_editor.cText;
+    mark_all_lines_for_redraw();
+    block.text = snapshot.text;
+    block.wrap_width = snapshot.wrap_width;
+    wrap(block);
+    text_editor.marks = {};
+    text_editor.caret = toCharNumber(block, snapshot.caret);
+    select_text(toCharNumber(block, snapshot.selection_start), toCharNumber(block, snapshot.selection_end));
+    mark_all_lines_for_redraw();
+}
+
+} // namespace solvane

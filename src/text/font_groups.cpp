@@ -1,0 +1,132 @@
+// Flattening nested groups, and changing the font of a stretch of text.
+
+#include "text/font_groups.h"
+
+#include "text/coded_text.h"
+
+namespace solvane {
+namespace {
+
+bool has_codes_outside_groups(std::string_view text) {
+    int depth = 0;
+    bool found = false;
+    for_each_item(text, [&](const coded_item& item) {
+        if (item.bytes == "{")
+            ++depth;
+        else if (item.bytes == "}")
+            depth -= depth > 0 ? 1 : 0;
+        else if (item.is_code() && depth == 0)
+            found = true;
+    });
+    return found;
+}
+
+// Writes groups one after another. A group is held back until its first character, so that an empty one vanishes.
+class group_writer {
+public:
+    void open(const std::string& codes) { pending_ = '{' + codes; }
+
+    void add_code(std::string_view code) { (pending_.empty() ? text_ : pending_) += code; }
+
+    void add_character(std::string_view bytes) {
+        if (!pending_.empty()) {
+            text_ += pending_;
+            pending_.clear();
+        }
+        text_ += bytes;
+    }
+
+    void close() {
+        if (pending_.empty())
+            text_ += '}';
+        pending_.clear();
+    }
+
+    std::string take() { return std::move(text_); }
+
+private:
+    std::string text_;
+    std::string pending_;
+};
+
+normalised_text flatten_groups(std::string_view text) {
+    group_writer writer;
+    rtf_stack stack;
+    bool too_deep = false;
+    for_each_item(text, [&](const coded_item& item) {
+        if (!item.is_code()) {
+            writer.add_character(item.bytes);
+        } else if (item.bytes.starts_with('\\')) {
+            stack.apply(item.bytes);
+            writer.add_code(item.bytes);
+        } else {
+            if (stack.nested())
+                writer.close();
+            stack.apply(item.bytes);
+            too_deep = too_deep || stack.overflowed();
+            if (stack.nested())
+                writer.open(emit_font_codes(stack.top()));
+        }
+    });
+    if (stack.nested())
+        writer.close();
+    return {writer.take(), too_deep};
+}
+
+bool old_rtf_code_is_overridden(std::string_view word, const rtf_font_state& change) {
+    switch (parse_rtf_code(word).code) {
+    case rtf_code::bold:
+    case rtf_code::bold_off: return change.bold.has_value();
+    case rtf_code::italic:
+    case rtf_code::italic_off: return change.italic.has_value();
+    case rtf_code::underline:
+    case rtf_code::underline_off: return change.underline.has_value();
+    case rtf_code::face: return change.face.has_value();
+    case rtf_code::size: return change.points.has_value();
+    case rtf_code::lower:
+    case rtf_code::raise: return change.position.has_value();
+    default: return true;
+    }
+}
+
+// Starts a group with the codes of the change at every brace, and drops the control words that the change replaces.
+std::string restyle(std::string_view text, const rtf_font_state& change) {
+    const std::string opening = '{' + emit_font_codes(change);
+    std::string result = opening;
+    for_each_item(text, [&](const coded_item& item) {
+        if (item.bytes == "{" || item.bytes == "}")
+            result += '}' + opening;
+        else if (!item.is_code() || !old_rtf_code_is_overridden(item.bytes, change))
+            result += item.bytes;
+    });
+    return result + '}';
+}
+
+} // namespace
+
+normalised_text reapply_text_fonts(std::string_view text) {
+    normalised_text flat = flatten_groups(text);
+    if (has_codes_outside_groups(flat.text))
+        flat.text = flatten_groups('{' + flat.text + '}').text;
+    return flat;
+}
+
+std::string change_font_info(std::string_view text, int from, int to, const rtf_font_state& change) {
+    const std::string_view before = text.substr(0, from);
+    const std::string_view selected = text.substr(from, to - from);
+
+    rtf_stack stack;
+    stack.process_rtf_codes(before);
+    std::string result(before);
+    if (stack.nested())
+        result += '}';
+    result += restyle(emit_font_codes(stack.top()).append(selected), change);
+
+    stack.process_rtf_codes(selected);
+    if (stack.nested())
+        result += '{' + emit_font_codes(stack.top());
+    result += text.substr(to);
+    return flatten_groups(result).text;
+}
+
+} // namespace solvane

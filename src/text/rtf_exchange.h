@@ -1,0 +1,18 @@
+// RTF in and out of text regions, with the program's own faces and messages.
+
+#pragma once
+
+#include "text/string_table.h"
+
+#include <string>
+#include <string_view>
+
+namespace solvane {
+
+// Gives normalised coded text, and warns of what could not be read faithfully.
+[[nodiscard]] std::string read_rtf_into_coded_text(std::string_view rtf);
+
+// The records for the characters between two offsets of a coded text.
+[[nodiscard]] string_table write_text_region_rtf(std::string_view text, int from, int to);
+
+} // namespace solvane

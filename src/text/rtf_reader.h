@@ -1,0 +1,27 @@
+// Reads RTF, from a worksheet file or from another program, into coded text. Characters, paragraph ends, faces, sizes,
+// bold, italic, underline and raised or lowered text are kept; all else is passed over. No input is an error.
+
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace solvane {
+
+struct rtf_contents {
+    std::string text;           // normalised coded text
+    bool wrong_version = false; // the header names a version other than 1
+    bool too_deep = false;      // groups were nested beyond the state stack
+};
+
+// Gives the index under which coded text refers to a face.
+using face_indexer = std::function<int(std::string_view face)>;
+
+// What does not begin with a brace reads as empty.
+[[nodiscard]] rtf_contents read_rtf_text(std::string_view rtf, const face_indexer& index_of_face);
+
+// How many more groups are open after a line of RTF than before it.
+[[nodiscard]] int rtf_depth_change(std::string_view line);
+
+} // namespace solvane
