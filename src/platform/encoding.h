@@ -23,4 +23,7 @@ namespace solvane::platform {
 // other byte is read as Windows-1252.
 [[nodiscard]] std::string to_display_text(std::string_view text);
 
+// Only the letters A to Z have a case here.
+[[nodiscard]] bool same_ignoring_case(std::string_view a, std::string_view b);
+
 } // namespace solvane::platform

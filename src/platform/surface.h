@@ -75,6 +75,12 @@ struct surface_state {
     platform::mapping mapping;
 };
 
+// A place between pixels; whole numbers are the pixels that a `point` names.
+struct fine_point {
+    double x = 0;
+    double y = 0;
+};
+
 enum class clip_shape { rectangle, ellipse, outside_rectangle };
 
 enum class arc_shape { open, chord, pie };
@@ -103,6 +109,9 @@ public:
     // Lines leave out their last pixel.
     void line(point from, point to);
     virtual void polyline(std::span<const point> points) = 0;
+    // A smoothed polyline through exact places. A surface that knows only whole units rounds them.
+    virtual void curve(std::span<const fine_point> points);
+    // Without a pen a polygon is not smoothed, so that neighbours meet with no seam.
     virtual void polygon(std::span<const point> points) = 0;
     // Several outlines filled as one shape, so that one may cut a hole in another.
     virtual void polygons(std::span<const std::vector<point>> outlines);

@@ -92,6 +92,12 @@ public:
     // One inside the client area, shown at once. It may outlive the window.
     [[nodiscard]] virtual std::unique_ptr<scroll_bar>
     create_scroll_bar(orientation direction, const rect& area, std::function<void(const scroll_event&)> handler) = 0;
+
+    // Expires when the window is destroyed.
+    [[nodiscard]] std::weak_ptr<void> lifetime() const { return lifetime_; }
+
+private:
+    std::shared_ptr<void> lifetime_ = std::make_shared<char>();
 };
 
 } // namespace solvane::platform

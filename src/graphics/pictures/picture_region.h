@@ -29,6 +29,6 @@ void apply_picture_format(std::string_view dialog_text);
 // A sketch whose value is a bitmap, half a grid step in from the region origin.
 void draw_sketch(const bitmap_picture& picture);
 // A sketch of strokes at the region origin: pairs of coordinates, where one of 1e10 or more lifts the pen.
-void draw_sketch(std::span<const float> coordinates, std::string_view format);
+void draw_sketch(std::span<const double> coordinates, std::string_view format);
 
 } // namespace solvane

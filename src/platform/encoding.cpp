@@ -1,0 +1,145 @@
+// Windows-1252, the Symbol face's own code, and UTF-8.
+#include "platform/encoding.h"
+
+#include <algorithm>
+#include <array>
+
+namespace solvane::platform {
+
+namespace {
+
+// Windows-1252 is Latin-1 but for these; its five unused codes stand for themselves.
+constexpr unsigned first_special = 0x80;
+constexpr std::array<char32_t, 32> special_characters{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// The two printable halves of the Symbol face.
+constexpr unsigned symbol_lower_start = 0x20;
+constexpr std::u32string_view symbol_lower_half = U" !∀#∃%&∋()∗+,−./0123456789:;<=>?"
+                                                  U"≅ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ[∴]⊥_"
+                                                  U"‾αβχδεφγηιϕκλμνοπθρστυϖωξψζ{|}∼ ";
+constexpr unsigned symbol_upper_start = 0xA0;
+constexpr std::u32string_view symbol_upper_half = U"€ϒ′≤⁄∞ƒ♣♦♥♠↔←↑→↓°±″≥×∝∂•÷≠≡≈…⏐⎯↵"
+                                                  U"ℵℑℜ℘⊗⊕∅∩∪⊃⊇⊄⊂⊆∈∉∠∇®©™∏√⋅¬∧∨⇔⇐⇑⇒⇓"
+                                                  U"◊⟨®©™∑⎛⎜⎝⎡⎢⎣⎧⎨⎩⎪ ⟩∫⌠⎮⌡⎞⎟⎠⎤⎥⎦⎫⎬⎭ ";
+
+constexpr unsigned continuation_mark = 0x80;
+constexpr unsigned continuation_mask = 0x3F;
+constexpr int continuation_bits = 6;
+
+struct utf8_form {
+    unsigned lead_mark;
+    unsigned lead_mask;
+    std::size_t length;
+    char32_t least;
+};
+
+constexpr std::array<utf8_form, 3> long_forms{
+    {{0xF0, 0x07, 4, 0x10000}, {0xE0, 0x0F, 3, 0x800}, {0xC0, 0x1F, 2, 0x80}}};
+
+struct decoded_character {
+    char32_t code;
+    std::size_t length;
+};
+
+// The character of more than one byte that `text` starts with, if it does.
+std::optional<decoded_character> decode_long_character(std::string_view text) {
+    const unsigned lead = static_cast<unsigned char>(text.front());
+    for (const utf8_form& form : long_forms) {
+        if ((lead & ~form.lead_mask) != form.lead_mark || text.size() < form.length)
+            continue;
+        char32_t code = lead & form.lead_mask;
+        for (const unsigned char next : text.substr(1, form.length - 1)) {
+            if ((next & ~continuation_mask) != continuation_mark)
+                return std::nullopt;
+            code = code << continuation_bits | (next & continuation_mask);
+        }
+        if (code >= form.least)
+            return decoded_character{code, form.length};
+    }
+    return std::nullopt;
+}
+
+void append_utf8(std::string& text, char32_t code) {
+    for (const utf8_form& form : long_forms) {
+        if (code < form.least)
+            continue;
+        int shift = static_cast<int>(form.length - 1) * continuation_bits;
+        text += static_cast<char>(form.lead_mark | code >> shift);
+        while (shift > 0) {
+            shift -= continuation_bits;
+            text += static_cast<char>(continuation_mark | (code >> shift & continuation_mask));
+        }
+        return;
+    }
+    text += static_cast<char>(code);
+}
+
+} // namespace
+
+char32_t to_unicode(char character) {
+    const unsigned code = static_cast<unsigned char>(character);
+    return code - first_special < special_characters.size() ? special_characters[code - first_special] : code;
+}
+
+std::optional<char> from_unicode(char32_t code) {
+    if (to_unicode(static_cast<char>(code)) == code)
+        return static_cast<char>(code);
+    for (std::size_t i = 0; i < special_characters.size(); ++i) {
+        if (special_characters[i] == code)
+            return static_cast<char>(first_special + i);
+    }
+    return std::nullopt;
+}
+
+char32_t symbol_to_unicode(char character) {
+    const unsigned code = static_cast<unsigned char>(character);
+    if (code >= symbol_upper_start)
+        return symbol_upper_half[code - symbol_upper_start];
+    return code - symbol_lower_start < symbol_lower_half.size() ? symbol_lower_half[code - symbol_lower_start] : U' ';
+}
+
+std::optional<char> symbol_from_unicode(char32_t code) {
+    if (const std::size_t index = symbol_lower_half.find(code); index != std::u32string_view::npos)
+        return static_cast<char>(symbol_lower_start + index);
+    if (const std::size_t index = symbol_upper_half.find(code); index != std::u32string_view::npos)
+        return static_cast<char>(symbol_upper_start + index);
+    return std::nullopt;
+}
+
+std::string to_utf8(std::string_view text) {
+    std::string utf8;
+    for (const char character : text)
+        append_utf8(utf8, to_unicode(character));
+    return utf8;
+}
+
+std::string from_utf8(std::string_view utf8) {
+    std::string text;
+    while (!utf8.empty()) {
+        const auto decoded = decode_long_character(utf8);
+        text += decoded ? from_unicode(decoded->code).value_or('?') : utf8.front();
+        utf8.remove_prefix(decoded ? decoded->length : 1);
+    }
+    return text;
+}
+
+std::string to_display_text(std::string_view text) {
+    std::string utf8;
+    while (!text.empty()) {
+        const auto decoded = decode_long_character(text);
+        append_utf8(utf8, decoded ? decoded->code : to_unicode(text.front()));
+        text.remove_prefix(decoded ? decoded->length : 1);
+    }
+    return utf8;
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+} // namespace solvane::platform

@@ -1,0 +1,131 @@
+// The application object, and what it knows of the desktop.
+#include "platform/application.h"
+
+#include "platform/qt/dispatch.h"
+#include "platform/qt/style.h"
+#include "platform/qt/toolkit.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+
+namespace solvane::platform {
+
+namespace {
+
+struct application_state {
+    // Qt keeps referring to both.
+    int argument_count = 0;
+    std::vector<char*> arguments;
+    std::optional<cursor> override_shape;
+};
+
+application_state application;
+
+// The desktop's own caption colours may be unreadable on paper.
+constexpr color caption_blue{0, 0, 128};
+constexpr color caption_grey{128, 128, 128};
+
+void create_application(std::vector<char*> arguments) {
+    application.arguments = std::move(arguments);
+    application.argument_count = static_cast<int>(application.arguments.size());
+    application.arguments.push_back(nullptr);
+    new QApplication(application.argument_count, application.arguments.data());
+    // Qt has taken on the user's locale, but numbers and letters in documents must not depend on it.
+    std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    QApplication::setApplicationName("Solvane");
+    QApplication::setDesktopFileName("solvane");
+    QApplication::setQuitOnLastWindowClosed(false);
+    qt::install_style();
+    qt::install_dispatch();
+}
+
+} // namespace
+
+std::vector<std::string> start_application(int argc, char** argv) {
+    if (qApp != nullptr)
+        return {argv + std::min(argc, 1), argv + argc};
+    create_application({argv, argv + argc});
+    const auto first = application.arguments.begin();
+    return {first + std::min(application.argument_count, 1), first + application.argument_count};
+}
+
+void stop_application() {
+    if (qApp == nullptr)
+        return;
+    qt::delete_retired_objects();
+    qt::announce_stop();
+    delete qApp;
+}
+
+bool has_display() {
+    return qApp != nullptr && QApplication::platformName() != "offscreen" && QApplication::platformName() != "minimal";
+}
+
+extent screen_size() {
+    qt::ensure_application();
+    return qt::from_qt(QApplication::primaryScreen()->availableSize());
+}
+
+color get_system_color(system_color which) {
+    const auto themed = [](QPalette::ColorRole role) {
+        qt::ensure_application();
+        return qt::from_qt(QApplication::palette().color(role));
+    };
+    switch (which) {
+    case system_color::window: return white;
+    case system_color::window_text: return black;
+    case system_color::active_caption: return caption_blue;
+    case system_color::inactive_caption: return caption_grey;
+    case system_color::button_face: return themed(QPalette::Button);
+    case system_color::button_text: return themed(QPalette::ButtonText);
+    case system_color::highlight: return themed(QPalette::Highlight);
+    }
+    return black;
+}
+
+void set_override_cursor(std::optional<cursor> shape) {
+    const std::optional<cursor> old = std::exchange(application.override_shape, shape);
+    if (old == shape || !has_display())
+        return;
+    if (!shape)
+        QApplication::restoreOverrideCursor();
+    else if (old)
+        QApplication::changeOverrideCursor(qt::to_qt(*shape));
+    else
+        QApplication::setOverrideCursor(qt::to_qt(*shape));
+}
+
+std::optional<cursor> override_cursor() {
+    return application.override_shape;
+}
+
+void qt::ensure_application() {
+    if (qApp != nullptr)
+        return;
+    static std::string words[] = {"slvn", "-platform", "offscreen"};
+    create_application({words[0].data(), words[1].data(), words[2].data()});
+}
+
+int qt::screen_density() {
+    ensure_application();
+    return static_cast<int>(std::ceil(qApp->devicePixelRatio()));
+}
+
+QWidget* qt::dialog_parent() {
+    ensure_application();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(widget) != nullptr && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace solvane::platform

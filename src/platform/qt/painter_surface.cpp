@@ -1,0 +1,468 @@
+// Lines, shapes, text and pictures on a QPainter.
+#include "platform/qt/painter_surface.h"
+
+#include "platform/qt/raster_surface.h"
+#include "platform/qt/toolkit.h"
+#include "platform/qt/typeface.h"
+
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace solvane::platform::qt {
+
+namespace {
+
+// Qt's rasterizer works in fixed point, and so needs coordinates of a moderate size.
+constexpr double farthest_dot = 1e6;
+constexpr double thickest_pen = 2000;
+constexpr double largest_em = 8000;
+constexpr double hatch_spacing = 8;
+constexpr double paper_hairline = 0.5;
+// Stroking one long path that crosses itself takes quadratic time.
+constexpr qsizetype points_per_stroke = 64;
+
+// Lengths of ink and gap in turn, in pen widths.
+QList<qreal> dash_pattern(pen_style style) {
+    switch (style) {
+    case pen_style::dash: return {7, 4};
+    case pen_style::dot: return {2, 2};
+    case pen_style::dash_dot: return {7, 3, 2, 3};
+    case pen_style::dash_dot_dot: return {7, 3, 2, 3, 2, 3};
+    default: return {};
+    }
+}
+
+QPainter::CompositionMode composition_for(raster_mode mode) {
+    switch (mode) {
+    case raster_mode::invert: return QPainter::RasterOp_NotDestination;
+    case raster_mode::not_xor: return QPainter::RasterOp_NotSourceXorDestination;
+    default: return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+double ratio(int numerator, int denominator) {
+    return denominator == 0 ? 0 : static_cast<double>(numerator) / denominator;
+}
+
+double within_reach(double dots) {
+    return std::isnan(dots) ? 0 : std::clamp(dots, -farthest_dot, farthest_dot);
+}
+
+bool has_only_rules(std::span<const point> points) {
+    return std::ranges::adjacent_find(points, [](point a, point b) { return a.x != b.x && a.y != b.y; }) ==
+           points.end();
+}
+
+// Qt counts an ellipse's angles as if it were a circle.
+double angle_on(const QRectF& bounds, QPointF towards) {
+    const QPointF offset = towards - bounds.center();
+    return qRadiansToDegrees(std::atan2(-offset.y() * bounds.width(), offset.x() * bounds.height()));
+}
+
+} // namespace
+
+void painter_surface::clip(const rect& area, clip_shape shape) {
+    clips_.push_back({snapped(area), shape});
+    clips_applied_ = false;
+}
+
+void painter_surface::polyline(std::span<const point> points) {
+    if (points.size() < 2 || state.pen.style == pen_style::none)
+        return;
+    if (!has_only_rules(points)) {
+        stroke(pen_centres(points));
+        return;
+    }
+    QPolygonF corners;
+    for (const point corner : points)
+        corners << snapped(corner) + nib_offset();
+    rules(corners);
+}
+
+void painter_surface::curve(std::span<const fine_point> points) {
+    if (points.size() < 2 || state.pen.style == pen_style::none)
+        return;
+    const double half = thickness(state.pen.width) / 2;
+    const QPointF to_centre = nib_offset() + QPointF(half, half);
+    QPolygonF centres;
+    for (const fine_point& place : points)
+        centres << exact(place) + to_centre;
+    stroke(centres);
+}
+
+void painter_surface::polygon(std::span<const point> points) {
+    const std::vector<point> outline(points.begin(), points.end());
+    polygons({&outline, 1});
+}
+
+void painter_surface::polygons(std::span<const std::vector<point>> outlines) {
+    QPainterPath shape;
+    shape.setFillRule(state.fill_rule == fill_rule::winding ? Qt::WindingFill : Qt::OddEvenFill);
+    for (const std::vector<point>& outline : outlines) {
+        shape.addPolygon(pen_centres(outline));
+        shape.closeSubpath();
+    }
+    fill_and_outline(shape);
+}
+
+void painter_surface::rectangle(const rect& area) {
+    const QRectF outer = snapped(area);
+    if (outer.isEmpty())
+        return;
+    const bool outlined = state.pen.style != pen_style::none;
+    const double edge = outlined ? std::min({thickness(1), outer.width(), outer.height()}) : 0;
+    if (state.brush.style == brush_style::solid) {
+        // Where pen and brush invert, the border must not be covered by both.
+        const double inset = state.mode == raster_mode::copy ? 0 : edge;
+        if (QPainter* painter = ready_painter(state.mode, false))
+            painter->fillRect(outer.adjusted(inset, inset, -inset, -inset) & all_dots(), shown(state.brush.color));
+    } else {
+        QPainterPath shape;
+        shape.addRect(outer);
+        fill(shape, false);
+    }
+    if (!outlined)
+        return;
+    const QRectF border = outer.adjusted(0, 0, -edge, -edge).translated(nib_offset());
+    if (border.width() > 0 || border.height() > 0)
+        rules(QPolygonF(border));
+    else
+        rules(QPolygonF({border.topLeft(), border.topLeft() + QPointF(edge, 0)}));
+}
+
+void painter_surface::ellipse(const rect& bounds) {
+    QPainterPath shape;
+    shape.addEllipse(pen_centres(bounds));
+    fill_and_outline(shape);
+}
+
+void painter_surface::arc(const rect& bounds, point start, point end, arc_shape shape) {
+    constexpr double full_turn = 360;
+    const QRectF box = pen_centres(bounds);
+    const QPolygonF rays = pen_centres(std::array{start, end});
+    const double from = angle_on(box, rays[0]);
+    double sweep = angle_on(box, rays[1]) - from;
+    if (sweep <= 0)
+        sweep += full_turn;
+    QPainterPath path;
+    path.arcMoveTo(box, from);
+    path.arcTo(box, from, sweep);
+    if (shape == arc_shape::pie)
+        path.lineTo(box.center());
+    if (shape != arc_shape::open) {
+        path.closeSubpath();
+        fill_and_outline(path);
+    } else if (QPainter* painter = ready_painter(state.mode, true)) {
+        painter->strokePath(path, stroking_pen());
+    }
+}
+
+void painter_surface::text(point baseline, std::string_view characters) {
+    const font& face = state.font;
+    const double magnification = scale().height() * density_;
+    const double em = face.height * magnification;
+    if (characters.empty() || em < 1 || em > largest_em || scale().isEmpty())
+        return;
+    QPainter* painter = ready_painter(raster_mode::copy, false);
+    if (painter == nullptr)
+        return;
+    typeface& glyphs = typeface::of(face);
+    const double width = glyphs.width(face.height, characters) * magnification;
+    // A zoom's two factors differ a little through rounding, which must not distort the glyphs.
+    const double distortion = scale().width() / scale().height();
+    QTransform place = QTransform::fromTranslate(snapped(baseline).x(), snapped(baseline).y());
+    place.scale(std::abs(distortion - 1) < 0.02 ? 1 : distortion, 1).rotate(-face.rotation);
+    painter->setTransform(place);
+    if (state.text_background) {
+        const font_metrics box = glyphs.metrics(face.height);
+        painter->fillRect(QRectF(0, -box.ascent * magnification, width, box.height * magnification),
+                          to_qt(*state.text_background));
+    }
+    painter->setPen(to_qt(state.text_color));
+    for (const QGlyphRun& run : glyphs.set(face.height, characters, magnification))
+        painter->drawGlyphRun({}, run);
+    const double rule_width = std::max(1.0, std::round(em / 16));
+    if (face.underline)
+        painter->fillRect(QRectF(0, rule_width, width, rule_width), to_qt(state.text_color));
+    if (face.strike_out)
+        painter->fillRect(QRectF(0, -std::round(em / 3), width, rule_width), to_qt(state.text_color));
+    painter->resetTransform();
+}
+
+void painter_surface::draw_image(const rect& target, const image& picture) {
+    if (!picture.empty())
+        stretch(target, to_qt(picture), QRectF(0, 0, picture.width, picture.height));
+}
+
+void painter_surface::blit(const rect& target, const surface& source, const rect& area) {
+    const auto* raster = dynamic_cast<const raster_surface*>(&source);
+    if (raster == nullptr) {
+        surface::blit(target, source, area);
+        return;
+    }
+    const QRectF dots = QTransform::fromScale(raster->density(), raster->density()).mapRect(QRectF(to_qt(area)));
+    if (raster == this)
+        stretch(target, raster->pixels().copy(dots.toRect()), QRectF({}, dots.size()));
+    else
+        stretch(target, raster->pixels(), dots);
+}
+
+void painter_surface::paint_with(const rect& area, const std::function<void(QPainter&, const QRectF&)>& paint) {
+    if (QPainter* painter = ready_painter(raster_mode::copy, true)) {
+        painter->save();
+        paint(*painter, snapped(area));
+        painter->restore();
+    }
+}
+
+void painter_surface::reset_state() {
+    while (!saved_clip_counts_.empty())
+        restore();
+    state = {};
+    clips_.clear();
+    clips_applied_ = false;
+}
+
+void painter_surface::on_save() {
+    saved_clip_counts_.push_back(clips_.size());
+}
+
+void painter_surface::on_restore() {
+    if (clips_.size() != saved_clip_counts_.back())
+        clips_applied_ = false;
+    clips_.resize(saved_clip_counts_.back());
+    saved_clip_counts_.pop_back();
+}
+
+QPainter* painter_surface::ready_painter(raster_mode mode, bool smooth) {
+    const QPainter::CompositionMode composition = composition_for(mode);
+    // Paper cannot be read back; what inverts is an editing mark, and has no place there.
+    if (medium_ == medium::paper && composition != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    QPainter* painter = open_painter();
+    if (painter == nullptr)
+        return nullptr;
+    if (!clips_applied_)
+        apply_clips(*painter);
+    if (medium_ == medium::pixels)
+        painter->setCompositionMode(composition);
+    painter->setRenderHint(QPainter::Antialiasing, smooth && mode == raster_mode::copy);
+    return painter;
+}
+
+void painter_surface::apply_clips(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipRect(all_dots().toAlignedRect());
+    for (const clip_area& area : clips_) {
+        if (area.shape == clip_shape::rectangle) {
+            painter.setClipRect((area.dots & all_dots()).toRect(), Qt::IntersectClip);
+            continue;
+        }
+        QPainterPath path;
+        if (area.shape == clip_shape::ellipse) {
+            path.addEllipse(area.dots);
+        } else {
+            path.addRect(all_dots());
+            path.addRect(area.dots & all_dots());
+        }
+        painter.setClipPath(path, Qt::IntersectClip);
+    }
+    clips_applied_ = true;
+}
+
+QSizeF painter_surface::scale() const {
+    const mapping& map = state.mapping;
+    return {std::abs(ratio(map.viewport_extent.width, map.window_extent.width)),
+            std::abs(ratio(map.viewport_extent.height, map.window_extent.height))};
+}
+
+QPointF painter_surface::exact(fine_point place) const {
+    const mapping& map = state.mapping;
+    const double x = (place.x - map.window_origin.x) * ratio(map.viewport_extent.width, map.window_extent.width);
+    const double y = (place.y - map.window_origin.y) * ratio(map.viewport_extent.height, map.window_extent.height);
+    return {within_reach((x + map.viewport_origin.x) * density_), within_reach((y + map.viewport_origin.y) * density_)};
+}
+
+QPointF painter_surface::snapped(point place) const {
+    if (medium_ == medium::paper)
+        return exact({static_cast<double>(place.x), static_cast<double>(place.y)});
+    const point device = state.mapping.to_device(place);
+    return {within_reach(std::round(device.x * density_)), within_reach(std::round(device.y * density_))};
+}
+
+QRectF painter_surface::snapped(const rect& area) const {
+    return QRectF(snapped(point{area.left, area.top}), snapped(point{area.right, area.bottom})).normalized();
+}
+
+QRectF painter_surface::all_dots() const {
+    return {0, 0, std::ceil(size().width * density_), std::ceil(size().height * density_)};
+}
+
+double painter_surface::thickness(int pen_width) const {
+    // The margin keeps a zoom of 199.8 % from getting the pen of 100 %.
+    const double dots =
+        std::min(pen_width * (scale().width() + 0.02 * std::min(1.0, scale().width())) * density_, thickest_pen);
+    if (medium_ == medium::paper)
+        return std::max(paper_hairline * density_, pen_width * scale().width() * density_);
+    return std::max({1.0, std::floor(density_), std::floor(dots)});
+}
+
+// From the corner of a logical pixel to the corner of the pen's square, which is centred on that pixel.
+QPointF painter_surface::nib_offset() const {
+    const double offset = (thickness(1) - thickness(state.pen.width)) / 2;
+    const double placed = medium_ == medium::paper ? offset : std::floor(offset);
+    return {placed, placed};
+}
+
+QPolygonF painter_surface::pen_centres(std::span<const point> points) const {
+    const double half = thickness(state.pen.width) / 2;
+    const QPointF to_centre = state.pen.style == pen_style::none ? QPointF() : nib_offset() + QPointF(half, half);
+    QPolygonF centres;
+    centres.reserve(static_cast<qsizetype>(points.size()));
+    for (const point place : points)
+        centres << exact({static_cast<double>(place.x), static_cast<double>(place.y)}) + to_centre;
+    return centres;
+}
+
+QRectF painter_surface::pen_centres(const rect& bounds) const {
+    const QRectF outer = snapped(bounds);
+    const double inset =
+        state.pen.style == pen_style::none ? 0 : std::min({thickness(1), outer.width(), outer.height()}) / 2;
+    return outer.adjusted(inset, inset, -inset, -inset);
+}
+
+QColor painter_surface::shown(color value) const {
+    return to_qt(state.mode == raster_mode::not_copy ? color::from_packed(~value.packed()) : value);
+}
+
+QPen painter_surface::stroking_pen() const {
+    if (state.pen.style == pen_style::none)
+        return Qt::NoPen;
+    QPen result(shown(state.pen.color), thickness(state.pen.width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (state.pen.style != pen_style::solid) {
+        result.setDashPattern(dash_pattern(state.pen.style));
+        result.setCapStyle(Qt::FlatCap);
+    }
+    return result;
+}
+
+// `from` and `to` are corners of the pen's square. The square at `to` is left out, unless the pen is a wide one.
+void painter_surface::rule(QPainter& painter, QPointF from, QPointF to) {
+    const double nib = thickness(state.pen.width);
+    const bool horizontal = from.y() == to.y();
+    const double start = horizontal ? from.x() : from.y();
+    const double stop = horizontal ? to.x() : to.y();
+    const double cap = state.pen.width > 1 && state.mode == raster_mode::copy ? nib : 0;
+    const double first = std::max(0.0, start <= stop ? start : stop + nib - cap);
+    const double last =
+        std::min(horizontal ? all_dots().width() : all_dots().height(), start <= stop ? stop + cap : start + nib);
+    const auto paint = [&](double a, double b) {
+        if (a < b)
+            painter.fillRect(horizontal ? QRectF(a, from.y(), b - a, nib) : QRectF(from.x(), a, nib, b - a),
+                             shown(state.pen.color));
+    };
+    const QList<qreal> pattern = dash_pattern(state.pen.style);
+    if (pattern.isEmpty()) {
+        paint(first, last);
+        return;
+    }
+    // Dashes are counted from the surface's edge, so that a rule drawn in pieces has no seams.
+    double at = 0;
+    for (qsizetype i = 0; at < last; i = (i + 2) % pattern.size()) {
+        paint(std::max(at, first), std::min(at + pattern[i] * nib, last));
+        at += (pattern[i] + pattern[i + 1]) * nib;
+    }
+}
+
+void painter_surface::rules(const QPolygonF& corners) {
+    if (QPainter* painter = ready_painter(state.mode, false)) {
+        for (qsizetype i = 1; i < corners.size(); ++i)
+            rule(*painter, corners[i - 1], corners[i]);
+    }
+}
+
+void painter_surface::stroke(const QPolygonF& centres) {
+    QPainter* painter = ready_painter(state.mode, true);
+    if (painter == nullptr)
+        return;
+    painter->setPen(stroking_pen());
+    const bool in_pieces =
+        medium_ == medium::pixels && state.pen.style == pen_style::solid && state.mode == raster_mode::copy;
+    const qsizetype piece = in_pieces ? points_per_stroke : centres.size();
+    for (qsizetype first = 0; first + 1 < centres.size(); first += piece - 1)
+        painter->drawPolyline(centres.data() + first, static_cast<int>(std::min(piece, centres.size() - first)));
+}
+
+void painter_surface::fill(const QPainterPath& shape, bool smooth) {
+    QPainter* painter = state.brush.style == brush_style::none ? nullptr : ready_painter(state.mode, smooth);
+    if (painter == nullptr)
+        return;
+    if (state.brush.style == brush_style::solid)
+        painter->fillPath(shape, shown(state.brush.color));
+    else
+        hatch(*painter, shape);
+}
+
+// Qt's own hatch brushes are made of dots, and would be far too fine on a dense screen or on paper.
+void painter_surface::hatch(QPainter& painter, const QPainterPath& shape) {
+    const brush_style style = state.brush.style;
+    const double step = hatch_spacing * density_;
+    const QRectF area = shape.boundingRect() & all_dots();
+    const double left = std::floor(area.left() / step) * step;
+    const double top = std::floor(area.top() / step) * step;
+    const double height = std::ceil((area.bottom() - top) / step) * step;
+    QList<QLineF> lines;
+    for (double y = top; y < area.bottom(); y += step) {
+        if (style == brush_style::horizontal || style == brush_style::cross)
+            lines << QLineF(left, y, area.right(), y);
+    }
+    for (double x = left - height; x < area.right(); x += step) {
+        if (style == brush_style::vertical || style == brush_style::cross)
+            lines << QLineF(x, top, x, top + height);
+        if (style == brush_style::falling_diagonal || style == brush_style::diagonal_cross)
+            lines << QLineF(x, top, x + height, top + height);
+        if (style == brush_style::rising_diagonal || style == brush_style::diagonal_cross)
+            lines << QLineF(x, top + height, x + height, top);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipPath(shape, Qt::IntersectClip);
+    painter.setPen(QPen(shown(state.brush.color), thickness(0)));
+    painter.drawLines(lines);
+    painter.restore();
+}
+
+void painter_surface::fill_and_outline(const QPainterPath& shape) {
+    const bool outlined = state.pen.style != pen_style::none;
+    const bool curved = shape.elementCount() > 1 && shape.elementAt(1).isCurveTo();
+    fill(shape, outlined || curved);
+    if (QPainter* painter = outlined ? ready_painter(state.mode, true) : nullptr)
+        painter->strokePath(shape, stroking_pen());
+}
+
+void painter_surface::stretch(const rect& target, const QImage& source, const QRectF& area) {
+    QPainter* painter = ready_painter(raster_mode::copy, false);
+    const QRectF dots(snapped(point{target.left, target.top}), snapped(point{target.right, target.bottom}));
+    const QRectF upright = dots.normalized();
+    if (painter == nullptr || upright.isEmpty() || area.isEmpty())
+        return;
+    const bool shrinks =
+        medium_ == medium::pixels && upright.width() < area.width() - 1 && upright.height() < area.height() - 1;
+    // Enlarged by a whole factor, a picture keeps its square pixels.
+    const bool whole_factor =
+        std::fmod(upright.width(), area.width()) == 0 && std::fmod(upright.height(), area.height()) == 0;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, !whole_factor);
+    if (!shrinks && dots == upright) {
+        painter->drawImage(upright, source, area);
+        return;
+    }
+    QImage part = source.copy(area.toRect()).mirrored(dots.width() < 0, dots.height() < 0);
+    // The painter only samples four pixels, and would lose thin lines.
+    if (shrinks)
+        part = part.scaled(upright.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter->drawImage(upright, part);
+}
+
+} // namespace solvane::platform::qt

@@ -1,1 +1,0 @@
-// Stands in until the Qt side of the platform layer is built.

@@ -1,0 +1,146 @@
+// Flat borders for document windows and bars, which the stock styles still draw with bevels, and greyed menu items
+// that can be pointed at, so that the status bar can say why they are grey.
+#include "platform/qt/style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+namespace solvane::platform::qt {
+
+namespace {
+
+constexpr int title_padding = 10;
+
+QColor border_color(const QPalette& palette) {
+    return blend(palette.color(QPalette::Window), palette.color(QPalette::WindowText), 0.3);
+}
+
+QColor title_color(const QStyleOption& option) {
+    const QColor plain = option.palette.color(QPalette::Window);
+    const QColor accent = option.palette.color(QPalette::Active, QPalette::Highlight);
+    return option.state.testFlag(QStyle::State_Active) ? blend(plain, accent, 0.22) : plain;
+}
+
+void draw_title_sign(QPainter& painter, QStyle::SubControl button, const QRectF& sign) {
+    switch (button) {
+    case QStyle::SC_TitleBarCloseButton:
+        painter.drawLine(sign.topLeft(), sign.bottomRight());
+        painter.drawLine(sign.bottomLeft(), sign.topRight());
+        break;
+    case QStyle::SC_TitleBarMinButton: painter.drawLine(sign.bottomLeft(), sign.bottomRight()); break;
+    case QStyle::SC_TitleBarMaxButton: painter.drawRect(sign); break;
+    default:
+        painter.drawRect(sign.adjusted(0, 2, -2, 0));
+        painter.drawPolyline(
+            QPolygonF({sign.topLeft() + QPointF(2, 0), sign.topRight(), sign.bottomRight() - QPointF(0, 2)}));
+    }
+}
+
+void draw_title_button(QPainter& painter, QStyle::SubControl button, const QRect& area, const QColor& ink) {
+    constexpr int sign_size = 8;
+    const QPointF corner = area.center() - QPointF(sign_size - 1, sign_size - 1) / 2;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, 1.1));
+    painter.setBrush(Qt::NoBrush);
+    draw_title_sign(painter, button, {corner, QSizeF(sign_size, sign_size)});
+}
+
+class flat_style final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        switch (hint) {
+        case SH_Menu_AllowActiveAndDisabled: return 1;
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+        case SH_ComboBox_Popup:
+        case SH_EtchDisabledText:
+        case SH_WindowFrame_Mask: return 0;
+        default: return QProxyStyle::styleHint(hint, option, widget, data);
+        }
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        constexpr int minimized_width = 230;
+        if (metric == PM_MdiSubWindowMinimizedWidth)
+            return minimized_width;
+        if (metric == PM_TitleBarHeight && option != nullptr)
+            return option->fontMetrics.height() + title_padding;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameWindow) {
+            painter->fillRect(option->rect, border_color(option->palette));
+            painter->fillRect(option->rect.adjusted(1, 1, -1, -1), title_color(*option));
+        } else if (element != PE_FrameStatusBarItem) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_ToolBar)
+            painter->fillRect(option->rect, option->palette.window());
+        else
+            QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        painter->save();
+        if (const auto* title = qstyleoption_cast<const QStyleOptionTitleBar*>(option); title && control == CC_TitleBar)
+            draw_title_bar(*title, *painter, widget);
+        else if (control == CC_MdiControls)
+            draw_menu_bar_buttons(*option, *painter, widget);
+        else
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+        painter->restore();
+    }
+
+private:
+    void draw_title_bar(const QStyleOptionTitleBar& option, QPainter& painter, const QWidget* widget) const {
+        const QColor ink = QApplication::palette().color(QPalette::WindowText);
+        painter.fillRect(option.rect, border_color(option.palette));
+        painter.fillRect(option.rect.adjusted(1, 1, -1, 0), title_color(option));
+        painter.setPen(option.state.testFlag(State_Active) ? ink : blend(ink, title_color(option), 0.35));
+        painter.drawText(subControlRect(CC_TitleBar, &option, SC_TitleBarLabel, widget), Qt::AlignCenter, option.text);
+        option.icon.paint(&painter, subControlRect(CC_TitleBar, &option, SC_TitleBarSysMenu, widget));
+        for (const SubControl button :
+             {SC_TitleBarMinButton, SC_TitleBarNormalButton, SC_TitleBarMaxButton, SC_TitleBarCloseButton}) {
+            const QRect area = subControlRect(CC_TitleBar, &option, button, widget);
+            if (!area.isValid())
+                continue;
+            if (option.activeSubControls.testFlag(button))
+                painter.fillRect(area, blend(title_color(option), ink, 0.15));
+            draw_title_button(painter, button, area, ink);
+        }
+    }
+
+    // Those of a maximized document window.
+    void draw_menu_bar_buttons(const QStyleOptionComplex& option, QPainter& painter, const QWidget* widget) const {
+        constexpr std::pair<SubControl, SubControl> buttons[] = {{SC_MdiMinButton, SC_TitleBarMinButton},
+                                                                 {SC_MdiNormalButton, SC_TitleBarNormalButton},
+                                                                 {SC_MdiCloseButton, SC_TitleBarCloseButton}};
+        for (const auto& [button, sign] : buttons) {
+            if (option.subControls.testFlag(button))
+                draw_title_button(painter, sign, subControlRect(CC_MdiControls, &option, button, widget),
+                                  option.palette.color(QPalette::WindowText));
+        }
+    }
+};
+
+} // namespace
+
+void install_style() {
+    QApplication::setStyle(new flat_style);
+}
+
+QColor blend(const QColor& from, const QColor& to, double share) {
+    const auto mix = [share](int a, int b) { return qRound(a + (b - a) * share); };
+    return {mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue())};
+}
+
+} // namespace solvane::platform::qt

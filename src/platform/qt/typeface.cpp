@@ -1,0 +1,225 @@
+// Finding, measuring and setting glyphs.
+#include "platform/qt/typeface.h"
+
+#include "platform/encoding.h"
+#include "platform/qt/dispatch.h"
+#include "platform/qt/toolkit.h"
+
+#include <QFontDatabase>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <tuple>
+
+namespace solvane::platform {
+
+namespace {
+
+// Outlines are measured at a size where rounding to pixels does not matter.
+constexpr int reference_size = 2048;
+constexpr int tallest_font = 10000;
+constexpr std::size_t most_cached_sizes = 64;
+
+constexpr std::string_view symbol_face = "Symbol";
+constexpr const char* sans = "Liberation Sans";
+constexpr const char* serif = "Liberation Serif";
+constexpr const char* mono = "Liberation Mono";
+
+struct stand_in {
+    std::string_view face;
+    const char* family;
+    bool listed;
+};
+
+constexpr stand_in stand_ins[] = {
+    {"Arial", sans, true},     {"MS Sans Serif", sans, true},
+    {"System", sans, true},    {"Times New Roman", serif, true},
+    {"MS Serif", serif, true}, {symbol_face, serif, true},
+    {"Times", serif, false},   {"Tms Rmn", serif, false},
+    {"Roman", serif, false},   {"Courier New", mono, true},
+    {"Courier", mono, false},  {"Terminal", mono, false},
+    {"Fixedsys", mono, false},
+};
+
+int sound_height(int height) {
+    return std::clamp(height, 1, tallest_font);
+}
+
+std::vector<font_face> list_faces() {
+    qt::ensure_application();
+    std::vector<font_face> faces;
+    for (const stand_in& entry : stand_ins) {
+        if (entry.listed)
+            faces.push_back({std::string(entry.face), entry.face == symbol_face, entry.family == mono});
+    }
+    for (const QString& family : QFontDatabase::families(QFontDatabase::Latin)) {
+        // Qt adds the foundry in brackets where two have a face of one name.
+        const std::string name = qt::program_text(family.section(" [", 0, 0));
+        const bool known = std::ranges::any_of(faces, [&name](const font_face& face) { return face.name == name; });
+        if (!known && QFontDatabase::isSmoothlyScalable(family))
+            faces.push_back({name, false, QFontDatabase::isFixedPitch(family)});
+    }
+    std::ranges::sort(faces, {}, &font_face::name);
+    return faces;
+}
+
+} // namespace
+
+font_metrics measure_font(const font& face) {
+    return qt::typeface::of(face).metrics(face.height);
+}
+
+int measure_text(const font& face, std::string_view text) {
+    return qt::typeface::of(face).width(face.height, text);
+}
+
+const std::vector<font_face>& font_faces() {
+    static const std::vector<font_face> faces = list_faces();
+    return faces;
+}
+
+namespace qt {
+
+QStringList families_for(std::string_view face) {
+    QStringList families;
+    // An installed Symbol has its own code, whereas ours is mapped to Unicode.
+    if (!same_ignoring_case(face, symbol_face) && !face.empty())
+        families << display_text(face);
+    const auto* entry =
+        std::ranges::find_if(stand_ins, [face](const stand_in& s) { return same_ignoring_case(s.face, face); });
+    const char* family = entry == std::end(stand_ins) ? sans : entry->family;
+    return families << family << (family == serif ? "DejaVu Serif" : "DejaVu Sans");
+}
+
+typeface& typeface::of(const font& description) {
+    using cache = std::map<std::tuple<std::string, bool, bool>, std::unique_ptr<typeface>, std::less<>>;
+    // Not destroyed at exit: Qt's font engines must not outlive Qt's own statics.
+    static auto& typefaces = *new cache;
+    const bool bold = description.weight > (normal_weight + bold_weight) / 2;
+    const auto found = typefaces.find(std::tie(description.face, bold, description.italic));
+    if (found != typefaces.end())
+        return *found->second;
+    ensure_application();
+    if (typefaces.empty())
+        call_before_stop([] { typefaces.clear(); });
+    font plain = description;
+    plain.weight = bold ? bold_weight : normal_weight;
+    return *(typefaces[{description.face, bold, description.italic}] = std::make_unique<typeface>(plain));
+}
+
+typeface::typeface(const font& description)
+    : font_(families_for(description.face), -1, description.weight, description.italic),
+      symbol_(same_ignoring_case(description.face, symbol_face)) {
+    font_.setPixelSize(reference_size);
+    font_.setHintingPreference(QFont::PreferVerticalHinting);
+    font_.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::NoSubpixelAntialias | QFont::ForceOutline));
+    sources_.push_back(QRawFont::fromFont(font_));
+}
+
+font_metrics typeface::metrics(int height) {
+    height = sound_height(height);
+    const double scale = static_cast<double>(height) / reference_size;
+    const QRawFont& face = sources_.front();
+    font_metrics result;
+    result.ascent = static_cast<int>(std::ceil(face.ascent() * scale));
+    result.descent = static_cast<int>(std::ceil(face.descent() * scale));
+    result.height = result.ascent + result.descent;
+    result.internal_leading = std::max(0, result.height - height);
+    result.external_leading = std::max(0, qRound(face.leading() * scale));
+    result.average_width = width(height, symbol_ ? "0" : "x");
+    result.maximum_width = std::max(width(height, "W"), width(height, "@"));
+    return result;
+}
+
+int typeface::width(int height, std::string_view text) {
+    std::int64_t sum = 0;
+    for (const char character : text)
+        sum += std::max(1, qRound(glyph_for(character).advance * sound_height(height)));
+    return static_cast<int>(std::min<std::int64_t>(sum, INT_MAX / 2));
+}
+
+std::vector<QGlyphRun> typeface::set(int height, std::string_view text, double magnification) {
+    const std::vector<double> places = positions(height, text);
+    std::vector<QList<quint32>> indexes(sources_.size());
+    std::vector<QList<QPointF>> points(sources_.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const glyph& shape = glyph_for(text[i]);
+        indexes[shape.source] << shape.index;
+        points[shape.source] << QPointF(places[i] * magnification, 0);
+    }
+    std::vector<QGlyphRun> runs;
+    for (std::size_t source = 0; source < sources_.size(); ++source) {
+        if (indexes[source].isEmpty() || !sources_[source].isValid())
+            continue;
+        QGlyphRun& run = runs.emplace_back();
+        run.setRawFont(sized_source(source, sound_height(height) * magnification));
+        run.setGlyphIndexes(indexes[source]);
+        run.setPositions(points[source]);
+    }
+    return runs;
+}
+
+// Each word fills exactly the whole units that it measures. Within it the glyphs keep their true spacing, and share
+// the small difference evenly.
+std::vector<double> typeface::positions(int height, std::string_view text) {
+    std::vector<double> places;
+    double word_start = 0;
+    while (!text.empty()) {
+        const std::string_view word = text.substr(0, std::max<std::size_t>(1, text.find(' ')));
+        const int measured = width(height, word);
+        double natural = 0;
+        for (const char character : word)
+            natural += glyph_for(character).advance * sound_height(height);
+        const double slack = (measured - natural) / static_cast<double>(word.size());
+        double x = word_start + slack / 2;
+        for (const char character : word) {
+            places.push_back(x);
+            x += glyph_for(character).advance * sound_height(height) + slack;
+        }
+        word_start += measured;
+        text.remove_prefix(word.size());
+    }
+    return places;
+}
+
+const typeface::glyph& typeface::glyph_for(char character) {
+    std::optional<glyph>& known = glyphs_[static_cast<unsigned char>(character)];
+    if (known)
+        return *known;
+    const QChar code(static_cast<char16_t>(symbol_ ? symbol_to_unicode(character) : to_unicode(character)));
+    const QString text = code.category() == QChar::Other_Control ? QChar(' ') : code;
+    glyph shape;
+    shape.index = sources_.front().glyphIndexesForString(text).value(0);
+    if (shape.index == 0) {
+        // Laying the character out makes Qt look for a face that has it.
+        QTextLayout layout(text, font_);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        if (const QGlyphRun run = layout.glyphRuns().value(0); !run.isEmpty()) {
+            shape.source = static_cast<std::size_t>(std::ranges::find(sources_, run.rawFont()) - sources_.begin());
+            if (shape.source == sources_.size())
+                sources_.push_back(run.rawFont());
+            shape.index = run.glyphIndexes().front();
+        }
+    }
+    const auto advances = sources_[shape.source].advancesForGlyphIndexes({shape.index}, QRawFont::UseDesignMetrics);
+    shape.advance = advances.value(0).x() / reference_size;
+    return known.emplace(shape);
+}
+
+const QRawFont& typeface::sized_source(std::size_t source, double pixels) {
+    if (sized_sources_.size() > most_cached_sizes)
+        sized_sources_.clear();
+    const auto [entry, is_new] = sized_sources_.try_emplace({source, pixels}, sources_[source]);
+    if (is_new)
+        entry->second.setPixelSize(pixels);
+    return entry->second;
+}
+
+} // namespace qt
+
+} // namespace solvane::platform

@@ -1,0 +1,50 @@
+// The glyphs behind a font description. Measures come from the outlines, so they hold at every zoom and on paper.
+#pragma once
+
+#include "platform/font.h"
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace solvane::platform::qt {
+
+// The installed families that draw a stored face name, best first.
+[[nodiscard]] QStringList families_for(std::string_view face);
+
+// One face in one weight and slant, at any size.
+class typeface {
+public:
+    [[nodiscard]] static typeface& of(const font& description);
+
+    explicit typeface(const font& description);
+
+    [[nodiscard]] font_metrics metrics(int height);
+    [[nodiscard]] int width(int height, std::string_view text);
+    // The text from (0, 0) on the baseline, `magnification` times its logical size.
+    [[nodiscard]] std::vector<QGlyphRun> set(int height, std::string_view text, double magnification);
+
+private:
+    struct glyph {
+        std::size_t source = 0; // Which of `sources_` has it.
+        quint32 index = 0;
+        double advance = 0; // In ems.
+    };
+
+    const glyph& glyph_for(char character);
+    const QRawFont& sized_source(std::size_t source, double pixels);
+    std::vector<double> positions(int height, std::string_view text);
+
+    QFont font_;
+    bool symbol_;
+    std::vector<QRawFont> sources_; // The face itself, then those that lend what it lacks.
+    std::array<std::optional<glyph>, 256> glyphs_;
+    std::map<std::pair<std::size_t, double>, QRawFont> sized_sources_;
+};
+
+} // namespace solvane::platform::qt

@@ -1,1 +1,0 @@
-// Stands in until the scenario driver is built.
