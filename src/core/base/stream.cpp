@@ -14,7 +14,6 @@ namespace solvane {
 namespace {
 
 constexpr std::string_view compression_mark = ".SWDCOMPRESSION";
-constexpr std::size_t longest_built_line = 255;
 
 constexpr std::string_view line_end(stream_kind kind) {
     switch (kind) {

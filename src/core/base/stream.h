@@ -104,6 +104,8 @@ record_status read_record(stream& input, std::string& record);
 // Writes the text and a line end. True on success; a failure has been reported.
 bool wrtrec(stream& output, std::string_view text);
 
+inline constexpr std::size_t longest_built_line = 255;
+
 // Adds a piece to the line being built, starting a new line where this one would pass 255 characters. The caller
 // keeps `line_length`. False, with nothing written, for a piece that is itself longer than that.
 bool addtorec(stream& output, std::string_view text, int& line_length);
