@@ -20,6 +20,14 @@ int nearest_coordinate(double value) {
     return static_cast<int>(std::floor(std::clamp(value, -coordinate_limit, coordinate_limit) + 0.5));
 }
 
+std::vector<point> rounded(std::span<const fine_point> places) {
+    std::vector<point> points;
+    points.reserve(places.size());
+    for (const fine_point& place : places)
+        points.push_back({nearest_coordinate(place.x), nearest_coordinate(place.y)});
+    return points;
+}
+
 int rescale(int value, int from_origin, int from_extent, int to_origin, int to_extent) {
     if (from_extent == 0)
         return to_origin;
@@ -68,11 +76,22 @@ void surface::line(point from, point to) {
 }
 
 void surface::curve(std::span<const fine_point> points) {
-    std::vector<point> rounded;
-    rounded.reserve(points.size());
-    for (const fine_point& place : points)
-        rounded.push_back({nearest_coordinate(place.x), nearest_coordinate(place.y)});
-    polyline(rounded);
+    polyline(rounded(points));
+}
+
+void surface::fill_tile(std::span<const fine_point> corners, color fill) {
+    fill_polygon(rounded(corners), {fill});
+}
+
+void surface::fill_curves(std::span<const std::vector<fine_point>> outlines, color fill) {
+    std::vector<std::vector<point>> whole;
+    for (const std::vector<fine_point>& outline : outlines)
+        whole.push_back(rounded(outline));
+    const saved_state saved(*this);
+    state.pen = no_pen;
+    state.brush = {fill};
+    state.fill_rule = fill_rule::alternate;
+    polygons(whole);
 }
 
 void surface::polygons(std::span<const std::vector<point>> outlines) {

@@ -111,6 +111,10 @@ public:
     virtual void polyline(std::span<const point> points) = 0;
     // A smoothed polyline through exact places. A surface that knows only whole units rounds them.
     virtual void curve(std::span<const fine_point> points);
+    // Solid fills through exact places, with no outline. A tile is not smoothed, so that neighbours meet with no seam;
+    // the curves are, and are filled together by the alternate rule.
+    virtual void fill_tile(std::span<const fine_point> corners, color fill);
+    virtual void fill_curves(std::span<const std::vector<fine_point>> outlines, color fill);
     // Without a pen a polygon is not smoothed, so that neighbours meet with no seam.
     virtual void polygon(std::span<const point> points) = 0;
     // Several outlines filled as one shape, so that one may cut a hole in another.

@@ -2,7 +2,6 @@
 #include "plots/plot3d_commands.h"
 
 #include "core/files/file_version.h"
-#include "core/tree/eqn_region.h"
 #include "core/tree/expr_node.h"
 #include "equation/edit/editor_state.h"
 #include "eval/recalc/recalculation.h"
@@ -35,12 +34,10 @@ void store_format_text(std::optional<std::string> text) {
         return;
     const bool kind_changed = is_contour_format(*text) != is_contour_format(plot->text);
     plot->text = std::move(*text);
-    if (eqn_region* equation = eqn_editor.edited_equation) {
-        equation->flags.needs_layout = true;
-        // The two kinds do not take the same operands.
-        if (kind_changed)
-            recalc_region_now(equation);
-    }
+    // The two kinds do not take the same operands.
+    if (kind_changed && eqn_editor.edited_equation != nullptr)
+        recalc_region_now(eqn_editor.edited_equation);
+    redraw_current_plot();
 }
 
 template <class To, class From>

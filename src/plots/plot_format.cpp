@@ -7,6 +7,7 @@
 #include "core/tree/expr_node.h"
 #include "equation/edit/editor_state.h"
 #include "plots/plot_nodes.h"
+#include "plots/plot_tools.h"
 
 #include <memory>
 
@@ -175,11 +176,11 @@ void store_dialog_plot_format() {
         return;
     copy_plot_format(plot_format_of_region(plot), state.dialog_buffer);
     eqn_region* equation = eqn_editor.edited_equation;
-    equation->flags.needs_layout = true;
     // The error may have been the old format's, such as a logarithmic axis for data that reach zero.
     if (equation->flags.has_error)
         equation->flags.needs_recalc = true;
     mark_document_changed();
+    redraw_current_plot();
 }
 
 void reset_plot_format_defaults() {

@@ -75,7 +75,6 @@ struct plot_format {
     bool hide_legend = true;
     int width = 21; // of the plot box, in grid steps
     int height = 15;
-    int label_margin = 0; // pixels, set by the layout; not stored
     plot_kind kind = plot_kind::xy;
     plot_title_flags title_flags;
     std::string title;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace solvane {
 namespace {
@@ -46,6 +47,14 @@ int clamp_to_drawing_range(double coordinate) {
 
 plot_point point_on_circle(plot_point centre, double radius, double angle) {
     return {centre.x + radius * std::cos(angle), centre.y - radius * std::sin(angle)};
+}
+
+plot_path circle_points(plot_point centre, double radius) {
+    const int corners = static_cast<int>(std::clamp(4 * radius, 8.0, 360.0));
+    plot_path points;
+    for (int corner = 0; corner < corners; ++corner)
+        points.push_back(point_on_circle(centre, radius, 2 * std::numbers::pi * corner / corners));
+    return points;
 }
 
 std::vector<plot_path> clip_path(std::span<const plot_point> path, const plot_box& bounds) {

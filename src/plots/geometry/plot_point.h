@@ -44,6 +44,9 @@ struct plot_box {
 // The point at `radius` from the centre and `angle` radians anticlockwise from the right.
 [[nodiscard]] plot_point point_on_circle(plot_point centre, double radius, double angle);
 
+// The corners of a polygon that cannot be told from the circle.
+[[nodiscard]] plot_path circle_points(plot_point centre, double radius);
+
 // The pieces of a path that lie in the box, without the points that are too close to their neighbours to be seen.
 [[nodiscard]] std::vector<plot_path> clip_path(std::span<const plot_point> path, const plot_box& bounds);
 

@@ -1,0 +1,153 @@
+// Draws grids, tick marks and tick numbers.
+#include "plots/drawing/graph_axis.h"
+
+#include "core/base/status_bar.h"
+#include "plots/drawing/plot_canvas.h"
+#include "resources/message.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace solvane {
+namespace {
+
+constexpr double full_turn = 2 * std::numbers::pi;
+
+double radius_of(const plot_box& box) {
+    return box.width() / 2.0;
+}
+
+plot_point moved(plot_point point, double across, double down) {
+    return {point.x + across, point.y + down};
+}
+
+} // namespace
+
+grfAxis::grfAxis(axis_kind kind, scaled_axis scale, const axis_style& style)
+    : kind_(kind), scale_(std::move(scale)), style_(style) {
+    if (!style_.numbered)
+        return;
+    for (const axis_tick& tick : scale_.ticks.main)
+        numbers_.push_back(graph_label::number(tick.value, scale_.ticks.precision));
+}
+
+int grfAxis::widest_number() const {
+    return numbers_.empty() ? 0 : std::ranges::max_element(numbers_, {}, &graph_label::width)->width();
+}
+
+int grfAxis::tallest_number() const {
+    return numbers_.empty() ? 0 : numbers_.front().height();
+}
+
+double grfAxis::length(const plot_box& box) const {
+    switch (kind_) {
+    case axis_kind::horizontal: return box.width();
+    case axis_kind::vertical: return box.height();
+    case axis_kind::radial: return radius_of(box);
+    case axis_kind::angular: break;
+    }
+    return full_turn * radius_of(box);
+}
+
+void grfAxis::draw_grid(plot_canvas& canvas, const plot_box& box) const {
+    if (style_.grid_lines) {
+        draw_subdivisions(canvas, box);
+        canvas.set_pen(faint_color(style_.grid_color));
+        for (const axis_tick& tick : scale_.ticks.main)
+            draw_grid_line(canvas, box, tick.fraction);
+    }
+    if (style_.ticks_outside ? !style_.numbered : style_.grid_lines)
+        return;
+    canvas.set_pen(plot_color(color_index::equation));
+    for (const axis_tick& tick : scale_.ticks.main)
+        draw_tick(canvas, box, tick.fraction);
+}
+
+void grfAxis::draw_subdivisions(plot_canvas& canvas, const plot_box& box) const {
+    if (scale_.ticks.subdivisions.empty())
+        return;
+    if (length(box) / (tick_count() - 1) < 2 * measure_plot_font().height) {
+        status_show_message(message::stretch_plot);
+        return;
+    }
+    canvas.set_pen(faint_color(color_index::green));
+    for (const double fraction : scale_.ticks.subdivisions)
+        draw_grid_line(canvas, box, fraction);
+}
+
+void grfAxis::draw_grid_line(plot_canvas& canvas, const plot_box& box, double fraction) const {
+    switch (kind_) {
+    case axis_kind::horizontal: return canvas.rule(box.at(fraction, 0), box.at(fraction, 1));
+    case axis_kind::vertical: return canvas.rule(box.at(0, fraction), box.at(1, fraction));
+    case axis_kind::radial: return canvas.circle(box.centre(), fraction * radius_of(box));
+    case axis_kind::angular:
+        return canvas.line(box.centre(), point_on_circle(box.centre(), radius_of(box), fraction * full_turn));
+    }
+}
+
+void grfAxis::draw_tick(plot_canvas& canvas, const plot_box& box, double fraction) const {
+    const plot_point centre = box.centre();
+    const double radius = radius_of(box);
+    if (kind_ == axis_kind::angular) {
+        const double angle = fraction * full_turn;
+        canvas.line(point_on_circle(centre, radius, angle), point_on_circle(centre, radius - tick_length, angle));
+        return;
+    }
+    if (kind_ == axis_kind::radial) {
+        const plot_point at = moved(centre, 0, -fraction * radius);
+        canvas.rule(moved(at, -tick_length / 2.0, 0), moved(at, tick_length / 2.0, 0));
+        return;
+    }
+    const bool horizontal = kind_ == axis_kind::horizontal;
+    const plot_point near = horizontal ? box.at(fraction, 0) : box.at(0, fraction);
+    const plot_point far = horizontal ? box.at(fraction, 1) : box.at(1, fraction);
+    const double out_x = horizontal ? 0 : -tick_length;
+    const double out_y = horizontal ? tick_length : 0;
+    if (style_.ticks_outside) {
+        canvas.rule(near, moved(near, out_x, out_y));
+    } else {
+        canvas.rule(near, moved(near, -out_x, -out_y));
+        canvas.rule(far, moved(far, out_x, out_y));
+    }
+}
+
+std::size_t grfAxis::label_step(const plot_box& box) const {
+    const std::vector<axis_tick>& ticks = scale_.ticks.main;
+    if (ticks.size() < 2)
+        return 1;
+    const bool stacked = kind_ == axis_kind::vertical || kind_ == axis_kind::radial;
+    const double needed = (stacked ? tallest_number() : widest_number()) + number_gap;
+    const double spacing = std::max(std::abs(ticks[1].fraction - ticks[0].fraction) * length(box), 0.01);
+    return static_cast<std::size_t>(std::ceil(needed / spacing));
+}
+
+plot_box grfAxis::number_place(const graph_label& number, double fraction, const plot_box& box) const {
+    const int gap = number_gap + (style_.ticks_outside ? tick_length : 0);
+    switch (kind_) {
+    case axis_kind::horizontal: return number.below(moved(box.at(fraction, 0), 0, gap));
+    case axis_kind::vertical: return number.left_of(moved(box.at(0, fraction), -gap, 0));
+    case axis_kind::radial:
+        // Just inside its circle, so that the outermost stays clear of the rim and of the angle above it.
+        return number.right_of(moved(box.centre(), gap, number.height() / 2.0 + 2 - fraction * radius_of(box)));
+    case axis_kind::angular: break;
+    }
+    const double angle = fraction * full_turn;
+    const plot_point rim = point_on_circle(box.centre(), radius_of(box) + gap, angle);
+    return number.centred_on(moved(rim, std::cos(angle) * number.width() / 2, -std::sin(angle) * number.height() / 2));
+}
+
+void grfAxis::draw_numbers(const plot_box& box, const plot_box& room) const {
+    const std::size_t step = label_step(box);
+    // Round a circle, the last number must also keep its distance from the first.
+    const std::size_t spare = kind_ == axis_kind::angular ? std::min(step, numbers_.size()) - 1 : 0;
+    for (std::size_t i = 0; i < numbers_.size() && i + spare < numbers_.size(); i += step) {
+        plot_box place = number_place(numbers_[i], scale_.ticks.main[i].fraction, box);
+        const int shift = std::max(room.left - place.left, std::min(room.right - place.right, 0));
+        place.left += shift;
+        place.right += shift;
+        numbers_[i].draw(place);
+    }
+}
+
+} // namespace solvane

@@ -1,0 +1,101 @@
+// Measures and draws the texts of plots.
+#include "plots/drawing/graph_label.h"
+
+#include "core/documents/draw_origin.h"
+#include "equation/results/number_markup.h"
+#include "graphics/draw/draw_text.h"
+#include "graphics/fonts/font_styles.h"
+
+namespace solvane {
+namespace {
+
+constexpr int exponential_threshold = 4;
+
+class label_font {
+public:
+    label_font(font_tag tag, bool small) : tag_(tag), was_small_(!full_size_fonts_active()) { choose_size(small); }
+    ~label_font() { choose_size(was_small_); }
+    label_font(const label_font&) = delete;
+    label_font& operator=(const label_font&) = delete;
+
+private:
+    static void choose_size(bool small) {
+        if (small)
+            use_subscript_size_fonts();
+        else
+            use_full_size_fonts();
+    }
+
+    font_scope tag_;
+    bool was_small_;
+};
+
+} // namespace
+
+plot_font_metrics measure_plot_font() {
+    const label_font font(font_tag::constants, false);
+    return {font_height(), font_char_width()};
+}
+
+graph_label::graph_label(std::string text, font_tag font, bool small, bool numeric)
+    : text_(std::move(text)), font_(font), small_(small), numeric_(numeric) {
+    const label_font chosen(font_, small_);
+    width_ = numeric_ ? measure_number_text(text_).width : text_width(text_);
+    // Digits reach neither below the line nor into the room for accents.
+    baseline_ = numeric_ ? font_ascent() - font_internal_leading() : font_ascent();
+    height_ = numeric_ ? baseline_ + 1 : font_height();
+    if (font_ == font_tag::rotated)
+        std::swap(width_, height_);
+}
+
+graph_label graph_label::number(double value, int precision) {
+    const std::string text = format_result_number(
+        value,
+        {.precision = precision, .exponential_threshold = exponential_threshold, .zero_threshold = max_zero_threshold});
+    return {text.empty() ? "0" : text, font_tag::constants, true, true};
+}
+
+graph_label graph_label::title(std::string_view text) {
+    return {std::string(text), font_tag::variables, false, false};
+}
+
+graph_label graph_label::small_text(std::string_view text) {
+    return {std::string(text), font_tag::variables, true, false};
+}
+
+graph_label graph_label::rotated_text(std::string_view text) {
+    return {std::string(text), font_tag::rotated, true, false};
+}
+
+plot_box graph_label::centred_on(plot_point anchor) const {
+    const int left = clamp_to_drawing_range(anchor.x) - width_ / 2;
+    const int top = clamp_to_drawing_range(anchor.y) - height_ / 2;
+    return {left, top, left + width_, top + height_};
+}
+
+plot_box graph_label::left_of(plot_point anchor) const {
+    return centred_on({anchor.x - (width_ - width_ / 2), anchor.y});
+}
+
+plot_box graph_label::right_of(plot_point anchor) const {
+    return centred_on({anchor.x + width_ / 2, anchor.y});
+}
+
+plot_box graph_label::below(plot_point anchor) const {
+    return centred_on({anchor.x, anchor.y + height_ / 2});
+}
+
+void graph_label::draw(const plot_box& area) const {
+    const label_font chosen(font_, small_);
+    if (numeric_) {
+        draw_number_text(area.top + baseline_, area.left, text_);
+        return;
+    }
+    if (font_ == font_tag::rotated)
+        move_to_at_origin(area.bottom, area.left + baseline_);
+    else
+        move_to_at_origin(area.top + baseline_, area.left);
+    text_at_origin(text_);
+}
+
+} // namespace solvane
