@@ -1,5 +1,5 @@
 // The reader's edits of a book: held in memory while the book is open, and saved as copies that leave the book's own
-// files alone. The commands act on the section in the book window, which must be the current document.
+// files alone. The commands act on the section in the book window, whichever document is current.
 
 #pragma once
 
@@ -16,6 +16,7 @@ void set_highlight_book_edits(bool on, bool refresh);
 
 // Whether the book window shows an edited copy.
 [[nodiscard]] bool viewing_edited_section();
+void set_viewing_edited_section(bool viewing);
 
 // True while a section is being written into the cache or into its edited copy.
 [[nodiscard]] bool book_writing_flag();
@@ -27,6 +28,9 @@ void set_highlight_book_edits(bool on, bool refresh);
 
 [[nodiscard]] bool current_section_has_edits();
 [[nodiscard]] bool book_edits_pending();
+
+// Keeps the edits of the section that the reader is leaving, if it has any.
+void cache_current_section();
 
 // Unless `silent`, asks before an earlier copy is replaced. True when the copy was written.
 bool save_edited_section(bool silent);

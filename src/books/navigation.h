@@ -37,10 +37,9 @@ void book_navigate(const region_attributes& attributes);
 // Goes to a topic or a section file of the open book, as a link to it would.
 void go_to_topic(std::string_view name);
 
-// The section in the book window, by the path of its original; empty when there is none.
-[[nodiscard]] const std::string& current_section_path();
-
-[[nodiscard]] std::string book_window_caption();
+// Notes where the reader is in the section being left, and that the current entry, at `path`, comes next.
+void push_history(const std::string& path);
+void clear_history();
 
 // Pastes the region records of a text into the current document. True on success.
 [[nodiscard]] bool paste_regions_from_text(std::string_view text);

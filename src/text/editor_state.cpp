@@ -60,7 +60,7 @@ void close_text_region() {
 }
 
 bool text_editing_on() {
-    return text_modes.editing_on;
+    return text_modes.editing_on && text_region_active();
 }
 
 void reset_find_string() {

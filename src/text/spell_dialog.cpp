@@ -5,7 +5,6 @@
 #include "core/base/messages.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
-#include "shell/services.h"
 
 #include <algorithm>
 
@@ -58,16 +57,6 @@ void show_word_controls(bool offering_word) {
     spelling.idle = !offering_word;
 }
 
-// During a check the engine reads the command and acts on it; between checks there is nobody but the dialog.
-void take_user_command(spell_command command) {
-    if (!set_spell_command(command) || !spelling.idle)
-        return;
-    if (command == spell_command::close)
-        destroy_spell_dialog();
-    else if (command == spell_command::start)
-        send_menu_command(menu_id::check_spelling);
-}
-
 void SPELLDLG(platform::dialog& dialog, const platform::dialog_event& event) {
     if (event.action == dialog_action::deactivated && spelling.last_command != spell_command::deactivated) {
         show_spell_idle();
@@ -77,12 +66,12 @@ void SPELLDLG(platform::dialog& dialog, const platform::dialog_event& event) {
         dialog.select_text(control::change_to);
     } else if (event.is(dialog_action::double_clicked, control::change_to)) {
         set_change_to_text(selected_suggestion_text());
-        take_user_command(spell_command::change);
+        set_spell_command(spell_command::change);
     } else if (event.action == dialog_action::clicked) {
         dialog.stay_open();
         const auto* clicked = std::ranges::find(button_commands, platform::item_id(event.id), &button_command::button);
         if (clicked != std::end(button_commands))
-            take_user_command(clicked->command);
+            set_spell_command(clicked->command);
     }
 }
 

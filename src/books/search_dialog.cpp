@@ -1,0 +1,180 @@
+// The Search Book dialog. It changes nothing itself: each of its buttons posts a `book_search` command.
+
+#include "books/book_contents.h"
+#include "books/book_search.h"
+#include "books/book_window.h"
+#include "books/navigation.h"
+#include "books/search_state.h"
+#include "core/base/messages.h"
+#include "core/base/status_bar.h"
+#include "core/base/text.h"
+#include "core/commands/command_queue.h"
+#include "core/documents/document.h"
+#include "core/documents/document_windows.h"
+#include "platform/dialog.h"
+#include "shell/services.h"
+
+#include <algorithm>
+
+namespace solvane {
+namespace {
+
+using platform::dialog_action;
+
+enum class control {
+    typed_word = 2801,
+    previous_hit = 2802,
+    next_hit = 2803,
+    words = 2804,
+    result = 2805,
+    search = 2806,
+    go_to_section = 2807,
+    sections = 2808,
+};
+
+struct search_dialog_state {
+    std::unique_ptr<platform::dialog> dialog;
+    int searched_word = -1; // whose sections are listed
+};
+
+search_dialog_state search_dialog;
+
+platform::dialog_form search_form() {
+    using namespace platform::controls;
+    constexpr int width = 36;
+    return {"Search Book", column({
+                               label("Search &for:"),
+                               row({edit(control::typed_word), button(control::search, "&Search Book").as_default()}),
+                               list(control::words).wide(width).tall(7),
+                               label("").with_id(control::result),
+                               list(control::sections).wide(width).tall(5),
+                               row({button(control::go_to_section, "&Goto Section"),
+                                    button(control::previous_hit, "&Previous Occurrence"),
+                                    button(control::next_hit, "&Next Occurrence")}),
+                               button_row({cancel_button("Close")}),
+                           })};
+}
+
+void update_search_dialog_buttons(platform::dialog& dialog) {
+    const int word = dialog.selection(control::words);
+    dialog.set_enabled(control::search, word >= 0 && word != search_dialog.searched_word);
+    dialog.set_enabled(control::go_to_section, dialog.selection(control::sections) >= 0);
+    dialog.set_enabled(control::next_hit, has_next_hit());
+    dialog.set_enabled(control::previous_hit, has_previous_hit());
+}
+
+void list_words(platform::dialog& dialog) {
+    std::vector<std::string> entries;
+    for (const search_word_entry& word : book_search.words)
+        entries.push_back(word.word);
+    dialog.set_entries(control::words, entries);
+}
+
+void list_sections(platform::dialog& dialog) {
+    std::vector<std::string> entries;
+    for (const hit_group& group : book_search.groups) {
+        const book_entry* entry = nth_book_entry(group.section);
+        const std::string title(entry != nullptr ? trim_blanks(entry->title) : "");
+        entries.push_back(format_text("%s  (%zu)", title.c_str(), group.regions.size()));
+    }
+    dialog.set_entries(control::sections, entries);
+    dialog.select(control::sections, entries.empty() ? -1 : 0);
+}
+
+void select_search_word(platform::dialog& dialog, int index) {
+    if (index < 0 || index >= std::ssize(book_search.words))
+        return;
+    dialog.select(control::words, index);
+    dialog.set_text(control::typed_word, book_search.words[index].word);
+}
+
+void select_word_that_starts_as_typed(platform::dialog& dialog) {
+    const std::string typed = dialog.text(control::typed_word);
+    const auto found = std::ranges::find_if(book_search.words, [&](const search_word_entry& entry) {
+        return starts_with_ignoring_case(entry.word, typed);
+    });
+    if (found != book_search.words.end())
+        dialog.select(control::words, static_cast<int>(found - book_search.words.begin()));
+}
+
+void post_request(book_request request, int argument) {
+    post_command(command_code::book_search, format_text("%d %d", static_cast<int>(request), argument));
+}
+
+void post_search_word_command(platform::dialog& dialog) {
+    const int word = dialog.selection(control::words);
+    if (word < 0 || word == search_dialog.searched_word)
+        return;
+    search_dialog.searched_word = word;
+    book_search.groups.clear();
+    post_request(book_request::search_word, word);
+    list_sections(dialog);
+    const std::string found =
+        format_message(message::search_found, hbk_hit_count(), book_search.words[word].word.c_str());
+    dialog.set_text(control::result, found);
+    select_search_word(dialog, word);
+    update_search_dialog_buttons(dialog);
+    if (!book_search.groups.empty())
+        dialog.focus(control::go_to_section);
+}
+
+// The book window comes to the front of the documents, and the keyboard stays with the dialog.
+void post_move_command(book_request request, int argument) {
+    platform::window* book = document_window(get_book_window());
+    if (book != get_active_document_window()) {
+        activate_document_window(*book);
+        search_dialog.dialog->activate();
+    }
+    post_request(request, argument);
+    if (search_dialog.dialog)
+        select_search_word(*search_dialog.dialog, search_dialog.searched_word);
+}
+
+void handle_event(platform::dialog& dialog, const platform::dialog_event& event) {
+    if (event.is_click(platform::cancel_id))
+        close_book_search_dialog();
+    else if (event.action == dialog_action::activated)
+        status_clear_message();
+    else if (event.is(dialog_action::edited, control::typed_word))
+        select_word_that_starts_as_typed(dialog);
+    else if (event.is(dialog_action::selected, control::words))
+        select_search_word(dialog, dialog.selection(control::words));
+    else if (event.is_click(control::search) || event.is(dialog_action::double_clicked, control::words))
+        post_search_word_command(dialog);
+    else if (event.is_click(control::go_to_section) || event.is(dialog_action::double_clicked, control::sections))
+        post_move_command(book_request::search_section, dialog.selection(control::sections));
+    else if (event.is_click(control::next_hit))
+        post_move_command(book_request::next_hit, search_dialog.searched_word);
+    else if (event.is_click(control::previous_hit))
+        post_move_command(book_request::previous_hit, search_dialog.searched_word);
+}
+
+void HBKSEARCHDLG(platform::dialog& dialog, const platform::dialog_event& event) {
+    handle_event(dialog, event);
+    if (search_dialog.dialog)
+        update_search_dialog_buttons(*search_dialog.dialog);
+}
+
+} // namespace
+
+void open_book_search_dialog() {
+    if (get_book_window() == no_document)
+        return;
+    if (!search_dialog.dialog) {
+        load_search_word_list();
+        search_dialog = {platform::open_dialog(search_form(), HBKSEARCHDLG)};
+        list_words(*search_dialog.dialog);
+        update_search_dialog_buttons(*search_dialog.dialog);
+    }
+    search_dialog.dialog->activate();
+}
+
+void close_book_search_dialog() {
+    if (!search_dialog.dialog)
+        return;
+    status_clear_message();
+    book_search = {};
+    search_dialog = {};
+}
+
+} // namespace solvane

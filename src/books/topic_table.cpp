@@ -1,0 +1,20 @@
+// The topic table.
+
+#include "books/topic_table.h"
+
+#include "core/base/text.h"
+
+namespace solvane {
+
+void topic_table::set_topic_entry(std::string_view name, int entry) {
+    entries_[to_lower(name)] = entry;
+}
+
+std::optional<int> topic_table::topic_entry(std::string_view name) const {
+    const auto found = entries_.find(to_lower(name));
+    if (found == entries_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+} // namespace solvane

@@ -1,0 +1,24 @@
+// The names by which a book's entries are reached: topics and section files share one name space, in which case does
+// not count.
+
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace solvane {
+
+class topic_table {
+public:
+    // A name that is entered twice leads to the later entry.
+    void set_topic_entry(std::string_view name, int entry);
+
+    [[nodiscard]] std::optional<int> topic_entry(std::string_view name) const;
+
+private:
+    std::unordered_map<std::string, int> entries_;
+};
+
+} // namespace solvane
