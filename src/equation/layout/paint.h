@@ -30,6 +30,9 @@ void request_region_repaint();
 void erase_region_rect(const eqn_region* equation, const draw_rect& area);
 void erase_root_box(const eqn_region* equation);
 
+// Clears a rectangle inside the region being drawn, on any target. Adds the draw origin.
+void erase_region_background(const draw_rect& area);
+
 // The four one-pixel sides of a rectangle, corners included. Adds the draw origin.
 void draw_rect_lines(int top, int left, int bottom, int right);
 

@@ -19,7 +19,6 @@ struct result_layout {
     std::string units_text;
     std::vector<int> column_widths;
     std::vector<int> row_heights;
-    int units_width = 0;
     unsigned generation = 0; // of the global format
 };
 

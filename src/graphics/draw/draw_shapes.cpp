@@ -53,11 +53,6 @@ void fill_with(color_index color, const draw_rect& area) {
     select_draw_target().fill_rect(platform::normalized(platform_rect(area)), {platform_color(color)});
 }
 
-platform::rect at_origin(const draw_rect& area) {
-    const sheet_point origin = get_draw_origin();
-    return {area.left + origin.column, area.top + origin.row, area.right + origin.column, area.bottom + origin.row};
-}
-
 void draw_background_polygon() {
     const color_index inside = is_printing() ? color_index::white : color_index::background;
     platform::surface& target = target_with({current_platform_color(), hairline}, {platform_color(inside)});

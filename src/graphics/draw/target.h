@@ -1,6 +1,7 @@
 // What the primitives of the drawing layer share: the target made ready with a pen and a brush.
 #pragma once
 
+#include "core/documents/draw_origin.h"
 #include "graphics/draw/draw_shapes.h"
 #include "platform/surface.h"
 
@@ -16,6 +17,11 @@ namespace solvane {
 
 [[nodiscard]] constexpr platform::rect platform_rect(const draw_rect& area) {
     return {area.left, area.top, area.right, area.bottom};
+}
+
+[[nodiscard]] inline platform::rect at_origin(const draw_rect& area) {
+    const sheet_point origin = get_draw_origin();
+    return {area.left + origin.column, area.top + origin.row, area.right + origin.column, area.bottom + origin.row};
 }
 
 // False while the printer's band takes no graphics.

@@ -1,0 +1,65 @@
+// The signs of mathematics that are drawn rather than taken from a font, so that they suit every face and can grow
+// with what they enclose. Coordinates are relative to the draw origin.
+#pragma once
+
+#include "equation/layout/metrics.h"
+
+#include <string_view>
+
+namespace solvane {
+
+struct box;
+
+// Where a sign between two operands goes: the baseline, and the column of its middle.
+struct sign_place {
+    int baseline = 0;
+    int column = 0;
+    glyph_metrics font;
+};
+
+void draw_plus_sign(const sign_place& at);
+void draw_minus_sign(const sign_place& at);
+void draw_times_dot(const sign_place& at);
+void draw_cross_sign(const sign_place& at);
+void draw_equals_sign(const sign_place& at);
+void draw_bold_equals(const sign_place& at);
+void draw_not_equals_sign(const sign_place& at);
+void draw_define_sign(const sign_place& at);
+void draw_global_define_sign(const sign_place& at);
+void draw_less_sign(const sign_place& at);
+void draw_greater_sign(const sign_place& at);
+void draw_less_or_equal_sign(const sign_place& at);
+void draw_greater_or_equal_sign(const sign_place& at);
+void draw_arrow(const sign_place& at);
+void draw_operator_placeholder(const sign_place& at);
+
+// A rule of the font's thickness; both ends are included.
+void draw_horizontal_rule(int row, int left, int right, const glyph_metrics& font);
+void draw_vertical_rule(int column, int top, int bottom, const glyph_metrics& font);
+
+// The bar of a fraction, or a minus, between two columns.
+void draw_axis_rule(int baseline, int left, int right, const glyph_metrics& font);
+
+// Text in the current font, and in the plain Variables face at the current font's size.
+void draw_text_at(int baseline, int column, std::string_view text);
+void draw_sign_text_at(int baseline, int column, std::string_view text);
+
+// ---- Signs that grow with a box
+
+// These stand just inside the box's left and right edges. A group that is still open has no closing one.
+void draw_short_parens(const box& area, bool closing);
+void draw_round_parens(const box& area, bool closing, const glyph_metrics& font);
+void draw_square_brackets(const box& area, bool closing, const glyph_metrics& font);
+
+// The radical fills the box left of `operand_left`, and its bar runs on to the right edge.
+void draw_radical(const box& area, int operand_left, const glyph_metrics& font);
+
+// An arrow along the top of the box.
+void draw_vector_arrow(const box& area, const glyph_metrics& font);
+
+// Each fills the box.
+void draw_sum_sign(const box& area);
+void draw_product_sign(const box& area);
+void draw_integral_sign(const box& area, const glyph_metrics& font);
+
+} // namespace solvane

@@ -1,0 +1,28 @@
+// The value of an evaluation as it is shown: in the units that the user typed after it.
+#pragma once
+
+#include "eval/values/value_entry.h"
+
+namespace solvane {
+
+struct expr_node;
+
+// The value that a result leaf shows, which its parent holds; null when there is none.
+[[nodiscard]] const value_entry* value_of_result(const expr_node* leaf);
+
+// What every number of an `ovalue` node is divided by: the value of its units, or 1 when that is missing or 0.
+[[nodiscard]] double unit_scale_of(const expr_node* result_part);
+
+// A scalar counts as one row and one column.
+[[nodiscard]] inline int value_rows(const value_entry& value) {
+    return value.is_array() ? value.array.rows : 1;
+}
+
+[[nodiscard]] inline int value_columns(const value_entry& value) {
+    return value.is_array() ? value.array.cols : 1;
+}
+
+// A part that the value does not have is 0.
+[[nodiscard]] complex_number value_element(const value_entry& value, int row, int column);
+
+} // namespace solvane
