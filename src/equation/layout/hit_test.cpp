@@ -44,7 +44,7 @@ expr_node* innermost_node(expr_node* tree, const box& probe) {
         if (next.operands_missed) {
             if (can_be_hit(*node))
                 return node;
-        } else if (node != nullptr && !ends_matrix_chain(*node) &&
+        } else if (node != nullptr && !node->flags.hidden && !ends_matrix_chain(*node) &&
                    (is_always_searched(*node) || boxes_overlap(node->layout_box, probe))) {
             waiting.insert(waiting.end(), {{node, true}, {right_operand(node), false}, {left_operand(node), false}});
         }

@@ -12,7 +12,9 @@
 #include "equation/syntax/tree_queries.h"
 #include "eval/values/number_nodes.h"
 #include "eval/values/value_entry.h"
+#include "plots/plot_nodes.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace solvane {
@@ -136,6 +138,7 @@ void normalise_node(eqn_region& equation, expr_node& node) {
     case node_kind::power:
     case node_kind::subscript:
     case node_kind::matcol: return parenthesize_base(node);
+    case node_kind::plot: return complete_plot_arguments(&node);
     case node_kind::integral: return normalise_integral(node);
     case node_kind::nthderiv:
     case node_kind::limit:
