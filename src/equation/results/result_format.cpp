@@ -5,6 +5,7 @@
 #include "core/documents/document.h"
 #include "core/documents/region_images.h"
 #include "core/documents/repaint.h"
+#include "core/files/settings.h"
 #include "core/tree/expr_node.h"
 #include "equation/edit/changes.h"
 #include "equation/edit/editor_state.h"
@@ -100,7 +101,7 @@ void apply_dimension_names(std::vector<std::string> names) {
         return;
     names.resize(base_dimension_count);
     parse_dimension_names(" M=" + names[0] + " L=" + names[1] + " T=" + names[2] + " Q=" + names[3] + " K=" + names[4],
-                          true);
+                          settings_reading());
 }
 
 } // namespace

@@ -1,10 +1,9 @@
-// A surface takes whole coordinates, so an outline is drawn through a mapping that is many times finer.
+// Strokes and discs are turned into outlines, which the target fills with smoothed edges.
 #include "graphics/draw/draw_outlines.h"
 
 #include "core/documents/draw_origin.h"
 #include "graphics/draw/target.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -12,49 +11,15 @@
 
 namespace solvane {
 
-namespace {
-
-constexpr int finest_subdivision = 16;
-
-// A recording keeps its coordinates in 16 bits.
-constexpr int largest_recorded_coordinate = 30000;
-
-int subdivision_for(std::span<const fine_point> outline, sheet_point origin, const platform::mapping& mapping) {
-    if (!draw_state.recording)
-        return finest_subdivision;
-    double reach = std::max({1, std::abs(mapping.window_origin.x), std::abs(mapping.window_origin.y),
-                             mapping.window_extent.width, mapping.window_extent.height});
-    for (const fine_point& point : outline)
-        reach = std::max({reach, std::abs(point.x + origin.column), std::abs(point.y + origin.row)});
-    return std::clamp(static_cast<int>(largest_recorded_coordinate / reach), 1, finest_subdivision);
-}
-
-void subdivide(platform::mapping& mapping, int steps) {
-    mapping.window_origin = {mapping.window_origin.x * steps, mapping.window_origin.y * steps};
-    mapping.window_extent = {mapping.window_extent.width * steps, mapping.window_extent.height * steps};
-}
-
-} // namespace
-
 void fill_outline(std::span<const fine_point> outline) {
     if (!graphics_wanted())
         return;
-    platform::surface& target = select_draw_target();
     const sheet_point origin = get_draw_origin();
-    const int steps = subdivision_for(outline, origin, target.state.mapping);
-
-    std::vector<platform::point> corners;
+    std::vector<platform::fine_point> corners;
     corners.reserve(outline.size());
-    for (const fine_point& point : outline) {
-        corners.push_back({static_cast<int>(std::lround((point.x + origin.column) * steps)),
-                           static_cast<int>(std::lround((point.y + origin.row) * steps))});
-    }
-
-    const platform::mapping whole_units = target.state.mapping;
-    subdivide(target.state.mapping, steps);
-    target.state.fill_rule = platform::fill_rule::winding;
-    target.fill_polygon(corners, {current_platform_color()});
-    target.state.mapping = whole_units;
+    for (const fine_point& point : outline)
+        corners.push_back({point.x + origin.column, point.y + origin.row});
+    select_draw_target().fill_curves({&corners, 1}, current_platform_color());
 }
 
 void fill_stroke(std::span<const stroke_point> centre_line) {

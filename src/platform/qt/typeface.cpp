@@ -23,6 +23,9 @@ constexpr int reference_size = 2048;
 constexpr int tallest_font = 10000;
 constexpr std::size_t most_cached_sizes = 64;
 
+// The average character is that of running text, blanks included. The spacing of formulas derives from it.
+constexpr std::string_view common_characters = "etaoin shrdlu ";
+
 constexpr std::string_view symbol_face = "Symbol";
 constexpr const char* sans = "Liberation Sans";
 constexpr const char* serif = "Liberation Serif";
@@ -129,7 +132,8 @@ font_metrics typeface::metrics(int height) {
     result.height = result.ascent + result.descent;
     result.internal_leading = std::max(0, result.height - height);
     result.external_leading = std::max(0, qRound(face.leading() * scale));
-    result.average_width = width(height, symbol_ ? "0" : "x");
+    const double common_width = static_cast<double>(width(reference_size, common_characters)) * scale;
+    result.average_width = std::max(1, qRound(common_width / common_characters.size()));
     result.maximum_width = std::max(width(height, "W"), width(height, "@"));
     return result;
 }
