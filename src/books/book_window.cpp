@@ -138,7 +138,6 @@ int get_book_window() {
 
 void close_book_window() {
     hide_book_buttons();
-    leave_book_palette();
     forget_reading_state();
 }
 

@@ -104,10 +104,6 @@ bool is_busy_passthrough_command(menu_id id) {
     return contains(busy_passthrough_commands, id);
 }
 
-bool is_symbolic_command(menu_id id) {
-    return is_between(id, first_symbolic, symbolic_determinant);
-}
-
 menu_id fold_command_id(menu_id id) {
     for (const auto& [first, last] : id_ranges) {
         if (is_between(id, first, last))

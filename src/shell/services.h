@@ -93,9 +93,6 @@ void update_auto_calc_button();
 // Refreshes the font bar from the selection.
 void update_font_bar();
 
-// Takes the book buttons out of the operator palette's cycle.
-void leave_book_palette();
-
 enum class graphics_menu { standard, xy_plot, polar_plot, contour_plot, surface_plot };
 
 // Puts the menu of a kind of plot in the place of the Graphics menu, or that menu back.
