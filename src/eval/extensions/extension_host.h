@@ -2,9 +2,6 @@
 
 #pragma once
 
-#include <optional>
-#include <string>
-
 namespace solvane {
 
 struct eqn_region;
@@ -18,9 +15,5 @@ void unload_extension_dlls();
 
 // Runs an extension's function on the arguments on the value stack; its result takes their place.
 void call_extension_function(eqn_region& region, expr_node& node, function_id id);
-
-// `module` is the handle under which the function is registered, and `index` its place in that module's table.
-[[nodiscard]] std::optional<std::string> call_get_description(void* module, int index);
-[[nodiscard]] std::optional<std::string> call_get_parameters(void* module, int index);
 
 } // namespace solvane
