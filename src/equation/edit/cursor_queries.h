@@ -14,6 +14,8 @@ struct expr_node;
 [[nodiscard]] bool editing_any_region();
 [[nodiscard]] bool equation_region_active();
 [[nodiscard]] bool eqn_cursor_set();
+// No region is being edited, and the crosshair lies where one may be started.
+[[nodiscard]] bool crosshair_accepts_equation();
 
 [[nodiscard]] std::string_view get_cursor_text();
 [[nodiscard]] int get_cursor_font();

@@ -1,8 +1,6 @@
 // What the equation editor remembers between commands.
 #pragma once
 
-#include "core/commands/command_code.h"
-
 namespace solvane {
 
 struct eqn_region;
@@ -31,9 +29,7 @@ void restore_eqn_editor_state(const eqn_editor_state& record);
 // The command under way; not kept for each document.
 struct eqn_command_context {
     eqn_region* eqn_command_region = nullptr;
-    command_code eqn_command_code = command_code::none;
     bool eqn_region_just_created = false;
-    int eqn_regions_removed = 0;         // counts the equations that editing emptied; the caller resets it
     bool recalc_suppressed = false;      // regions are being moved or deleted: drawing does not recalculate them
 };
 

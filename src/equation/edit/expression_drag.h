@@ -3,6 +3,8 @@
 
 namespace solvane {
 
+struct eqn_region;
+
 // A move removes the source when it is dropped; otherwise the drag copies.
 void begin_expression_drag(bool move);
 void set_expression_drag(bool on);
@@ -15,5 +17,7 @@ void set_drag_start_point(int x, int y);
 
 // Drops at the cursor or the crosshair, if that is possible, and ends the drag.
 void drop_dragged_expression();
+// An equation is about to be freed; if it is the source of the drag, that becomes a copy.
+void forget_drag_source(const eqn_region* equation);
 
 } // namespace solvane

@@ -1,9 +1,27 @@
 // Measuring and drawing a name in the current font. A backslash marks the next character as Greek.
 #pragma once
 
+#include "graphics/draw/draw_text.h"
+
 #include <string_view>
 
 namespace solvane {
+
+struct expr_node;
+
+// Makes current, for a scope, the font and the size in which a name was laid out.
+class name_font_scope {
+public:
+    explicit name_font_scope(const expr_node& name);
+    ~name_font_scope();
+    name_font_scope(const name_font_scope&) = delete;
+    name_font_scope& operator=(const name_font_scope&) = delete;
+
+private:
+    font_scope font_;
+    bool reduced_;
+    bool unzoomed_;
+};
 
 struct name_metrics {
     int height = 0;

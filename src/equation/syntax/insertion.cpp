@@ -146,23 +146,15 @@ void open_groups_before(const expr_node* closing, const token_list& tokens) {
     }
 }
 
-// "After" a function application is after its argument, and after a negation is after what it negates.
-expr_node* end_of(expr_node* place) {
-    if (place->is(node_kind::pair))
-        place = place->right;
-    return place->is(node_kind::uminus) ? place->right : place;
-}
-
-bool ends_its_scope(expr_node* place) {
-    expr_node* limit = place;
-    while (!is_insertion_limit(limit->parent))
-        limit = limit->parent;
-    return rightmost_descendant(limit) == place && hangs_on(side::right, limit);
+// The first or last of the tokens that a subtree falls into.
+expr_node* edge_token(side which, expr_node* tree) {
+    while (!is_atom(tree) && operand_on(which, tree) != nullptr)
+        tree = operand_on(which, tree);
+    return tree;
 }
 
 // Rebuilds one operand of the anchor from the tokens. The cursor follows `followed` to whatever stands for it.
-insertion_result reattach(expr_node* anchor, side which, const token_list& tokens, const expr_node* followed,
-                          leading_minus minus) {
+insertion_result reattach(expr_node* anchor, side which, const token_list& tokens, const expr_node* followed) {
     // Tokens attach on the right, so they are gathered under a stand-in for the anchor.
     expr_node holder;
     holder.kind = node_kind::root;
@@ -174,7 +166,7 @@ insertion_result reattach(expr_node* anchor, side which, const token_list& token
     for (expr_node* token : tokens) {
         following = following || token == followed;
         const bool closes = token->is(node_kind::nclose);
-        const attached_token attached = attach_token(&holder, token, minus);
+        const attached_token attached = attach_token(&holder, token, leading_minus::subtracts);
         if (attached.closed_group)
             result = insertion_result::closed_group;
         if (following && eqn_editor.cursorBoxNode == nullptr)
@@ -213,30 +205,29 @@ attached_token attach_token(expr_node* anchor, expr_node* token, leading_minus m
         return close_group(end, token);
     if (minus == leading_minus::negates && token->kind == node_kind::minus && end->is(node_kind::null))
         token->kind = node_kind::uminus;
+    else if (token->kind == node_kind::uminus && anchor->right != nullptr && !end->is(node_kind::null))
+        token->kind = node_kind::minus;
     expr_node* node = attach_at(climb_for(token, end, anchor), token);
     fill_empty_places(node);
     return {node, false};
 }
 
-insertion_result insert_node_by_precedence(insertion_mode mode, expr_node* place, expr_node* token,
-                                           leading_minus minus) {
-    if (mode == insertion_mode::after) {
-        place = end_of(place);
-        if (token->kind == node_kind::lparen && ends_its_scope(place))
-            token->kind = node_kind::waiting_parens;
-    }
+insertion_result insert_node_by_precedence(insertion_mode mode, expr_node* place,
+                                           std::initializer_list<expr_node*> added) {
+    const expr_node* followed = added.size() > 0 ? *std::rbegin(added) : place;
+    if (added.size() > 0)
+        place = edge_token(mode == insertion_mode::after ? side::right : side::left, place);
     expr_node* operand = operand_to_rebuild(place);
     token_list tokens = tokenize_subtree(operand);
     const auto position = std::ranges::find(tokens, place);
-    const expr_node* followed = token != nullptr ? token : place;
     if (mode == insertion_mode::remove) {
         followed = leaf_beside(tokens, position, eqn_editor.eqn_insert_before);
         tokens.erase(position);
-    } else if (token != nullptr) {
-        tokens.insert(mode == insertion_mode::after ? position + 1 : position, token);
+    } else {
+        tokens.insert(mode == insertion_mode::after ? position + 1 : position, added);
     }
     if (merges_too_long_a_name(tokens)) {
-        free_expr_tree(token);
+        std::ranges::for_each(added, free_expr_tree);
         show_error_message(message::name_too_long);
         return insertion_result::refused;
     }
@@ -245,9 +236,16 @@ insertion_result insert_node_by_precedence(insertion_mode mode, expr_node* place
     const side which = side_of(operand);
     if (mode == insertion_mode::remove)
         free_expr_node(place);
-    if (node_is(token, node_kind::nclose))
-        open_groups_before(token, tokens);
-    return reattach(anchor, which, tokens, followed, minus);
+    else if (followed->is(node_kind::nclose))
+        open_groups_before(followed, tokens);
+    return reattach(anchor, which, tokens, followed);
+}
+
+bool ends_its_scope(expr_node* place) {
+    expr_node* scope = place;
+    while (!is_insertion_limit(scope->parent))
+        scope = scope->parent;
+    return rightmost_descendant(scope) == place;
 }
 
 expr_node* insertion_anchor(expr_node* place) {

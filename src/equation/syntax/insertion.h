@@ -3,6 +3,8 @@
 // one in, and attaches them again one by one on the right-hand edge of what has been rebuilt.
 #pragma once
 
+#include <initializer_list>
+
 namespace solvane {
 
 struct expr_node;
@@ -26,10 +28,12 @@ enum class insertion_result {
     refused, // two names would have merged into one that is too long; the user has been told
 };
 
-// Puts `token` (null for the last two modes) after or before `place`, or removes `place`, or only rebuilds round it.
-// Leaves the cursor on the token, or where `place` is or was.
-insertion_result insert_node_by_precedence(insertion_mode mode, expr_node* place, expr_node* token,
-                                           leading_minus minus = leading_minus::subtracts);
+// Puts the tokens after or before the whole of `place`; or, with none, removes that one node or only rebuilds round it.
+// Leaves the cursor on the last of the tokens, or where `place` is or was.
+insertion_result insert_node_by_precedence(insertion_mode mode, expr_node* place,
+                                           std::initializer_list<expr_node*> added = {});
+// Nothing follows the node in the part of the equation that a "(" typed there could enclose.
+[[nodiscard]] bool ends_its_scope(expr_node* place);
 
 // The nearest ancestor that an insertion at `place` leaves in one piece; only its operand is rebuilt.
 [[nodiscard]] expr_node* insertion_anchor(expr_node* place);

@@ -1,0 +1,152 @@
+// A part of an equation goes to the clipboard as a one-equation region and a bitmap; a result goes as text.
+#include "equation/edit/clipboard.h"
+
+#include "core/base/messages.h"
+#include "core/base/status_bar.h"
+#include "core/base/stream.h"
+#include "core/commands/editing_commands.h"
+#include "core/documents/draw_origin.h"
+#include "core/files/region_buffer.h"
+#include "core/regions/active_region.h"
+#include "core/tree/matrix_template.h"
+#include "equation/edit/book_locks.h"
+#include "equation/edit/equation_region.h"
+#include "equation/edit/keys.h"
+#include "equation/layout/layout.h"
+#include "equation/results/output_table.h"
+#include "equation/syntax/tree_queries.h"
+#include "equation/syntax/tree_shapes.h"
+#include "exchange/clipboard.h"
+#include "exchange/value_text.h"
+#include "graphics/draw/draw_marks.h"
+#include "graphics/pictures/bitmap_picture.h"
+#include "resources/message.h"
+
+#include <array>
+
+namespace solvane {
+
+namespace {
+
+bool is_result(const expr_node* node) {
+    return is_one_of(node, {node_kind::ovalue, node_kind::odisp});
+}
+
+bool is_movable_part(const expr_node* node) {
+    return !is_graphic_node(node) && !is_definition(node) && !is_one_of(node, {node_kind::compute, node_kind::null});
+}
+
+void copy_result(expr_node* node) {
+    if (node->table == nullptr) {
+        copy_result_to_clipboard(node->is(node_kind::odisp) ? node->parent : node);
+        return;
+    }
+    clipboard_clear();
+    clipboard_put_text(spdsht_selection_text(node));
+}
+
+void copy_picture_of(const expr_node* node) {
+    eqn_region* equation = eqn_editor.edited_equation;
+    make_boxes_absolute(equation);
+    const box area = region_box_to_window(equation->region, node->layout_box);
+    set_origin_for_box(equation->region->bounds);
+    toggle_insertion_bars();
+    copy_screen_area_to_clipboard(area.top, area.left, area.bottom - area.top + 1, area.right - area.left + 1);
+    draw_insertion_bars();
+}
+
+// False when the expression could not be written; the clipboard is then as it was.
+bool copy_expression(const expr_node* node) {
+    constexpr int nominal_size = 5;
+    expr_node* copy = is_movable_part(node) ? copy_expr_tree(node) : new_null_node();
+    copy->flags.copy_keep = false;
+    region_record carrier;
+    carrier.bounds = placeholder_box(nominal_size);
+    carrier.data = new_equation_region(nullptr, copy);
+    stream buffer;
+    const bool written = write_region_buffer(buffer, std::array{&carrier});
+    free_equation_region(carrier.data.equation());
+    if (written) {
+        clipboard_clear();
+        clipboard_put_regions(buffer.bytes());
+        copy_picture_of(node);
+    }
+    return written;
+}
+
+void finish_with_status(message status) {
+    eqn_finish_changed();
+    status_show_message(status);
+}
+
+void paste_expression(const std::string& records) {
+    stream buffer(records);
+    expr_node* tree = read_buffer_expression(buffer);
+    const bool is_expression = tree != nullptr && is_plain_expression_region(tree) && !is_graphic_node(tree);
+    if (!is_expression || (is_matrix_node(tree) && matrix_element_of(cursor_node()) != nullptr)) {
+        free_expr_tree(tree);
+        finish_with_status(is_expression ? message::cannot_paste_array : message::can_only_paste_expression);
+    } else if (!begin_change()) {
+        free_expr_tree(tree);
+    } else {
+        attach_tree_at_cursor(tree);
+        move_cursor(tree, caret_code::end);
+        eqn_finish_changed_errors();
+    }
+}
+
+} // namespace
+
+void eqn_copy() {
+    expr_node* node = cursor_node();
+    if (node == nullptr || eqn_context.eqn_region_just_created) {
+        eqn_drop_if_empty();
+        return;
+    }
+    if (is_result(node))
+        copy_result(node);
+    else
+        copy_expression(node);
+    eqn_finish_changed();
+}
+
+void eqn_cut() {
+    expr_node* node = cursor_node();
+    if (node == nullptr) {
+        show_error_message(message::cannot_edit_blank_space);
+    } else if (cut_blocked_by_lock()) {
+        const bool is_whole = is_protected_top(node) || node->is(node_kind::null);
+        finish_with_status(is_whole ? message::author_regions_are_copied : message::no_edits_allowed);
+    } else if (is_result(node)) {
+        if (!deleting_regions())
+            copy_result(node);
+        eqn_finish_changed();
+    } else if (!is_movable_part(node) || result_edit_refused() || !(deleting_regions() || copy_expression(node))) {
+        eqn_finish_changed();
+    } else if (begin_change()) {
+        select_node(replace_by_placeholder(cursor_node()));
+        eqn_finish_changed_errors();
+    }
+}
+
+void eqn_paste() {
+    const expr_node* node = cursor_node();
+    if (node == nullptr)
+        return;
+    const bool is_result_slot = node->parent->is(node_kind::ovalue) && hangs_on(side::left, node);
+    if (is_result_slot || (!node->is(node_kind::null) && !node->flags.copy_keep)) {
+        show_error_message(message::not_on_placeholder);
+        eqn_finish_changed();
+    } else if (clipboard_has_value_text() || clipboard_table_size()) {
+        if (!begin_change())
+            return;
+        paste_clipboard_number();
+        eqn_drop_if_empty();
+    } else if (const std::optional<std::string> records = clipboard_get_regions(); records && records->starts_with(".PAST")) {
+        paste_expression(*records);
+    } else {
+        eqn_drop_if_empty();
+    }
+}
+
+} // namespace solvane
