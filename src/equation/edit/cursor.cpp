@@ -3,13 +3,12 @@
 
 #include "core/regions/region.h"
 #include "core/tree/eqn_region.h"
-#include "dialogs/font_dialogs.h"
+#include "dialogs/font_tag_dialogs.h"
 #include "equation/edit/editor_state.h"
 #include "equation/edit/name_text.h"
 #include "equation/results/output_table.h"
 #include "equation/syntax/tree_queries.h"
 #include "equation/syntax/tree_shapes.h"
-#include "eval/values/names.h"
 #include "graphics/draw/draw_state.h"
 #include "text/text_editor.h"
 
@@ -122,7 +121,7 @@ void set_eqn_cursor(eqn_region* equation, expr_node* node, caret_code caret) {
         return;
     }
     set_caret_index(caret_index_for(*chosen, caret));
-    sync_font_tag_dialog(name_font(chosen));
+    sync_font_tag_dialog(chosen->font_tag);
 }
 
 void clear_eqn_cursor() {
