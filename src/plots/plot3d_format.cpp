@@ -30,13 +30,13 @@ constexpr int surface_view_fields = 5;
 bool new_plot3d_is_contour = false;
 
 // Reads fields into their variables until one fails; that one and all after it keep their defaults.
-class field_reader {
+class format_scanner {
 public:
-    explicit field_reader(std::string_view text) : scanner_(text) {}
+    explicit format_scanner(std::string_view text) : scanner_(text) {}
 
     [[nodiscard]] int count() const { return count_; }
 
-    field_reader& after(std::string_view literal) {
+    format_scanner& after(std::string_view literal) {
         failed_ = failed_ || !scanner_.literal(literal);
         return *this;
     }
@@ -123,7 +123,7 @@ struct contour_reading {
 contour_reading scan_contour_format(std::string_view text) {
     contour_format format;
     bool contour_mark = false;
-    field_reader in(text);
+    format_scanner in(text);
     in.flag(format.x.grid_lines);
     in.flag(format.x.numbered);
     in.flag(format.x.auto_grid);
@@ -148,7 +148,7 @@ contour_reading scan_contour_format(std::string_view text) {
     return {format, contour_mark && (in.count() == contour_fields || in.count() == old_contour_fields)};
 }
 
-void read_dialog_axis(field_reader& in, contour_axis_format& axis) {
+void read_dialog_axis(format_scanner& in, contour_axis_format& axis) {
     in.yes_no(axis.grid_lines);
     in.yes_no(axis.numbered);
     in.yes_no(axis.auto_grid);
@@ -176,7 +176,7 @@ surface_format read_surface_format(std::string_view text) {
     surface_format format;
     int frame_bits = show_axes_bit;
     bool mesh = true;
-    field_reader in(text);
+    format_scanner in(text);
     in.number(format.rotation);
     in.number(format.tilt);
     in.number(format.light_azimuth);
@@ -285,7 +285,7 @@ std::string format_contour_dialog_text(const contour_format& format) {
 
 std::optional<std::string> convert_old_surface_format(std::string_view dialog_text) {
     surface_format format;
-    field_reader in(dialog_text);
+    format_scanner in(dialog_text);
     in.after("rot=").number(format.rotation);
     in.after("tilt=").number(format.tilt);
     in.after("vScale=").number(format.vertical_scale, -max_vertical_scale, max_vertical_scale);
@@ -308,7 +308,7 @@ std::optional<std::string> convert_old_surface_format(std::string_view dialog_te
 
 std::optional<std::string> convert_contour_dialog_text(std::string_view dialog_text) {
     contour_format format;
-    field_reader in(dialog_text);
+    format_scanner in(dialog_text);
     in.size(format.width, grid_step_x);
     in.size(format.height, grid_step_y);
     read_dialog_axis(in, format.x);

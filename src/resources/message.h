@@ -20,6 +20,11 @@ enum class message : int {
     dimension_names_format = 4,
 
     // Files, commands and editing
+    contours_out_of_range = 5,
+    radial_grids_out_of_range = 6,
+    angular_grids_out_of_range = 7,
+    invalid_minimum = 8,
+    invalid_maximum = 9,
     invalid_document_file = 10,
     unable_to_open = 14,
     unable_to_load_picture = 15,
@@ -166,6 +171,7 @@ enum class message : int {
     convert_paragraph_to_region = 192,
 
     // Refusals of dialogs
+    use_uncommitted_legend = 193,
     error_trace_needs_pair = 194,
     illegal_character = 195,
     must_be_nonnegative_integer = 196,

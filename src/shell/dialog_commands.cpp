@@ -236,6 +236,8 @@ void run_plot_format_command(plot_kind kind) {
         store_dialog_plot_format();
     if (scope && scope != plot_format_scope::local)
         reset_plot_format_defaults();
+    if (scope && scope != plot_format_scope::defaults && !manual_mode_flag())
+        post_command(command_code::calculate);
 }
 
 void run_3d_plot_format_command() {

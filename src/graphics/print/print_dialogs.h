@@ -19,8 +19,7 @@ class window;
 
 [[nodiscard]] bool print_dialog_is_open();
 
-// Modal; posts the print command itself when the user goes on to print. While draw_state.previewing is set, a
-// document window keeps its backing image and must not repaint its worksheet.
+// Modal; posts the print command itself when the user goes on to print.
 void open_print_preview(platform::window* owner);
 
 } // namespace solvane

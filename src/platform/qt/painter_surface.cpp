@@ -92,6 +92,39 @@ void painter_surface::curve(std::span<const fine_point> points) {
     stroke(centres);
 }
 
+void painter_surface::fill_tile(std::span<const fine_point> corners, color fill) {
+    QPainter* painter = ready_painter(raster_mode::copy, false);
+    if (painter == nullptr)
+        return;
+    // A viewer smooths the edges of what is printed, and would show seams that nothing covers.
+    if (medium_ == medium::paper)
+        painter->setPen(QPen(to_qt(fill), thickness(0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    else
+        painter->setPen(Qt::NoPen);
+    painter->setBrush(to_qt(fill));
+    painter->drawPolygon(pixel_centres(corners));
+    painter->setBrush(Qt::NoBrush);
+}
+
+void painter_surface::fill_curves(std::span<const std::vector<fine_point>> outlines, color fill) {
+    QPainterPath shape;
+    for (const std::vector<fine_point>& outline : outlines) {
+        shape.addPolygon(pixel_centres(outline));
+        shape.closeSubpath();
+    }
+    if (QPainter* painter = ready_painter(raster_mode::copy, true))
+        painter->fillPath(shape, to_qt(fill));
+}
+
+QPolygonF painter_surface::pixel_centres(std::span<const fine_point> places) const {
+    const double half = thickness(1) / 2;
+    QPolygonF centres;
+    centres.reserve(static_cast<qsizetype>(places.size()));
+    for (const fine_point& place : places)
+        centres << exact(place) + QPointF(half, half);
+    return centres;
+}
+
 void painter_surface::polygon(std::span<const point> points) {
     const std::vector<point> outline(points.begin(), points.end());
     polygons({&outline, 1});

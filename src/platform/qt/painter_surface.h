@@ -17,6 +17,8 @@ public:
     void clip(const rect& area, clip_shape shape) override;
     void polyline(std::span<const point> points) override;
     void curve(std::span<const fine_point> points) override;
+    void fill_tile(std::span<const fine_point> corners, color fill) override;
+    void fill_curves(std::span<const std::vector<fine_point>> outlines, color fill) override;
     void polygon(std::span<const point> points) override;
     void polygons(std::span<const std::vector<point>> outlines) override;
     void rectangle(const rect& area) override;
@@ -64,6 +66,7 @@ private:
     [[nodiscard]] double thickness(int pen_width) const;
     [[nodiscard]] QPointF nib_offset() const;
     [[nodiscard]] QPolygonF pen_centres(std::span<const point> points) const;
+    [[nodiscard]] QPolygonF pixel_centres(std::span<const fine_point> places) const;
     [[nodiscard]] QRectF pen_centres(const rect& bounds) const;
     [[nodiscard]] QColor shown(color value) const;
     [[nodiscard]] QPen stroking_pen() const;
