@@ -7,6 +7,8 @@
 #include "equation/edit/cursor.h"
 #include "equation/edit/editor_state.h"
 #include "equation/edit/equation_region.h"
+#include "plots/plot3d_format.h"
+#include "plots/plot_format.h"
 #include "plots/plot_nodes.h"
 #include "shell/services.h"
 
@@ -35,6 +37,13 @@ plot_edit_menu get_plot_edit_menu() {
 
 void set_plot_edit_menu(plot_edit_menu menu) {
     state.menu = menu;
+}
+
+void load_plot_edit_menu(const expr_node* top) {
+    if (node_is(top, node_kind::plot))
+        (plot_region_kind(top) == plot_kind::polar ? use_polar_edit_menu : use_xy_edit_menu)();
+    else if (node_is(top, node_kind::surface))
+        (is_contour_format(top->text) ? use_contour_edit_menu : use_surface_edit_menu)();
 }
 
 void use_xy_edit_menu() {

@@ -4,6 +4,8 @@
 
 namespace solvane {
 
+struct expr_node;
+
 enum class plot_edit_menu { graphics, xy, polar, contour, surface };
 
 enum class plot_mouse_mode {
@@ -31,6 +33,9 @@ void use_contour_edit_menu();
 void use_surface_edit_menu();
 void use_graphics_menu();
 void restore_graphics_menu();
+
+// The menu that fits an equation's top expression; nothing happens unless that is a plot.
+void load_plot_edit_menu(const expr_node* top);
 
 [[nodiscard]] plot_mouse_mode get_plot_mouse_mode();
 void set_plot_mouse_mode(plot_mouse_mode mode);

@@ -23,7 +23,7 @@ constexpr accelerator_entry accelerators[] = {
     {character_key('F'), control, menu_id::show_full_result},
     {character_key('G'), control, menu_id::greek_variable},
     {character_key('H'), control, menu_id::key_backspace},
-    {character_key('I'), control, menu_id::insert_limit},
+    {character_key('I'), control, menu_id::insert_indefinite_integral},
     {character_key('J'), control, menu_id::split_equation},
     {character_key('L'), control, menu_id::control_l},
     {character_key('M'), control, menu_id::matrices},

@@ -198,7 +198,7 @@ enum class menu_id : int {
     contour_title = 225,
 
     // More keys.
-    insert_limit = 232,
+    insert_indefinite_integral = 232,
     control_l = 233,
     control_a = 234,
     control_b = 235,

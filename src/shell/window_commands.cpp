@@ -76,7 +76,7 @@ constexpr plain_command plain_commands[] = {
     {menu_id::create_picture, command_code::insert_sketch},
     {menu_id::insert_infinity, command_code::insert_infinity},
     {menu_id::insert_pi, command_code::insert_pi},
-    {menu_id::insert_limit, command_code::insert_limit},
+    {menu_id::insert_indefinite_integral, command_code::insert_indefinite_integral},
     {menu_id::split_equation, command_code::eqn_split},
 
     {menu_id::save_edited_section, command_code::savesection},

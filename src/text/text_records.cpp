@@ -177,7 +177,6 @@ text_block* read_text_region(stream* input, region_record& region) {
         if (is_digit(header.front()) || kind_of_letter(header))
             return txt_parse_old_swd(*input, region, header);
     }
-    region_io.region_read_failed = true;
     return nullptr;
 }
 

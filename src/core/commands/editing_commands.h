@@ -12,6 +12,9 @@ namespace solvane {
 // True while Delete or Cut removes regions: clearing an error then skips its follow-up work.
 [[nodiscard]] bool removing_regions();
 
+// True when the selection is text, or less than a whole equation.
+[[nodiscard]] bool editor_holds_selection();
+
 void delete_selected_regions();
 
 // With `in_editor_done` the editors are not asked: the selected regions are cut.

@@ -23,6 +23,9 @@ void set_undo_available(bool available);
 
 void discard_undo_buffer();
 
+// Pastes the deleted regions back at their old place; false when there are none.
+bool restore_deleted_regions();
+
 // The `undo` command.
 void undo_last_edit();
 

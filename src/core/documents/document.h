@@ -21,6 +21,9 @@ inline constexpr int document_slot_count = 11; // the size of any table indexed 
     return 10;
 }
 
+// Where the crosshair stands in a new document.
+inline constexpr sheet_point home_position{2 * grid_step_y, grid_step_x};
+
 inline constexpr int normal_zoom = 100;
 inline constexpr int smallest_zoom = 10;
 inline constexpr int largest_zoom = 400;
@@ -55,6 +58,9 @@ struct document_slot {
 
 // The current document's index, or `no_document`.
 [[nodiscard]] int current_document();
+
+// Makes no document current, and forgets the state of the one that was.
+void abandon_current_document();
 
 // Turns -1 into the current index. With no document current it gives slot 9, which never holds
 // one, so that the result can always index a table of `document_slot_count` entries.

@@ -14,7 +14,7 @@ void forget_document_window(const platform::window* window);
 // The window's slot, or -1.
 [[nodiscard]] int find_document_slot(const platform::window* window);
 
-// The window of a document (-1: the current one); null when it has none, as the scratch document.
+// The window of a document (-1: the current one); null when it has none.
 [[nodiscard]] platform::window* document_window(int doc);
 
 } // namespace solvane

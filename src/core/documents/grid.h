@@ -53,6 +53,11 @@ void snap_box_to_grid(box& bounds);
 // The anchor point of a box is its anchor row and its left edge.
 [[nodiscard]] sheet_point anchor_point(const box& bounds);
 
+[[nodiscard]] bool box_holds(const box& bounds, sheet_point point);
+
+// The point of the box that is nearest to the given one.
+[[nodiscard]] sheet_point nearest_point_in(const box& bounds, sheet_point point);
+
 // The box of zero size at a point.
 [[nodiscard]] box box_at(sheet_point point);
 

@@ -19,6 +19,6 @@ void release_all_region_caches();
 void refresh_offscreen_equations();
 
 // Changes a user colour (0x00BBGGRR) and repaints every document.
-void reapply_colors_all_documents(int color_slot, std::uint32_t color, bool flag);
+void reapply_colors_all_documents(int color_slot, std::uint32_t color, bool use_system);
 
 } // namespace solvane

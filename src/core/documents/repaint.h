@@ -9,14 +9,6 @@ namespace solvane {
 struct box;
 struct region_record;
 
-struct paint_state {
-    bool highlight_only = false;    // only the selection frames are being redrawn
-    bool recording_picture = false; // painting goes into a metafile, without selection frames
-    bool vacated_area = false;      // the area of a region that went away is being repainted
-};
-
-inline paint_state painting;
-
 // Paint what meets an area of the document, clipped to the view; null means the whole view.
 void repaint_regions_in_box(int doc, const box* area, bool only_if_stale);
 void repaint_marked_in_box(int doc, const box* area, bool only_if_stale);
@@ -36,6 +28,9 @@ void refresh_document_view();
 void repaint_box(const box& window_area);
 void repaint_from_row(int row);
 
+// Erases and paints the document area that a region has left, without calculating anything.
+void repaint_vacated_area(const box& area);
+
 // Paints the list's current region at the present draw origin, or at its own place.
 void paint_current_region(int list, bool outline, bool only_if_stale);
 void repaint_current_region(int doc);
@@ -43,7 +38,7 @@ void repaint_current_region(int doc);
 // Paints every selected region; false when there is none.
 bool repaint_marked_regions();
 
-// Show or remove the selection frame of a region, or of all selected ones.
+// Select or unselect a region and show it; show or remove the frames of all selected regions.
 void highlight_region(region_record& region);
 void unhighlight_region(region_record& region);
 void highlight_selected_regions();

@@ -15,6 +15,9 @@ enum class move_mode { absolute, relative };
 bool move_cross(int doc, int row, int column, move_mode mode = move_mode::absolute);
 bool move_cross_unsnapped(int doc, int row, int column, move_mode mode = move_mode::absolute);
 
+// Moves it to the nearest grid point, first scrolling as little as will show that; true when it got there.
+bool move_cross_scrolling(sheet_point target);
+
 // Stores the nearest crosshair position inside the view; true when that differs from the one given.
 bool clamp_crosshair(int doc, int row, int column);
 

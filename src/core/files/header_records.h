@@ -10,6 +10,7 @@
 namespace solvane {
 
 class stream;
+enum class region_type : int;
 
 struct worksheet_header {
     std::string keyword; // "SLVN", "SWD" or "PAST"
@@ -42,6 +43,13 @@ struct region_header {
 
 // The next line that starts with a dot; empty at the end of the stream or on a read error.
 [[nodiscard]] std::optional<std::string> skip_to_dot_record(stream& in);
+
+// Moves a region buffer's stream to its first region record, and gives its ".PAST" header, or for
+// plain records one that stands in for it. Empty when the stream holds neither.
+[[nodiscard]] std::optional<worksheet_header> open_region_buffer(stream& in);
+
+// The kind of the next record, which is left unread; `none` when it is no region.
+[[nodiscard]] region_type peek_region_kind(stream& in);
 
 // The number of ".EQN" and ".TXT" lines in a text.
 [[nodiscard]] int count_region_records(std::string_view text);

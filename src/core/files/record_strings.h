@@ -28,7 +28,7 @@ struct font_style_record {
 };
 
 // "fontID=1 family=Times^New^Roman points=10 bold=0 italic=0 underline=0". Only a complete record
-// with a valid tag is parsed or applied.
+// is parsed, and only one with a valid tag is applied.
 [[nodiscard]] std::string format_font_style_record(const font_style_record& style);
 [[nodiscard]] std::optional<font_style_record> parse_font_style_record(std::string_view text);
 bool apply_font_style_record(std::string_view text);

@@ -29,8 +29,7 @@ void read_settings_stream(stream& in, bool is_default);
 // Runs one line; a plot format takes further lines from the stream.
 void execute_setting_line(std::string_view line, stream& in, line_trust trust);
 
-// True while a settings line runs, and while it is one that may only change settings.
+// True while a settings line runs.
 [[nodiscard]] bool settings_reading();
-[[nodiscard]] bool reading_untrusted_settings();
 
 } // namespace solvane

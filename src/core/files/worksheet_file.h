@@ -4,6 +4,7 @@
 
 #include "core/documents/grid.h"
 
+#include <functional>
 #include <string_view>
 
 namespace solvane {
@@ -33,5 +34,8 @@ bool append_worksheet(stream& in, sheet_point offset);
 
 // A failure leaves the old file as it was.
 [[nodiscard]] bool save_worksheet_file(int doc, std::string_view path, bool compressed);
+
+// The same for any text: the file is replaced only when `write` returns true and all of it arrived.
+[[nodiscard]] bool write_file_safely(std::string_view path, bool compressed, const std::function<bool(stream&)>& write);
 
 } // namespace solvane

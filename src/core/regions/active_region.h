@@ -21,9 +21,7 @@ struct editing_state {
     region_record* marked_first = nullptr;
     region_record* marked_last = nullptr;
 
-    // The two steps of the `markreg` command.
-    region_record* mark_anchor = nullptr;
-    region_record* mark_end = nullptr;
+    region_record* mark_anchor = nullptr; // set by the first of two `markreg` commands
 };
 
 inline editing_state editing;
@@ -31,6 +29,14 @@ inline editing_state editing;
 [[nodiscard]] inline bool in_blank_space() {
     return editing.active_region_type == region_type::none;
 }
+
+[[nodiscard]] inline bool editing_text() {
+    return editing.active_region_type == region_type::text;
+}
+
+// Makes the active region, if any, the list's current one and sets the draw origin for it, as its
+// editor expects.
+void turn_to_active_region();
 
 // True while the editor of that kind has its cursor in a region.
 [[nodiscard]] bool editing_in_progress(region_type type);

@@ -24,6 +24,12 @@ void extend_marked_range(region_record* region);
 // Unselects everything. Draws nothing.
 void clear_marked_range();
 
+// Makes the range fit the regions that are selected now. Draws nothing.
+void fit_marked_range();
+
+// Unlinks and frees a region, without marking or painting anything.
+void remove_region(region_record* region);
+
 // Unlinks and frees the current region: of the current document, which is marked changed, or of
 // any list, without marking or painting anything.
 void delete_current_region();

@@ -2,7 +2,10 @@
 // up when positive, towards zero when negative.
 #pragma once
 
+#include "core/documents/grid.h"
 #include "core/regions/region.h"
+
+#include <span>
 
 namespace solvane {
 
@@ -23,6 +26,15 @@ void insert_space_at_row(int rows, int row);
 
 // Moves only the list's current region.
 void move_current_region(int list, int columns, int rows, bool repaint);
+
+struct region_move {
+    region_record* region = nullptr;
+    sheet_point offset;
+};
+
+// Moves selected regions of the current document to their new places in its list;
+// then recalculates what depends on them and repaints.
+void relocate_regions(std::span<const region_move> moves);
 
 // Moves the selected regions right until none has a negative left edge.
 void shift_marked_right_of_zero();

@@ -2,6 +2,7 @@
 // was pasted becomes the marked range.
 #pragma once
 
+#include "core/documents/grid.h"
 #include "core/regions/region.h"
 
 namespace solvane {
@@ -10,6 +11,12 @@ class stream;
 
 // Pastes a ".PAST" buffer or plain region records; true when at least one region arrived.
 bool paste_region_file(stream& in);
+
+// The same with the first region at exactly this point.
+bool paste_region_file_at(stream& in, sheet_point position);
+
+// Paints what was pasted and scrolls to it.
+void show_pasted_regions();
 
 // True when the stream holds plain region records, or a ".PAST" buffer that starts with an equation.
 [[nodiscard]] bool paste_buffer_check(stream& in);
