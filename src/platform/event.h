@@ -101,7 +101,7 @@ struct scroll_event {
     int position = 0; // Of the thumb, for drag and drop.
 };
 
-// The area has been cleared to the window's background, and drawing is clipped to it until the handler returns.
+// The area has been cleared to the window's background. Drawing is not clipped to it.
 struct paint_event {
     rect area;
 };

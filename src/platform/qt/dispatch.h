@@ -30,6 +30,10 @@ void delete_retired_objects();
 void call_before_stop(std::function<void()> release);
 void announce_stop();
 
+// A script stands in for a modal loop: the handler that opened the dialog is still running, so the turns that the
+// script makes delete nothing and are not idle.
+void run_modal_script(const std::function<void()>& script);
+
 // One turn of the event loop. True when there is more to do at once.
 bool turn_event_loop(bool wait_for_events);
 

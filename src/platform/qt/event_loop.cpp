@@ -32,6 +32,8 @@ struct loop_state {
     std::vector<QPointer<QObject>> retired;
     std::vector<std::function<void()>> releases;
 
+    int modal_scripts = 0;
+
     const event_filter* pump_filter = nullptr;
     steady_clock::time_point last_pump;
     bool discarding_keys = false;
@@ -222,8 +224,15 @@ void announce_stop() {
         release();
 }
 
+void run_modal_script(const std::function<void()>& script) {
+    const QScopedValueRollback nested(loop().modal_scripts, loop().modal_scripts + 1);
+    script();
+}
+
 bool turn_event_loop(bool wait_for_events) {
     QApplication::processEvents(wait_for_events ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    if (loop().modal_scripts > 0)
+        return false;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete_retired_objects();
     const std::function<bool()> idle = loop().idle_handler;

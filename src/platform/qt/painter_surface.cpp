@@ -221,7 +221,7 @@ void painter_surface::text(point baseline, std::string_view characters) {
         painter->fillRect(QRectF(0, rule_width, width, rule_width), to_qt(state.text_color));
     if (face.strike_out)
         painter->fillRect(QRectF(0, -std::round(em / 3), width, rule_width), to_qt(state.text_color));
-    painter->resetTransform();
+    painter->setTransform({});
 }
 
 void painter_surface::draw_image(const rect& target, const image& picture) {

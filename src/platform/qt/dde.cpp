@@ -1,0 +1,291 @@
+// DDE's conversations as D-Bus calls, and the claim to be the only copy.
+#include "platform/dde.h"
+
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "platform/qt/toolkit.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QDBusVirtualObject>
+#include <QPointer>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace solvane::platform {
+
+namespace {
+
+constexpr const char* service_name = "org.solvane.dirorad";
+constexpr const char* object_path = "/org/solvane/dirorad";
+constexpr const char* interface_name = "org.solvane.DDE";
+constexpr const char* refused_error = "org.solvane.DDE.Error.Refused";
+constexpr const char* busy_error = "org.solvane.DDE.Error.Busy";
+
+constexpr const char* introspection = R"(  <interface name="org.solvane.DDE">
+    <method name="Topics"><arg name="topics" type="as" direction="out"/></method>
+    <method name="Connect"><arg name="topic" type="s" direction="in"/></method>
+    <method name="Disconnect"><arg name="topic" type="s" direction="in"/></method>
+    <method name="Request">
+      <arg name="topic" type="s" direction="in"/><arg name="item" type="s" direction="in"/>
+      <arg name="text" type="s" direction="out"/>
+    </method>
+    <method name="RequestPicture">
+      <arg name="topic" type="s" direction="in"/><arg name="item" type="s" direction="in"/>
+      <arg name="metafile" type="ay" direction="out"/>
+    </method>
+    <method name="Poke">
+      <arg name="topic" type="s" direction="in"/><arg name="item" type="s" direction="in"/>
+      <arg name="data" type="s" direction="in"/>
+    </method>
+    <method name="Execute">
+      <arg name="topic" type="s" direction="in"/><arg name="command" type="s" direction="in"/>
+    </method>
+    <signal name="Disconnected"><arg name="topic" type="s"/></signal>
+  </interface>
+)";
+
+struct method {
+    const char* name;
+    const char* signature;
+};
+
+constexpr method methods[] = {{"Topics", ""},           {"Connect", "s"}, {"Disconnect", "s"}, {"Request", "ss"},
+                              {"RequestPicture", "ss"}, {"Poke", "sss"},  {"Execute", "ss"}};
+
+// Where no bus is running, the library would otherwise start one of its own.
+std::optional<QDBusConnection> session_bus() {
+    const std::string runtime = environment_variable("XDG_RUNTIME_DIR").value_or("");
+    const bool named = !environment_variable("DBUS_SESSION_BUS_ADDRESS").value_or("").empty();
+    if (!named && (runtime.empty() || ::access(join_path(runtime, "bus").c_str(), F_OK) != 0))
+        return std::nullopt;
+    qt::ensure_application();
+    const QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "solvane");
+    if (bus.isConnected())
+        return bus;
+    QDBusConnection::disconnectFromBus(bus.name());
+    return std::nullopt;
+}
+
+QDBusMessage reply_to(const QDBusMessage& call, dde_status status, const QVariantList& results = {}) {
+    switch (status) {
+    case dde_status::done: return call.createReply(results);
+    case dde_status::busy: return call.createErrorReply(busy_error, "Solvane is busy");
+    default: return call.createErrorReply(refused_error, "Solvane refused the call");
+    }
+}
+
+class bus_object final : public QDBusVirtualObject {
+public:
+    explicit bus_object(QDBusConnection bus) : QDBusVirtualObject(qApp), bus_(std::move(bus)) {
+        clients_.setConnection(bus_);
+        clients_.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+        connect(&clients_, &QDBusServiceWatcher::serviceUnregistered, this,
+                [this](const QString& client) { client_left(client); });
+    }
+
+    [[nodiscard]] QString introspect(const QString& /*path*/) const override { return introspection; }
+
+    bool handleMessage(const QDBusMessage& call, const QDBusConnection& /*connection*/) override {
+        const auto matches = [&call](const method& m) {
+            return call.member() == m.name && call.signature() == m.signature;
+        };
+        if ((!call.interface().isEmpty() && call.interface() != interface_name) ||
+            std::ranges::none_of(methods, matches))
+            return false;
+        // Qt may call this on its own thread, or with its locks held.
+        QMetaObject::invokeMethod(
+            this, [this, call] { bus_.send(answer(call)); }, Qt::QueuedConnection);
+        return true;
+    }
+
+    void set_service(dde_service* service) {
+        while (!conversations_.empty())
+            end(conversations_.back().id);
+        service_ = service;
+    }
+
+    void end(conversation_id id) {
+        const auto found = std::ranges::find(conversations_, id, &conversation::id);
+        if (found == conversations_.end())
+            return;
+        bus_.send(QDBusMessage::createTargetedSignal(found->client, object_path, interface_name, "Disconnected")
+                  << found->topic);
+        conversations_.erase(found);
+    }
+
+private:
+    struct conversation {
+        conversation_id id;
+        QString client;
+        QString topic;
+    };
+
+    QDBusMessage answer(const QDBusMessage& call) {
+        if (service_ == nullptr)
+            return reply_to(call, dde_status::busy);
+        if (call.member() == "Topics")
+            return list_topics(call);
+        const QString topic = call.arguments().front().toString();
+        const auto known = std::ranges::find_if(
+            conversations_, [&](const conversation& c) { return c.client == call.service() && c.topic == topic; });
+        if (call.member() == "Disconnect") {
+            if (known != conversations_.end())
+                forget(known);
+            return call.createReply();
+        }
+        if (known != conversations_.end())
+            return perform(call, known->id);
+        const auto id = static_cast<conversation_id>(++conversation_count_);
+        const dde_status status = service_->connect(id, qt::from_qt_path(topic));
+        if (status != dde_status::done || service_ == nullptr)
+            return reply_to(call, status);
+        conversations_.push_back({id, call.service(), topic});
+        watch(call.service());
+        return perform(call, id);
+    }
+
+    QDBusMessage list_topics(const QDBusMessage& call) {
+        QStringList names;
+        for (const std::string& topic : service_->topics())
+            names << qt::display_text(topic);
+        return call.createReply(names);
+    }
+
+    QDBusMessage perform(const QDBusMessage& call, conversation_id id) {
+        const auto argument = [&call](int index) { return call.arguments().value(index).toString().toStdString(); };
+        if (call.member() == "Request") {
+            const dde_reply reply = service_->request(id, from_utf8(argument(1)));
+            return reply_to(call, reply.status, {QString::fromStdString(to_utf8(reply.data.c_str()))});
+        }
+        if (call.member() == "RequestPicture") {
+            const dde_reply reply = service_->request_picture(id, from_utf8(argument(1)));
+            return reply_to(call, reply.status, {QByteArray::fromStdString(reply.data)});
+        }
+        if (call.member() == "Poke")
+            return reply_to(call, service_->poke(id, from_utf8(argument(1)), from_utf8(argument(2))));
+        return reply_to(call, call.member() == "Execute" ? service_->execute(id, argument(1)) : dde_status::done);
+    }
+
+    void watch(const QString& client) {
+        if (!clients_.watchedServices().contains(client))
+            clients_.addWatchedService(client);
+        // It may have left before the watch began.
+        if (!bus_.interface()->isServiceRegistered(client))
+            QMetaObject::invokeMethod(
+                this, [this, client] { client_left(client); }, Qt::QueuedConnection);
+    }
+
+    void forget(std::vector<conversation>::iterator ended) {
+        const conversation_id id = ended->id;
+        conversations_.erase(ended);
+        service_->disconnected(id);
+    }
+
+    void client_left(const QString& client) {
+        clients_.removeWatchedService(client);
+        const auto next = [&] { return std::ranges::find(conversations_, client, &conversation::client); };
+        for (auto ended = next(); ended != conversations_.end(); ended = next())
+            forget(ended);
+    }
+
+    QDBusConnection bus_;
+    QDBusServiceWatcher clients_;
+    dde_service* service_ = nullptr;
+    std::vector<conversation> conversations_;
+    int conversation_count_ = 0;
+};
+
+QPointer<bus_object> published;
+
+// The object comes before the name, so that no call finds the name without it.
+bool publish(QDBusConnection bus) {
+    if (published)
+        return true;
+    auto object = std::make_unique<bus_object>(bus);
+    if (!bus.registerVirtualObject(object_path, object.get()))
+        return false;
+    if (!bus.registerService(service_name)) {
+        bus.unregisterObject(object_path);
+        return false;
+    }
+    published = object.release();
+    return true;
+}
+
+class bus_server final : public dde_server {
+public:
+    ~bus_server() override {
+        if (published)
+            published->set_service(nullptr);
+    }
+
+    void disconnect(conversation_id conversation) override {
+        if (published)
+            published->end(conversation);
+    }
+};
+
+// The lock lasts until the process ends, however it does. Where none can be made, nothing stands in the way.
+bool lock_runtime_folder() {
+    static int held = -1;
+    const std::string folder = transfer_directory();
+    if (held >= 0)
+        ::close(held);
+    held = folder.empty()
+               ? -1
+               : ::open(join_path(folder, "instance.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    return held < 0 || ::flock(held, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+bool call_running_copy(const char* member, const QVariantList& arguments) {
+    constexpr int attempts = 100;
+    constexpr std::chrono::milliseconds pause{100};
+    const std::optional<QDBusConnection> bus = session_bus();
+    QDBusMessage call = QDBusMessage::createMethodCall(service_name, object_path, interface_name, member);
+    call.setArguments(arguments);
+    for (int attempt = 0; bus && attempt < attempts; ++attempt) {
+        const QDBusMessage reply = bus->call(call);
+        if (reply.errorName() != busy_error)
+            return reply.type() == QDBusMessage::ReplyMessage;
+        std::this_thread::sleep_for(pause);
+    }
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<dde_server> start_dde_server(dde_service& service) {
+    const std::optional<QDBusConnection> bus = session_bus();
+    if (!bus || !publish(*bus))
+        return nullptr;
+    published->set_service(&service);
+    return std::make_unique<bus_server>();
+}
+
+bool claim_single_instance() {
+    const std::optional<QDBusConnection> bus = session_bus();
+    if (!bus)
+        return lock_runtime_folder();
+    return publish(*bus) || !bus->interface()->isServiceRegistered(service_name);
+}
+
+bool connect_to_running_copy(std::string_view topic) {
+    return call_running_copy("Connect", {qt::to_qt_path(topic)});
+}
+
+bool execute_in_running_copy(std::string_view topic, std::string_view command) {
+    return call_running_copy("Execute", {qt::to_qt_path(topic), qt::to_qt_path(command)});
+}
+
+} // namespace solvane::platform
