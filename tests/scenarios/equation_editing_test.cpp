@@ -1,0 +1,292 @@
+// Typing and editing equations in the real program.
+#include "core/commands/command_queue.h"
+#include "core/documents/document.h"
+#include "core/regions/active_region.h"
+#include "core/tree/expr_node.h"
+#include "equation/edit/editor_state.h"
+#include "equation/edit/find.h"
+#include "equation/edit/insert_function.h"
+#include "equation/layout/layout.h"
+#include "equation/syntax/tree_queries.h"
+#include "support/equation_text.h"
+#include "support/fixtures.h"
+
+namespace solvane::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class equation_editing : public scratchpad {
+protected:
+    struct typing_case {
+        const char* keys;
+        const char* body;
+    };
+
+    // Characters, with named keys in braces: "x+y{Left}\b".
+    void keys(std::string_view script) {
+        for (std::size_t open = script.find('{'); open != std::string_view::npos; open = script.find('{')) {
+            const std::size_t close = script.find('}', open);
+            type(script.substr(0, open));
+            press(script.substr(open + 1, close - open - 1));
+            script.remove_prefix(close + 1);
+        }
+        type(script);
+    }
+
+    void run(command_code code, std::string_view argument = {}) {
+        post_command(code, argument);
+        settle();
+    }
+
+    // Each case is typed into an empty sheet.
+    void expect_bodies(std::initializer_list<typing_case> cases) {
+        for (const typing_case& each : cases) {
+            keys(each.keys);
+            EXPECT_EQ(body(1), each.body) << each.keys;
+            end_region_editing();
+            run(command_code::reinit_win, std::to_string(current_document()));
+        }
+    }
+
+    static std::string body(int region) { return brief_body(equation_at(region)); }
+
+    static platform::point centre_of(int region, const expr_node* node) {
+        make_boxes_absolute(equation_at(region));
+        const box place = region_box_to_window(equation_at(region)->region, node->layout_box);
+        return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    }
+};
+
+TEST_F(equation_editing, typing_stays_in_the_exponent_until_space) {
+    type("x:3\nx^2 +1=\nx^2+1=\n");
+    EXPECT_EQ(shown_result(2), "10");
+    EXPECT_EQ(shown_result(3), "27");
+}
+
+TEST_F(equation_editing, operators_find_their_place_by_precedence) {
+    expect_bodies({
+        {"a+b *c", "(a+b)*c"},
+        {"a-b-c*-d", "a-b-c*-d"},
+        {"a+b /c", "(a+b)/(c)"},
+        {"(a+b)^2", "((a+b))^(2)"},
+        {"a*(b+(c))*d", "a*(b+(c))*d"},
+        {"a*(b+c", "a*(b+c"},
+        {"a+b)", "a+b"},
+        {"-a/b", "-((a)/(b))"},
+        {"(a/b)+1", "((a)/(b))+1"},
+        {"\\a+b  *2", "\\(a+b)*2"},
+        {"n!+|x", "(n)!+|(x)"},
+        {"f(a,b+c,d)", "f(a,b+c,d)"},
+        {"ab{Left}+", "a+b"},
+        {"ab{Left}/", "(a)/(b)"},
+        {"a{Left}-", "-a"},
+        {"a+b {Ins}*c", "c*(a+b)"},
+        {"a+b '", "(a+b)"},
+        {"x+1{Ins}:y", "y:x+1"},
+        {"1+1=:y", "y:1+1"},
+        {"x:1=", "x:1"},
+        {"=", "_="},
+        {"a+b*c{Left Left Left Left}(", "a+(b*c"},
+        {"2*a+b{Left Left}*(c+d)", "2*a*(c+d)+b"},
+        {"2*a+b{Left Left}*f(c^2)", "2*a*f((c)^(2))+b"},
+    });
+}
+
+TEST_F(equation_editing, deleting_joins_names_and_removes_operators) {
+    expect_bodies({
+        {"x+y{Left}\b", "xy"},
+        {"a*b+c{Left}\bz", "a*bzc"},
+        {"x+y{Left Left Del}", "xy"},
+        {"x\b", "no equation"},
+        {"a*b+\b", "a*b"},
+        {"2*\\\b", "2*_"},
+        {"f(\bg", "fg"},
+        {"a+b {Del}", "a{53}\x1B" "b"},
+        {"a+b {Del}*", "a*b"},
+        {"a+b {Del Del}", "ab"},
+        {"2*(a+b){Del}", "2*a+b"},
+        {"1+f(x){Del}", "1+_"},
+        {"1+2={Right}\b", "1+2"},
+        {"ab{Ctrl+G}\b", "a"},
+    });
+}
+
+TEST_F(equation_editing, each_kind_of_operator_is_stored_and_calculated) {
+    type("x:3\nf(x):sin(x)/x\ni:0;9\nv[i:i^2\nM:");
+    run(command_code::matrix, "create 2 2");
+    keys("1\t3\t2\t4\nM^-1=\nx?x^2=\ni$i^2=\nd:5*km\nd={Right}km\n&x^2\t0\t1\tx=\np{Ctrl+G}=\n");
+    const struct {
+        const char* body;
+        const char* result;
+    } expected[] = {
+        {"x:3", ""},
+        {"f(x):(sin(x))/(x)", ""},
+        {"i:0;9", ""},
+        {"(v)[(i):(i)^(2)", ""},
+        {"M:({2,2}\3664\3662\3663\3661)", ""},
+        {"(M)^(-1)={0}?_", nullptr},
+        {"x\"(x)^(2)={0}?_", "6"},
+        {"i$(i)^(2)={0}?_", "285"},
+        {"d:5*km", ""},
+        {"d={0}?km", "5"},
+        {"(0&1`(x)^(2)&x)={0}?_", "0.333"},
+        {"\\p={0}?_", "3.14"},
+    };
+    for (const bool reopened : {false, true}) {
+        if (reopened) {
+            open_worksheet(saved_text());
+            run(command_code::process);
+        }
+        int region = 0;
+        for (const auto& each : expected) {
+            EXPECT_EQ(body(++region), each.body);
+            EXPECT_EQ(shown_error(region), "") << each.body;
+            if (each.result != nullptr) {
+                EXPECT_THAT(shown_result(region), ::testing::StartsWith(each.result)) << each.body;
+            }
+        }
+    }
+}
+
+TEST_F(equation_editing, tab_goes_round_the_places_of_sums_and_limits) {
+    run(command_code::insert_summation);
+    type("k\tk\t1\t4=\n");
+    EXPECT_EQ(body(1), "((1,4,k,k){64}\x1B)={0}?_");
+    EXPECT_EQ(shown_result(1), "10");
+    run(command_code::insert_limit);
+    type("y\t0\tx");
+    EXPECT_EQ(body(2), "((0,x,y){68}\x1B)");
+}
+
+TEST_F(equation_editing, an_unclosed_parenthesis_does_not_spoil_the_structure_round_it) {
+    run(command_code::insert_summation);
+    type("(k\n");
+    EXPECT_NE(read_body(written_body(equation_at(1)).value()), nullptr);
+}
+
+TEST_F(equation_editing, the_status_bar_says_where_the_cursor_is) {
+    type("1/");
+    EXPECT_EQ(status(), "in DENOMINATOR, type space-bar to exit.");
+    type("3\n");
+    EXPECT_EQ(status(), "");
+    type("a+b  ");
+    EXPECT_EQ(status(), "Type Shift+Right Arrow or Enter to exit region.");
+}
+
+TEST_F(equation_editing, names_and_lists_have_their_limits) {
+    type(std::string(236, 'n'));
+    EXPECT_THAT(take_boxes(), ElementsAre("Name too long"));
+    keys("+m{Left}\b{Up Up Del Del}");
+    EXPECT_THAT(take_boxes(), ElementsAre("Name too long", "Name too long"));
+    type("\nf(" + std::string(50, ','));
+    EXPECT_EQ(status(), "Input list too long.");
+}
+
+TEST_F(equation_editing, undo_takes_back_one_change_and_a_second_undo_redoes_it) {
+    type("a+bc");
+    run(command_code::undo);
+    EXPECT_EQ(body(1), "a+_");
+    run(command_code::undo);
+    EXPECT_EQ(body(1), "a+bc");
+
+    keys("\nf(x)\b");
+    EXPECT_EQ(region_count(), 1);
+    run(command_code::undo);
+    EXPECT_EQ(body(2), "f(x)");
+}
+
+TEST_F(equation_editing, a_matrix_is_resized_within_its_limits_and_undo_brings_rows_back) {
+    type("M:");
+    run(command_code::matrix, "create 0 0");
+    EXPECT_EQ(body(1), "M:_");
+    run(command_code::matrix, "create 3 1");
+    type("1\t2\t3");
+    const std::string whole = body(1);
+    run(command_code::matrix, "resize -9 0");
+    EXPECT_EQ(body(1), whole);
+    run(command_code::matrix, "resize -1 0");
+    EXPECT_EQ(body(1), "M:({2,1}\3662\3661)");
+    run(command_code::undo);
+    EXPECT_EQ(body(1), whole);
+}
+
+TEST_F(equation_editing, a_part_is_cut_and_pasted_on_placeholders_only) {
+    type("y:a+b ");
+    run(command_code::cut);
+    EXPECT_EQ(body(1), "y:_");
+    type("(2)*");
+    run(command_code::paste);
+    EXPECT_EQ(body(1), "y:(2)*(a+b)");
+    type("\nz");
+    run(command_code::paste);
+    EXPECT_THAT(take_boxes(), ElementsAre("Not on placeholder"));
+}
+
+TEST_F(equation_editing, a_definition_sign_counts_as_a_change_of_the_document) {
+    type("x");
+    set_doc_unchanged(this_document, true);
+    type(":");
+    EXPECT_FALSE(doc_unchanged(this_document));
+}
+
+TEST_F(equation_editing, changing_or_switching_off_a_definition_reaches_what_depends_on_it) {
+    type("a:1\na:2\na*10=\n");
+    click(centre_of(2, equation_top_expression(equation_at(2))->right));
+    keys("{Up Down}5\n");
+    EXPECT_EQ(shown_result(3), "250");
+    click(centre_of(2, equation_top_expression(equation_at(2))->left));
+    run(command_code::equation);
+    EXPECT_EQ(shown_result(3), "10");
+}
+
+TEST_F(equation_editing, find_visits_each_match_and_replace_changes_only_names) {
+    keys("ab:2\nab+cab{Ctrl+G}\n");
+    click({4, 4});
+    std::vector<std::string> found;
+    for (int count = 0; count < 3; ++count) {
+        run(command_code::search, "+ab");
+        EXPECT_TRUE(found_text_before_caret("+ab"));
+        found.push_back(get_selection_str());
+    }
+    EXPECT_THAT(found, ElementsAre("ab", "ab", "cab"));
+    run(command_code::replace, "+ab x}");
+    EXPECT_EQ(body(2), "ab+ca\\b");
+    run(command_code::replace, "+ab x");
+    EXPECT_EQ(body(2), "ab+cx");
+    EXPECT_THAT(take_boxes(), IsEmpty());
+    run(command_code::search, "+ab");
+    EXPECT_THAT(take_boxes(), ElementsAre("Not found"));
+    run(command_code::replace_all, "+ab abab");
+    EXPECT_EQ(body(1) + ' ' + body(2), "abab:2 abab+cx");
+}
+
+TEST_F(equation_editing, an_inserted_function_takes_the_selection_as_its_first_argument) {
+    run(command_code::insertfun, std::to_string(builtin_id_from_display_name("mod") + 1));
+    type("7\t4");
+    run(command_code::insertfun, std::to_string(builtin_id_from_display_name("Gamma") + 1));
+    type("=");
+    EXPECT_EQ(body(1), "mod(7,\\G(4))={0}?_");
+    EXPECT_EQ(shown_result(1), "1");
+    EXPECT_THAT(insert_function_entries(), ::testing::Each(::testing::Not(HasSubstr("given"))));
+}
+
+TEST_F(equation_editing, shift_dragging_moves_an_expression_to_a_placeholder) {
+    type("2*\ny:a+b ");
+    drag(centre_of(2, eqn_editor.cursorBoxNode), centre_of(1, find_placeholder(equation_at(1)->root)), {.shift = true});
+    EXPECT_EQ(body(1), "2*(a+b)");
+    EXPECT_EQ(body(2), "y:_");
+}
+
+TEST_F(equation_editing, a_plot_is_typed_and_reopened) {
+    type("x:0;5\nx^2 @x\n");
+    const std::string typed = body(2);
+    EXPECT_EQ(typed, "&&(_&_)&(x)^(2)@&&(_&_)&x");
+    open_worksheet(saved_text());
+    EXPECT_EQ(body(2), typed);
+}
+
+} // namespace
+} // namespace solvane::test
