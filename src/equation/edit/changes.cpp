@@ -1,6 +1,7 @@
 // Announcing a change of an equation, and finishing a command.
 #include "equation/edit/changes.h"
 
+#include "core/base/scoped_value.h"
 #include "core/documents/document.h"
 #include "core/documents/draw_origin.h"
 #include "core/documents/repaint.h"
@@ -23,8 +24,6 @@
 #include "eval/values/eval_errors.h"
 #include "eval/values/value_storage.h"
 #include "plots/plot_tools.h"
-
-#include <utility>
 
 namespace solvane {
 
@@ -79,9 +78,8 @@ void mark_equation_changed(eqn_region* equation, expr_node* node) {
 }
 
 void mark_equation_changed_again(eqn_region* equation, expr_node* node) {
-    const bool snapshots = std::exchange(eqn_editor.eqn_undo_snapshots, false);
+    const scoped_value snapshots(eqn_editor.eqn_undo_snapshots, false);
     mark_equation_changed(equation, node);
-    eqn_editor.eqn_undo_snapshots = snapshots;
 }
 
 bool result_edit_refused() {

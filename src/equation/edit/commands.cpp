@@ -2,6 +2,7 @@
 #include "equation/edit/commands.h"
 
 #include "core/base/messages.h"
+#include "core/base/scoped_value.h"
 #include "core/commands/command_queue.h"
 #include "core/documents/document.h"
 #include "core/documents/repaint.h"
@@ -24,7 +25,6 @@
 #include "eval/values/eval_errors.h"
 #include "eval/values/eval_state.h"
 #include "plots/plot3d_commands.h"
-#include "plots/plot3d_format.h"
 #include "plots/plot_format.h"
 #include "plots/plot_tools.h"
 #include "resources/message.h"
@@ -38,14 +38,10 @@ namespace {
 // ---- Commands on the region as a whole
 
 void select_plot_edit_menu(const expr_node* top) {
-    const bool has_menu = get_plot_edit_menu() != plot_edit_menu::graphics;
-    if (top->is(node_kind::plot)) {
+    if (top->is(node_kind::plot))
         set_current_plot_kind(plot_region_kind(top));
-        if (!has_menu)
-            (current_plot_kind() == plot_kind::polar ? use_polar_edit_menu : use_xy_edit_menu)();
-    } else if (top->is(node_kind::surface) && !has_menu) {
-        (is_contour_format(top->text) ? use_contour_edit_menu : use_surface_edit_menu)();
-    }
+    if (get_plot_edit_menu() == plot_edit_menu::graphics)
+        load_plot_edit_menu(top);
 }
 
 // Plots and results show their empty places only while they are edited.
@@ -290,9 +286,8 @@ bool eqn_scroll_cursor_into_view() {
     if (distance == sheet_point{})
         return false;
     // Painting what the scroll uncovers must not calculate an equation that is half typed.
-    const bool needs_recalc = std::exchange(equation->flags.needs_recalc, false);
+    const scoped_value needs_recalc(equation->flags.needs_recalc, false);
     scroll_document(this_document, distance.row, distance.column, move_mode::relative);
-    equation->flags.needs_recalc = needs_recalc;
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "equation/edit/equation_region.h"
 
 #include "core/base/number_text.h"
+#include "core/base/scoped_value.h"
 #include "core/base/status_bar.h"
 #include "core/base/text.h"
 #include "core/documents/document.h"
@@ -30,8 +31,6 @@
 #include "graphics/pictures/metafile_picture.h"
 #include "graphics/pictures/picture_format.h"
 #include "resources/message.h"
-
-#include <utility>
 
 namespace solvane {
 
@@ -84,7 +83,7 @@ void free_equation_region(eqn_region* equation) {
 void update_equation_region(eqn_region* equation, bool only_if_stale) {
     if (equation == nullptr || (only_if_stale && !equation->flags.needs_recalc && !equation->flags.needs_layout))
         return;
-    eqn_region* const outer = std::exchange(eqn_context.eqn_command_region, equation);
+    const scoped_value current(eqn_context.eqn_command_region, equation);
     if (equation->flags.needs_recalc && !eqn_context.recalc_suppressed)
         recalculate_for_drawing(equation);
     if (!only_if_stale || equation->flags.needs_layout) {
@@ -92,7 +91,6 @@ void update_equation_region(eqn_region* equation, bool only_if_stale) {
         replace_region_data(equation->region, equation, equation->box);
         equation->flags.needs_layout = false;
     }
-    eqn_context.eqn_command_region = outer;
 }
 
 void new_equation_region_from_tree(expr_node* tree, const box* place) {

@@ -1,6 +1,7 @@
 // The state of an expression drag, and the drop that ends it.
 #include "equation/edit/expression_drag.h"
 
+#include "core/base/scoped_value.h"
 #include "core/base/status_bar.h"
 #include "core/regions/marked_regions.h"
 #include "core/tree/matrix_template.h"
@@ -61,9 +62,8 @@ bool can_remove_source() {
 
 // The equation that lost a part is calculated at once, even in manual mode.
 void finish_source_equation() {
-    const bool manual = std::exchange(manual_mode_flag(), false);
+    const scoped_value manual(manual_mode_flag(), false);
     eqn_cmd(drag.source_equation, command_code::end_editing, {}, 0, 0);
-    manual_mode_flag() = manual;
 }
 
 void remove_dragged_source() {

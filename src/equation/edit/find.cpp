@@ -2,6 +2,7 @@
 #include "equation/edit/find.h"
 
 #include "core/base/messages.h"
+#include "core/base/scoped_value.h"
 #include "core/documents/document.h"
 #include "core/documents/repaint.h"
 #include "core/regions/active_region.h"
@@ -252,7 +253,7 @@ void replace_everywhere(std::string_view wanted, std::string_view replacement) {
     end_region_editing();
     {
         const dependent_marking_batch batch;
-        const bool manual = std::exchange(manual_mode_flag(), true);
+        const scoped_value manual(manual_mode_flag(), true);
         for (region_record* region = rcbl_first_record(this_document); region != nullptr;) {
             region_record& current = *std::exchange(region, region->next);
             rcbl_seek(this_document, &current);
@@ -261,7 +262,6 @@ void replace_everywhere(std::string_view wanted, std::string_view replacement) {
             else if (!replace_all_in_equation(*current.data.equation(), wanted, replacement))
                 break;
         }
-        manual_mode_flag() = manual;
     }
     repaint_current_document();
 }
