@@ -20,8 +20,7 @@ constexpr int trace_overhang = 1;
 
 // False, after saying so, for a marker that lies beyond the limits.
 bool check_marker(const axis_range& range, double value) {
-    const double fraction = range.fraction_of_value(value);
-    if (fraction >= 0 && fraction <= 1)
+    if (range.holds(value))
         return true;
     status_show_message(message::marker_outside_plot);
     return false;

@@ -52,11 +52,9 @@ bool is_automatic(const expr_node* limit) {
 
 // Where a marker's expression stands: by its line, or at a third of the way while it has none.
 double marker_fraction(const std::optional<grfAxis>& axis, const expr_node* marker, double value, int index) {
-    const double resting = (index + 1) / 3.0;
-    if (!axis || marker->is(node_kind::null))
-        return resting;
-    const double fraction = axis->range().fraction_of_value(value);
-    return fraction >= 0 && fraction <= 1 ? fraction : resting;
+    if (!axis || marker->is(node_kind::null) || !axis->range().holds(value))
+        return (index + 1) / 3.0;
+    return axis->range().fraction_of_value(value);
 }
 
 } // namespace

@@ -94,6 +94,10 @@ double axis_range::value_at(double fraction) const {
     return finite(log ? std::pow(10.0, coordinate) : coordinate);
 }
 
+bool axis_range::holds(double value) const {
+    return std::abs(fraction_of_value(value) - 0.5) <= 0.5 + step_tolerance;
+}
+
 snapped_range auto_axis_range(double a, double b, int pixels, bool log) {
     if (a == b)
         return range_round_point(a);

@@ -15,6 +15,9 @@ struct axis_range {
     [[nodiscard]] double fraction(double coordinate) const;
     [[nodiscard]] double fraction_of_value(double value) const;
     [[nodiscard]] double value_at(double fraction) const;
+
+    // Whether the value lies between the ends, or misses them only by rounding.
+    [[nodiscard]] bool holds(double value) const;
 };
 
 struct snapped_range {
