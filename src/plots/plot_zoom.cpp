@@ -3,6 +3,7 @@
 
 #include "core/base/status_bar.h"
 #include "core/base/text.h"
+#include "core/tree/owned_tree.h"
 #include "equation/edit/equation_region.h"
 #include "equation/syntax/tree_queries.h"
 #include "eval/units/dimensions.h"
@@ -18,12 +19,6 @@
 
 namespace solvane {
 namespace {
-
-struct tree_deleter {
-    void operator()(expr_node* tree) const { free_expr_tree(tree); }
-};
-
-using owned_tree = std::unique_ptr<expr_node, tree_deleter>;
 
 struct saved_axis {
     owned_tree upper;
