@@ -1,0 +1,237 @@
+// Selecting, moving, deleting and pasting regions, and getting about in a worksheet.
+
+#include "core/commands/command_queue.h"
+#include "core/commands/text_command.h"
+#include "core/documents/document.h"
+#include "core/documents/view.h"
+#include "core/regions/active_region.h"
+#include "core/regions/marked_regions.h"
+#include "core/regions/region_list.h"
+#include "support/fixtures.h"
+
+namespace solvane::test {
+namespace {
+
+using namespace ::testing;
+
+region_record& region(int number) {
+    region_record* found = rcbl_first_record(this_document);
+    while (--number > 0)
+        found = found->next;
+    return *found;
+}
+
+platform::point inside(int number) {
+    const box bounds = doc_to_window(region(number).bounds);
+    return {bounds.left + 3, bounds.anchor_row - 3};
+}
+
+std::vector<sheet_point> anchors() {
+    std::vector<sheet_point> points;
+    for (const region_record& each : regions_of(this_document))
+        points.push_back(anchor_point(each.bounds));
+    return points;
+}
+
+// a:=3 at row 40, a:=4 at row 80, a= at row 120.
+class three_regions : public scratchpad {
+protected:
+    three_regions() {
+        type_at({16, 40}, "a:3\n");
+        type_at({40, 80}, "a:4\n");
+        type_at({16, 120}, "a=\n");
+    }
+
+    void type_at(platform::point place, std::string_view keys) {
+        click(place);
+        type(keys);
+    }
+
+    void select_rows(int top, int bottom) { drag({200, top}, {4, bottom}); }
+
+    const std::vector<sheet_point> places{{40, 16}, {80, 40}, {120, 16}};
+};
+
+TEST_F(three_regions, deleted_regions_come_back_in_place_once) {
+    select_rows(24, 88);
+    press("Delete");
+    EXPECT_EQ(region_count(), 1);
+    EXPECT_EQ(shown_error(1), "undefined");
+
+    post_command(command_code::undo);
+    EXPECT_EQ(anchors(), places);
+    EXPECT_EQ(shown_result(3), "4");
+    post_command(command_code::undo);
+    EXPECT_EQ(status(), "Must be editing an expression.");
+}
+
+TEST_F(three_regions, moving_a_definition_recalculates_what_used_it_at_either_place) {
+    select_rows(72, 88);
+    const platform::point grip = inside(2);
+    drag(grip, {grip.x + 17, grip.y + 81});
+    EXPECT_THAT(anchors(), ElementsAre(places[0], places[2], sheet_point{160, 56}));
+    EXPECT_EQ(shown_result(2), "3");
+    EXPECT_THAT(marked_regions(), ElementsAre(&region(3)));
+
+    drag(inside(3), {1, grip.y});
+    EXPECT_EQ(anchors()[1], (sheet_point{80, 8})); // stopped at the page's left edge
+    EXPECT_EQ(shown_result(3), "4");
+}
+
+TEST_F(three_regions, selecting_and_dragging_leave_no_marks_behind) {
+    click({240, 200});
+    const platform::image before = document_image();
+    select_rows(24, 136);
+    const platform::point grip = inside(1);
+    drag(grip, {grip.x + 2, grip.y + 2});
+    click({240, 200});
+    EXPECT_TRUE(document_image() == before);
+}
+
+TEST_F(three_regions, shift_toggles_one_region_and_ctrl_selects_a_run) {
+    click(inside(1), {.shift = true});
+    click(inside(3), {.control = true});
+    EXPECT_THAT(marked_regions(), SizeIs(3));
+    click(inside(1), {.shift = true});
+    EXPECT_THAT(marked_regions(), ElementsAre(&region(2), &region(3)));
+}
+
+TEST_F(three_regions, cut_regions_are_pasted_at_the_crosshair_with_their_distances) {
+    select_rows(72, 136);
+    post_command(command_code::cut);
+    EXPECT_EQ(region_count(), 1);
+    click({8, 200});
+    post_command(command_code::paste);
+    // Pushed right, so that the second one stays on the sheet.
+    EXPECT_THAT(anchors(), ElementsAre(places[0], sheet_point{200, 24}, sheet_point{240, 0}));
+    EXPECT_THAT(marked_regions(), SizeIs(2));
+    EXPECT_EQ(shown_result(3), "4");
+}
+
+TEST_F(three_regions, a_delete_of_nothing_does_not_make_the_next_cut_skip_the_clipboard) {
+    post_command(command_code::clear_regions);
+    type_at({160, 200}, "1+27");
+    post_command(command_code::cut);
+    post_command(command_code::paste);
+    type("=\n");
+    EXPECT_EQ(shown_result(4), "28");
+}
+
+TEST_F(three_regions, aligning_asks_before_it_makes_regions_overlap) {
+    post_command(command_code::select_all);
+    answer_box(platform::answer::no);
+    post_command(command_code::align_horz);
+    EXPECT_EQ(anchors(), places);
+
+    post_command(command_code::align_vert);
+    EXPECT_THAT(anchors(), Each(Field(&sheet_point::column, 32)));
+    EXPECT_THAT(marked_regions(), SizeIs(3));
+}
+
+TEST_F(three_regions, lines_are_inserted_and_deleted_below_the_crosshair) {
+    click({200, 56});
+    run_text_command("insertline 3", true);
+    EXPECT_THAT(anchors(), ElementsAre(places[0], sheet_point{104, 40}, sheet_point{144, 16}));
+    run_text_command("deleteline 7", true); // would lift a region above the crosshair
+    run_text_command("deleteline", true);
+    EXPECT_EQ(anchors()[1].row, 96);
+}
+
+TEST_F(three_regions, home_and_end_go_from_region_to_region) {
+    press("Ctrl+Home");
+    EXPECT_EQ(document_at().cross, places[0]);
+    press("End End Home");
+    EXPECT_EQ(document_at().cross, places[1]);
+    type("x");
+    EXPECT_EQ(status(), "Too close to a region");
+}
+
+TEST_F(three_regions, each_document_keeps_its_own_editing_state) {
+    type_at({160, 200}, "1+");
+    const int first = current_document();
+    open_worksheet(".SLVN 303020000 1 74 1 0\n.EQN 2 1 1 0\n2={0}?_n_u_l_l_\x11\n");
+    EXPECT_TRUE(in_blank_space());
+    post_command(command_code::activatewin, std::to_string(first));
+    for (const char key : std::string_view("a="))
+        post_command(typed_character(key));
+    post_command(command_code::key_enter);
+    EXPECT_EQ(shown_result(4), "5");
+}
+
+TEST_F(scratchpad, text_is_not_edited_below_full_size_and_a_wild_zoom_is_ignored) {
+    for (const char* line : {"zoom 75", "zoom 0", "zoom 401"})
+        run_text_command(line, true);
+    EXPECT_EQ(doc_zoom(this_document), 75);
+    type("\"");
+    EXPECT_EQ(status(), "Cannot edit text at this zoom factor.");
+    EXPECT_EQ(region_count(), 0);
+}
+
+TEST_F(scratchpad, tab_always_moves_the_crosshair) {
+    for (int stop = 0; stop < 12; ++stop) {
+        const int column = cross_col();
+        press("Tab");
+        ASSERT_GT(cross_col(), column);
+    }
+    for (int column = cross_col(); column > 0; column = cross_col()) {
+        press("Shift+Tab");
+        ASSERT_LT(cross_col(), column);
+    }
+}
+
+TEST_F(scratchpad, command_names_match_by_unique_prefix_in_any_case) {
+    EXPECT_EQ(parse_text_command(" CALC")->code, command_code::calculate);
+    EXPECT_EQ(parse_text_command("clear")->code, command_code::clear);
+    EXPECT_EQ(parse_text_command("mousepick  10 20")->text, "10 20");
+    for (const char* line : {"select", "frobnicate", "  "})
+        EXPECT_FALSE(parse_text_command(line));
+    EXPECT_THAT(take_boxes(), ElementsAre("Ambiguous command", "Unrecognized command"));
+}
+
+TEST_F(program, adjacent_redraws_are_united_only_within_one_window) {
+    queue_command(command_code::redraw, "0 10 10 20 20");
+    queue_command(command_code::redraw, "0 0 15 12 40");
+    queue_command(command_code::redraw, "1 0 0 5 5");
+    EXPECT_EQ(take_command()->text, "0 0 10 20 40");
+    EXPECT_EQ(take_command()->text, "1 0 0 5 5");
+    EXPECT_FALSE(take_command());
+}
+
+// The document of the Scratchpad stands in for a book's section.
+class author_regions : public scratchpad {
+protected:
+    author_regions() {
+        set_doc_kind(this_document, document_kind::book);
+        post_command(command_code::load, home().write("section.swd", ".SLVN 303020000 1 74 3 0\n"
+                                                                     ".EQN 5 2 1 8\n{0:a}NAME:3\x11\n"
+                                                                     ".EQN 5 0 2 0\n{0:a}NAME+1\x11\n"
+                                                                     ".EQN 10 0 3 2\n{0:b}NAME:3\x11\n"));
+        click({16, 120});
+        type("c:1\n");
+    }
+
+    ~author_regions() override { set_doc_kind(this_document, document_kind::worksheet); }
+};
+
+TEST_F(author_regions, locks_refuse_keys) {
+    click({region(1).bounds.right - 3, 37});
+    type("1");
+    EXPECT_EQ(status(), "No edits allowed on the right side of the equation.");
+    for (const int number : {2, 4}) {
+        click(inside(number));
+        type("x");
+        EXPECT_EQ(status(), " No edits allowed here.");
+    }
+}
+
+TEST_F(author_regions, only_the_readers_regions_are_deleted_and_brought_back) {
+    post_command(command_code::select_all);
+    press("Delete");
+    EXPECT_EQ(region_count(), 3);
+    post_command(command_code::undo);
+    EXPECT_THAT(anchors(),
+                ElementsAre(sheet_point{40, 16}, sheet_point{80, 16}, sheet_point{120, 16}, sheet_point{160, 16}));
+}
+
+} // namespace
+} // namespace solvane::test
