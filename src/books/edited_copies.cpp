@@ -114,6 +114,12 @@ std::optional<std::string> to_edited_section_path(const std::string& section) {
     return std::nullopt;
 }
 
+bool is_book_file(const std::string& path) {
+    if (!platform::file_exists(path))
+        return false;
+    return lies_in(path, section_folder()) || open_book_contents().topics.topic_entry(platform::file_name_of(path));
+}
+
 std::optional<std::string> find_edited_section(const std::string& section) {
     const std::optional<copy_place> place = place_of_copy(section);
     return place ? platform::find_file(place->name, place->folder) : std::nullopt;

@@ -17,6 +17,9 @@ void set_annotation_dir();
 // The path at which to write a section's copy. Nothing, after a message, when that would replace a file of the book.
 [[nodiscard]] std::optional<std::string> to_edited_section_path(const std::string& section);
 
+// Whether the path is that of one of the book's own files, which are never written.
+[[nodiscard]] bool is_book_file(const std::string& path);
+
 // The copy that exists.
 [[nodiscard]] std::optional<std::string> find_edited_section(const std::string& section);
 [[nodiscard]] bool edited_section_exists(const std::string& section);

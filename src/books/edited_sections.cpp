@@ -16,6 +16,7 @@
 #include "core/files/worksheet_file.h"
 #include "core/regions/active_region.h"
 #include "platform/dialog.h"
+#include "platform/files.h"
 #include "shell/services.h"
 
 #include <utility>
@@ -163,6 +164,15 @@ bool save_all_edits(bool ask_per_section) {
             note_shown_section_saved();
     }
     return all_saved;
+}
+
+bool export_book_section(const std::string& path) {
+    if (is_book_file(path)) {
+        show_error_message(message::cannot_overwrite_section);
+        return false;
+    }
+    const document_scope book(get_book_window());
+    return save_worksheet_file(get_book_window(), platform::absolute_path(path), false);
 }
 
 annotations_answer ask_save_annotations() {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <string>
+
 namespace solvane {
 
 [[nodiscard]] bool annotate_book_enabled();
@@ -37,6 +39,10 @@ bool save_edited_section(bool silent);
 
 // Asks once for the whole book, or for each section. False when the reader cancelled or a copy could not be written.
 bool save_all_edits(bool ask_per_section);
+
+// Writes the section as a worksheet of the reader's own; the window goes on showing the book. A file of the book is
+// refused. True when it was written.
+[[nodiscard]] bool export_book_section(const std::string& path);
 
 void view_edited_section();
 void view_original_section();

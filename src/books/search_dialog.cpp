@@ -11,7 +11,7 @@
 #include "core/commands/command_queue.h"
 #include "core/documents/document.h"
 #include "core/documents/document_windows.h"
-#include "platform/dialog.h"
+#include "dialogs/modeless.h"
 #include "shell/services.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ enum class control {
 };
 
 struct search_dialog_state {
-    std::unique_ptr<platform::dialog> dialog;
+    modeless_dialog window;
     int searched_word = -1; // whose sections are listed
 };
 
@@ -123,15 +123,17 @@ void post_move_command(book_request request, int argument) {
     platform::window* book = document_window(get_book_window());
     if (book != get_active_document_window()) {
         activate_document_window(*book);
-        search_dialog.dialog->activate();
+        search_dialog.window.get()->activate();
     }
     post_request(request, argument);
-    if (search_dialog.dialog)
-        select_search_word(*search_dialog.dialog, search_dialog.searched_word);
+    if (platform::dialog* dialog = search_dialog.window.get())
+        select_search_word(*dialog, search_dialog.searched_word);
 }
 
 void handle_event(platform::dialog& dialog, const platform::dialog_event& event) {
-    if (event.is_click(platform::cancel_id))
+    if (event.action == dialog_action::opened)
+        list_words(dialog);
+    else if (event.is_click(platform::cancel_id))
         close_book_search_dialog();
     else if (event.action == dialog_action::activated)
         status_clear_message();
@@ -151,8 +153,8 @@ void handle_event(platform::dialog& dialog, const platform::dialog_event& event)
 
 void HBKSEARCHDLG(platform::dialog& dialog, const platform::dialog_event& event) {
     handle_event(dialog, event);
-    if (search_dialog.dialog)
-        update_search_dialog_buttons(*search_dialog.dialog);
+    if (platform::dialog* still_open = search_dialog.window.get())
+        update_search_dialog_buttons(*still_open);
 }
 
 } // namespace
@@ -160,21 +162,19 @@ void HBKSEARCHDLG(platform::dialog& dialog, const platform::dialog_event& event)
 void open_book_search_dialog() {
     if (get_book_window() == no_document)
         return;
-    if (!search_dialog.dialog) {
+    if (search_dialog.window.get() == nullptr) {
         load_search_word_list();
-        search_dialog = {platform::open_dialog(search_form(), HBKSEARCHDLG)};
-        list_words(*search_dialog.dialog);
-        update_search_dialog_buttons(*search_dialog.dialog);
+        search_dialog.searched_word = -1;
     }
-    search_dialog.dialog->activate();
+    search_dialog.window.show(search_form(), HBKSEARCHDLG);
 }
 
 void close_book_search_dialog() {
-    if (!search_dialog.dialog)
+    if (search_dialog.window.get() == nullptr)
         return;
     status_clear_message();
     book_search = {};
-    search_dialog = {};
+    search_dialog.window.close();
 }
 
 } // namespace solvane

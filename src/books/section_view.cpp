@@ -17,6 +17,7 @@
 #include "core/regions/active_region.h"
 #include "eval/recalc/solve_blocks.h"
 #include "exchange/exchange.h"
+#include "graphics/draw/draw_marks.h"
 #include "resources/message.h"
 #include "shell/services.h"
 
@@ -33,6 +34,7 @@ shown_section shown;
 // Zoom and the showing of regions belong to the window, not to the section.
 void empty_book_window(int slot) {
     end_region_editing();
+    draw_crosshair(false);
     const int zoom = doc_zoom(slot);
     const bool show_regions = doc_show_regions(slot);
     close_data_files();

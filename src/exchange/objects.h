@@ -47,7 +47,7 @@ void activate_object(expr_node& node, object_verb verb);
 // The picture to write after the data, which the object keeps; null when it has none.
 [[nodiscard]] const bitmap_picture* object_picture(const expr_node& node);
 
-// Whether `header`, the text between the braces, is that of an object.
+// Whether `header`, the text between the braces, is that of an object, of whatever platform.
 [[nodiscard]] bool check_object_header(std::string_view header);
 
 // Reads the packed data and makes it the object of `node`. True on success.

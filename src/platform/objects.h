@@ -17,11 +17,19 @@ struct object_class {
 
 enum class object_status { done, no_server, failed };
 
+enum class registration_status { done, bad_name, name_in_use, out_of_memory };
+
 // As it stands, this is the desktop as it is: one with no object server, where nothing that a document names is ever
 // started. A test derives a server from it.
 class object_host {
 public:
     virtual ~object_host() = default;
+
+    // The documents that may hold objects, by their paths.
+    virtual registration_status register_document(std::string_view /*name*/) { return registration_status::done; }
+    virtual void rename_document(std::string_view /*name*/, std::string_view /*new_name*/) {}
+    virtual void document_saved(std::string_view /*name*/) {}
+    virtual void revoke_document(std::string_view /*name*/) {}
 
     [[nodiscard]] virtual std::vector<object_class> classes() { return {}; }
     [[nodiscard]] virtual std::optional<std::string> create(std::string_view /*class_name*/) { return {}; }

@@ -15,6 +15,7 @@
 #include "core/documents/document.h"
 #include "core/documents/document_windows.h"
 #include "core/documents/region_images.h"
+#include "exchange/dde_server.h"
 #include "exchange/exchange.h"
 #include "graphics/draw/colors.h"
 #include "platform/application.h"
@@ -164,6 +165,7 @@ void shut_down_application() {
     destroy_font_bar();
     destroy_tool_bar();
     destroy_palette();
+    stop_dde_server();
     shutdown_engine();
     destroy_main_frame();
 }

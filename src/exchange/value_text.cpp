@@ -1,0 +1,174 @@
+// Numbers and tables from other programs, read as expressions.
+
+#include "exchange/value_text.h"
+
+#include "core/base/number_text.h"
+#include "core/base/status_bar.h"
+#include "core/base/text.h"
+#include "equation/edit/equation_region.h"
+#include "eval/symbolic/expression_text.h"
+#include "exchange/clipboard.h"
+#include "resources/message.h"
+
+#include <algorithm>
+
+namespace solvane {
+namespace {
+
+constexpr long long most_table_cells = 8000;
+constexpr long long most_pasted_cells = 400;
+constexpr long long longest_matrix_expression = 10000;
+
+// Lines may end in CR LF, CR or LF, and the last one need not end at all.
+std::vector<std::string_view> table_rows(std::string_view text) {
+    std::vector<std::string_view> rows;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+        rows.push_back(text.substr(0, end));
+        text.remove_prefix(end);
+        text.remove_prefix(text.starts_with("\r\n") ? 2 : std::min<std::size_t>(text.size(), 1));
+    }
+    return rows;
+}
+
+long long cell_count(table_size size) {
+    return static_cast<long long>(size.rows) * size.columns;
+}
+
+void append_table_row(std::string& expression, std::string_view row) {
+    for (char before = '\t'; !row.empty(); before = expression.back()) {
+        const char character = row.front();
+        if (to_upper(character) == 'E' && (is_digit(before) || before == '.')) {
+            row = exponent_to_power_of_ten(row, expression);
+            continue;
+        }
+        const bool is_unit =
+            (character == 'i' || character == 'j') && (before == '*' || before == '+' || before == '-');
+        if (character == '\t')
+            expression += ',';
+        else if (character == decimal_separator())
+            expression += '.';
+        else
+            expression += is_unit ? 'I' : character;
+        row.remove_prefix(1);
+    }
+}
+
+std::string table_text_to_matrix_expr(std::string_view text) {
+    std::string expression = "MATRIX([";
+    for (const std::string_view row : table_rows(text)) {
+        expression += expression.ends_with(']') ? ",[" : "[";
+        append_table_row(expression, row);
+        expression += ']';
+    }
+    return expression + "])";
+}
+
+// A comma that groups thousands would be taken for the end of a cell.
+bool has_stray_comma(std::string_view text) {
+    return decimal_separator() != ',' && text.find(',') != std::string_view::npos &&
+           text.find('(') == std::string_view::npos;
+}
+
+expr_node* parse_table_text_as_matrix(std::string_view text, table_size size) {
+    constexpr int room_for_a_row = 3;
+    constexpr int room_for_a_cell = 5;
+    constexpr int room_round_the_rows = 17;
+    const long long length =
+        std::ssize(text) + room_for_a_row * size.rows + room_for_a_cell * cell_count(size) + room_round_the_rows;
+    if (length > longest_matrix_expression) {
+        status_show_message(message::matrix_too_large);
+        return nullptr;
+    }
+    return has_stray_comma(text) ? nullptr : parse_expression_text(table_text_to_matrix_expr(text));
+}
+
+expr_node* parse_text_table(std::string_view text, table_size size) {
+    if (cell_count(size) == 1)
+        return parse_number_string(table_rows(text).front());
+    return parse_table_text_as_matrix(text, size);
+}
+
+// Reading may already have said why there is no tree.
+void insert_pasted_tree(expr_node* tree) {
+    if (tree != nullptr)
+        insert_equation_tree(tree, caret_code::end);
+    else if (status_text().empty())
+        status_show_message(message::cannot_paste_expression);
+}
+
+} // namespace
+
+std::optional<table_size> text_table_size(std::string_view text) {
+    if (text.find(' ') != std::string_view::npos || text.find_first_of("\r\n") == std::string_view::npos)
+        return std::nullopt;
+    const std::vector<std::string_view> rows = table_rows(text);
+    const table_size size{static_cast<int>(rows.size()), static_cast<int>(std::ranges::count(rows.front(), '\t')) + 1};
+    if (cell_count(size) <= most_table_cells)
+        return size;
+    status_show_message(message::matrix_too_large);
+    return std::nullopt;
+}
+
+std::optional<table_size> clipboard_table_size() {
+    return text_table_size(clipboard_get_text().value_or(""));
+}
+
+bool is_value_text(std::string_view text) {
+    constexpr std::string_view signs_and_suffixes = "+-* HhOoij";
+    return !trim_blanks(text).empty() && std::ranges::all_of(text, [&](char character) {
+        return is_hex_digit(character) || character == decimal_separator() ||
+               signs_and_suffixes.find(character) != std::string_view::npos;
+    });
+}
+
+bool clipboard_has_value_text() {
+    return is_value_text(clipboard_get_text().value_or(""));
+}
+
+void paste_table_as_matrix(table_size size) {
+    const std::string text = clipboard_get_text().value_or("");
+    status_clear_message();
+    if (cell_count(size) > most_pasted_cells)
+        status_show_message(message::matrix_too_large);
+    else if (!text.empty())
+        insert_pasted_tree(parse_text_table(text, size));
+}
+
+void paste_text_as_value() {
+    status_clear_message();
+    insert_pasted_tree(parse_number_string(clipboard_get_text().value_or("")));
+}
+
+void paste_clipboard_number() {
+    if (const std::optional<table_size> size = clipboard_table_size())
+        paste_table_as_matrix(*size);
+    else if (clipboard_has_value_text())
+        paste_text_as_value();
+}
+
+bool is_pokeable_value_text(std::string_view text) {
+    return text_table_size(text) || is_value_text(text);
+}
+
+expr_node* parse_poked_value(std::string_view text) {
+    if (const std::optional<table_size> size = text_table_size(text))
+        return parse_text_table(text, *size);
+    return is_value_text(text) ? parse_number_string(text) : nullptr;
+}
+
+std::string_view exponent_to_power_of_ten(std::string_view text, std::string& out) {
+    const char letter = text.front();
+    text.remove_prefix(1);
+    if (!text.starts_with('+') && !text.starts_with('-')) {
+        out += letter;
+        return text;
+    }
+    out += text.starts_with('-') ? "*10^-" : "*10^";
+    text.remove_prefix(1);
+    while (text.size() > 1 && text[0] == '0' && is_digit(text[1]))
+        text.remove_prefix(1);
+    return text;
+}
+
+} // namespace solvane
