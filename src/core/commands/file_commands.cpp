@@ -64,11 +64,12 @@ void print(std::string_view text) {
     const auto [from, to, selected_only] = integer_arguments<3>(text);
     const print_job_result result =
         print_document(current_document(), from, to, page_get_print_to_right_margin(this_document), selected_only != 0);
-    if (result != print_job_result::cancelled && result != print_job_result::failed)
+    if (result == print_job_result::nothing_printed)
         return;
     discard_all_region_images();
     refresh_document_view();
-    status_show_message(result == print_job_result::cancelled ? message::printing_aborted : message::printer_error);
+    if (result != print_job_result::done)
+        status_show_message(result == print_job_result::cancelled ? message::printing_aborted : message::printer_error);
 }
 
 void run_command_line(std::string_view line) {

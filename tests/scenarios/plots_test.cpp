@@ -1,0 +1,332 @@
+// Plots in the running program: typing, saving, formatting, zooming and reading them.
+#include "core/documents/view.h"
+#include "core/regions/region.h"
+#include "core/tree/expr_node.h"
+#include "dialogs/plot_dialogs.h"
+#include "exchange/clipboard.h"
+#include "plots/drawing/graph2d.h"
+#include "plots/plot3d_commands.h"
+#include "resources/menu_id.h"
+#include "support/equation_text.h"
+#include "support/fixtures.h"
+#include "support/plot_sheet.h"
+
+#include <numbers>
+
+namespace solvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace format_dialog {
+constexpr int x_log = 2200, traces = 2206, legend = 2207, symbol = 2208, type = 2211, use_for_defaults = 2227;
+constexpr int x_auto_grid = 2228, x_intervals = 2229, x_minimum = 2231, tilt = 2404, change_kind = 2417;
+constexpr int title = 5541, delete_title = 5546, y_label = 5552;
+} // namespace format_dialog
+
+namespace tool_dialog {
+constexpr int x_minimum = 5501, y_maximum = 5505, zoom = 5506, unzoom = 5507, full_view = 5509;
+constexpr int y_value = 5511, copy_x = 5512, radius = 5520, angle = 5521, polar_zoom = 5534;
+} // namespace tool_dialog
+
+expr_node* plot_at(int region) {
+    return equation_top_expression(equation_at(region));
+}
+
+plot_mapping mapping_at(int region) {
+    return grfGraph2D::make(plot_at(region))->mapping().value();
+}
+
+platform::point in_window(int region, plot_point point) {
+    const sheet_point corner = doc_to_window(anchor_point(equation_at(region)->region->bounds));
+    return {corner.column + clamp_to_drawing_range(point.x), corner.row + clamp_to_drawing_range(point.y)};
+}
+
+// Where the plot shows these values.
+platform::point place_of(int region, data_point values) {
+    return in_window(region, mapping_at(region).trace_point_to_pixel(values));
+}
+
+bool red_near(const platform::image& picture, platform::point at) {
+    for (int y = at.y - 1; y <= at.y + 1; ++y) {
+        for (int x = at.x - 1; x <= at.x + 1; ++x) {
+            if (picture.at(x, y).red > picture.at(x, y).green + 60)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A sheet whose second region is a plot over i from 0 to 10.
+class plots : public program {
+protected:
+    void open_plot(std::string_view y, std::string_view x = "i", const plot_format& format = {}) {
+        open_worksheet(plot_sheet().equation(2, 1, "i:0;10").plot(4, 1, y, x, format).text());
+    }
+
+    void select_plot() { click(in_window(2, mapping_at(2).box.at(0.3, 0.6))); }
+
+    // Its fourth region is the plot.
+    void open_plot3d(std::string_view matrices, std::string_view format) {
+        plot_sheet sheet;
+        sheet.equation(2, 1, "i:0;4").equation(2, 10, "j:0;3").equation(2, 20, "(M)[(i,j):i*j");
+        open_worksheet(sheet.plot3d(5, 1, matrices, format).text());
+        click(in_window(4, {100, 100}));
+    }
+};
+
+TEST_F(scratchpad, a_typed_plot_is_drawn_saved_and_read_back) {
+    type("i:0;9\nv[i:i^2\nv[i@i\n");
+    EXPECT_EQ(shown_error(3), "");
+    EXPECT_TRUE(red_near(document_image(), place_of(3, {5, 25})));
+    EXPECT_FALSE(red_near(document_image(), place_of(3, {5, 60})));
+
+    const std::string saved = saved_text();
+    EXPECT_THAT(saved,
+                HasSubstr("\x11\n0 0 1 1 0 0 1 \n0 0 1 1 0 0 1 \n0 1 0 0 NO-TRACE-STRING\n0 2 1 0 NO-TRACE-STRING\n"));
+    EXPECT_THAT(saved, testing::EndsWith("0 4 1 0 NO-TRACE-STRING\n0 1 21 15 0 3 \n"));
+    open_worksheet(saved);
+    EXPECT_EQ(saved_text(), saved);
+    EXPECT_TRUE(red_near(document_image(), place_of(3, {5, 25})));
+}
+
+TEST_F(plots, follow_a_changed_definition) {
+    open_plot("i");
+    click(in_window(1, {static_cast<double>(equation_at(1)->box.right - 2), -3}));
+    press("End");
+    type("0\n");
+    EXPECT_EQ(mapping_at(2).y.upper, 100);
+}
+
+TEST_F(plots, odd_data_give_a_plot_or_a_message) {
+    plot_format log_x;
+    log_x.first_axis.log_scale = true;
+    plot_format lone_error_bars;
+    lone_error_bars.traces[0].type = trace_type::error_bars;
+    const struct {
+        const char* y;
+        const char* x;
+        plot_format format;
+        const char* error;
+    } cases[] = {
+        {"3", "i", {}, ""},
+        {"-2", "0", {}, ""},
+        {"(10)^(306)*i", "i", {}, ""},
+        {"i,2*i", "i", {}, ""},
+        {"1&1&(_&_)&i", "i", {}, "domain error"},
+        {"i&0&(_&_)&i", "i", {}, "range not allowed"},
+        {"i,(1)/(i-3)", "i", {}, "singularity"},
+        {"i,identity(2)", "i", {}, "non-scalar value"},
+        {"1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1", "i", {}, "too many arguments"},
+        {"i", "i", log_x, "must be positive"},
+        {"i", "i", lone_error_bars, "domain error"},
+    };
+    for (const auto& [y, x, format, error] : cases) {
+        open_plot(y, x, format);
+        EXPECT_EQ(shown_error(2), error) << y;
+        command(menu_id::close);
+    }
+}
+
+TEST_F(plots, the_format_dialog_checks_before_it_stores) {
+    using namespace format_dialog;
+    open_plot("i,2*i");
+    select_plot();
+    answer_box(platform::answer::yes);
+    on_dialog([this](dialog_user& form) {
+        form.choose(traces, 1);
+        form.choose(format_dialog::type, "error");
+        EXPECT_EQ(form->entries(traces)[1], "trace 2\t***\t***\tblu\terror");
+        form.ok();
+        EXPECT_THAT(take_boxes(), ElementsAre("Error trace type must be specified for 2 consecutive traces."));
+        form.choose(format_dialog::type, "lines");
+        form.choose(symbol, "dmnd");
+        form.click(x_auto_grid);
+        form.fill(x_intervals, "1");
+        form.ok();
+        EXPECT_THAT(take_boxes(), ElementsAre("No. of x-axis grids must be between 2 and 99."));
+        form.fill(x_intervals, "99");
+        form.click(use_for_defaults);
+        form.choose(traces, 0);
+        form.fill(legend, "a long legend text");
+        form.ok();
+    });
+    EXPECT_TRUE(pick_menu("X-Y Plot/Format"));
+    const std::string stored = "0 0 1 1 99 0 1 \n0 0 1 1 0 0 1 \n0 1 0 0 a long legend text\n4 2 1 0 NO-TRACE-STRING\n";
+    EXPECT_THAT(saved_text(), testing::AllOf(HasSubstr("PLOTFORMAT\n" + stored), HasSubstr("\x11\n" + stored)));
+}
+
+TEST_F(plots, a_format_that_causes_an_error_can_be_taken_back) {
+    open_plot("i");
+    select_plot();
+    for (const bool log : {true, false}) {
+        on_dialog([](dialog_user& form) {
+            form.click(format_dialog::x_log);
+            form.ok();
+        });
+        command(menu_id::xy_edit_format);
+        EXPECT_EQ(shown_error(2).empty(), !log);
+    }
+}
+
+TEST_F(plots, titles_and_labels_are_stored_and_a_cancelled_delete_is_undone) {
+    using namespace format_dialog;
+    open_plot("i");
+    select_plot();
+    on_dialog([](dialog_user& form) {
+        form.fill(title, "My plot");
+        form.ok();
+    });
+    command(menu_id::xy_title);
+    on_dialog([](dialog_user& form) { form.click(delete_title); });
+    command(menu_id::xy_title);
+    on_dialog([](dialog_user& form) {
+        form.fill(y_label, "Volts");
+        form.ok();
+    });
+    command(menu_id::xy_axis_labels);
+    EXPECT_THAT(saved_text(), testing::AllOf(HasSubstr("0 0 1 1 0 0 1 Volts\n"), HasSubstr(" 0 3 My plot\n")));
+}
+
+TEST_F(plots, a_cancelled_zoom_leaves_no_trace) {
+    open_plot("5+5&_&(_&_)&i");
+    select_plot();
+    const std::string saved = saved_text();
+    const platform::image before = document_image();
+
+    command(menu_id::xy_zoom);
+    dialog_user zoom = dialog("X-Y Zoom");
+    EXPECT_FALSE(zoom->is_enabled(tool_dialog::zoom));
+    drag(place_of(2, {2.5, 5}), place_of(2, {7.5, 10.5}));
+    EXPECT_EQ(zoom->text(tool_dialog::x_minimum), "2.5");
+    EXPECT_EQ(zoom->text(tool_dialog::y_maximum), "10");
+    zoom.click(tool_dialog::zoom);
+    EXPECT_EQ(mapping_at(2).x.upper, 7.5);
+    zoom.click(tool_dialog::unzoom);
+    EXPECT_EQ(mapping_at(2).x.upper, 10);
+    zoom.click(tool_dialog::full_view);
+    zoom.cancel();
+
+    EXPECT_EQ(saved_text(), saved);
+    EXPECT_TRUE(document_image() == before);
+}
+
+TEST_F(plots, an_accepted_zoom_types_the_limits_and_full_view_takes_them_out) {
+    open_plot("i*m");
+    select_plot();
+    command(menu_id::xy_zoom);
+    drag(place_of(2, {2.5, 2.5}), place_of(2, {7.5, 5}));
+    dialog("X-Y Zoom").ok();
+    EXPECT_THAT(brief_body(equation_at(2)), testing::AllOf(testing::StartsWith("5&2.5&"), HasSubstr("@7.5&2.5&")));
+    open_worksheet(saved_text(), "zoomed.swd");
+    EXPECT_EQ(shown_error(2), "");
+    EXPECT_EQ(mapping_at(2).y.upper, 5);
+
+    select_plot();
+    command(menu_id::xy_zoom);
+    dialog("X-Y Zoom").click(tool_dialog::full_view);
+    dialog("X-Y Zoom").ok();
+    EXPECT_THAT(brief_body(equation_at(2)), Not(HasSubstr("2.5")));
+    EXPECT_EQ(mapping_at(2).y.upper, 10);
+}
+
+TEST_F(plots, a_log_plot_refuses_to_zoom) {
+    plot_format format;
+    format.second_axis.log_scale = true;
+    open_plot("i+1", "i", format);
+    select_plot();
+    EXPECT_FALSE(is_menu_enabled("X-Y Plot/Zoom"));
+    open_xy_zoom_dialog(nullptr);
+    drag(place_of(2, {2, 2}), place_of(2, {7, 8}));
+    EXPECT_EQ(status(), "Cannot Zoom plots with log scaling, or when a Crosshair Dialog is up");
+    dialog("X-Y Zoom").cancel();
+}
+
+TEST_F(plots, the_crosshair_reads_values_and_leaves_no_trace) {
+    open_plot("2*i");
+    select_plot();
+    const platform::image before = document_image();
+    command(menu_id::xy_crosshair);
+    dialog_user readout = dialog("XY Crosshair");
+    drag(place_of(2, {1, 1}), place_of(2, {2.5, 15}));
+    EXPECT_THAT(readout->text(tool_dialog::y_value), testing::EndsWith(" 15"));
+    readout.click(tool_dialog::copy_x);
+    EXPECT_EQ(clipboard_get_text(), "2.5");
+    EXPECT_FALSE(document_image() == before);
+    readout.cancel();
+    EXPECT_TRUE(document_image() == before);
+}
+
+TEST_F(plots, a_polar_plot_is_read_and_zoomed) {
+    plot_format format;
+    format.kind = plot_kind::polar;
+    open_plot("3", "i", format);
+    select_plot();
+    command(menu_id::polar_crosshair);
+    click(place_of(2, {-std::numbers::pi / 2, 2}));
+    EXPECT_THAT(dialog("Polar Crosshair")->text(tool_dialog::radius), testing::EndsWith("2"));
+    EXPECT_EQ(dialog("Polar Crosshair")->text(tool_dialog::angle), "270.0");
+    dialog("Polar Crosshair").cancel();
+
+    command(menu_id::polar_zoom);
+    drag(place_of(2, {0, 0.5}), place_of(2, {0, 1.25}));
+    dialog("Polar Zoom").click(tool_dialog::polar_zoom);
+    dialog("Polar Zoom").ok();
+    EXPECT_EQ(mapping_at(2).y.upper, 1.5);
+}
+
+TEST_F(plots, matrices_are_checked) {
+    const std::string surface = write_surface_format({});
+    const struct {
+        const char* matrices;
+        std::string format;
+        const char* error;
+    } cases[] = {
+        {"M,M,M", surface, ""},
+        {"M,M,M", write_contour_format({}), "Only one array allowed."},
+        {"M,M", surface, "must be array"},
+        {"M,M,identity(2)", surface, "array size mismatch"},
+        {"3", surface, "Must be a multidimensional array"},
+    };
+    for (const auto& [matrices, format, error] : cases) {
+        open_plot3d(matrices, format);
+        EXPECT_EQ(shown_error(4), error) << matrices;
+        command(menu_id::close);
+    }
+}
+
+TEST_F(plots, a_surface_becomes_a_contour_plot_and_comes_back_as_it_was) {
+    using namespace format_dialog;
+    open_plot3d("M", write_surface_format({.rotation = 77, .title = "Two words"}));
+    on_dialog([](dialog_user& form) {
+        form.fill(tilt, "361");
+        form.ok();
+        EXPECT_EQ(form->text(tilt), "35");
+        form.click(change_kind);
+    });
+    on_dialog([this](dialog_user& form) {
+        form.fill(x_minimum, "1");
+        form.ok();
+        EXPECT_THAT(take_boxes(), ElementsAre("Minimum must not exceed or equal maximum."));
+        form.fill(x_minimum, "-3");
+        form.ok();
+    });
+    EXPECT_TRUE(pick_menu("Surface Plot/Format"));
+    EXPECT_THAT(saved_text(), HasSubstr(" -3 1 -1 1 3 Two^words}"));
+
+    on_dialog([](dialog_user& form) { form.click(change_kind); });
+    EXPECT_TRUE(pick_menu("Contour Plot/Format"));
+    EXPECT_EQ(read_surface_format_for_dialog(), (surface_format{.rotation = 77, .title = "Two words"}));
+
+    on_dialog([](dialog_user& form) {
+        form.fill(title, "a}b");
+        form.ok();
+        EXPECT_TRUE(form->is_open());
+    });
+    command(menu_id::surface_title);
+}
+
+} // namespace
+} // namespace solvane::test

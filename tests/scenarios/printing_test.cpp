@@ -1,0 +1,174 @@
+// Page setup, headers and footers, the preview, and printing to a PDF file that poppler reads back.
+#include "books/book_window.h"
+#include "core/base/text.h"
+#include "core/commands/command_queue.h"
+#include "resources/menu_id.h"
+#include "support/fixtures.h"
+#include "support/plot_sheet.h"
+
+#include <cstdio>
+
+namespace solvane::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int left_margin = 2501, top_margin = 2510, headers_button = 2515;
+constexpr int left_text = 5603, centre_text = 5604, page_number_button = 5608, header_button = 5611;
+constexpr int footer_button = 5612;
+constexpr int pages_from = 1152, selection_button = 2508;
+constexpr int preview_print = 5700, previous_page = 5703, next_page = 5704, preview_page_number = 5708;
+
+void name_pdf_file(const temporary_folder& home) {
+    home.write(".config/solvane/win.ini", "[windows]\ndevice=PDF,pdf," + home.path("out.pdf") + "\n");
+}
+
+std::string output_of(const std::string& shell_command) {
+    std::string text;
+    if (std::FILE* pipe = popen(shell_command.c_str(), "r")) {
+        for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe))
+            text += static_cast<char>(c);
+        pclose(pipe);
+    }
+    return text;
+}
+
+// A book whose one section has three pages on any usual paper.
+class printing : public program {
+protected:
+    printing() : program({.prepare = name_pdf_file}) {}
+
+    static plot_sheet three_pages() {
+        plot_sheet sheet;
+        sheet.equation(2, 1, "first:0;9").plot(6, 1, "(first)^(2)", "first");
+        return sheet.equation(150, 1, "second:2").equation(250, 1, "third:3");
+    }
+
+    void open_section(const plot_sheet& sheet = three_pages()) {
+        home().write("book/one.swd", sheet.text());
+        ASSERT_TRUE(open_book_path(home().write("book.hbk", ".version 3.0\n.title Book\nstart one.swd:One\n")));
+        settle();
+    }
+
+    void post(command_code code, std::string_view text) {
+        post_command(code, text);
+        settle();
+    }
+
+    [[nodiscard]] std::vector<std::string> printed_pages() const {
+        const std::string text = output_of("pdftotext -layout '" + home().path("out.pdf") + "' -");
+        std::vector<std::string> pages;
+        for (const std::string_view page : split_text(text, '\f'))
+            pages.emplace_back(page);
+        pages.pop_back();
+        return pages;
+    }
+};
+
+TEST_F(printing, prints_the_pages_asked_for_with_their_headers_and_footers) {
+    open_section();
+    const platform::image before = document_image();
+    post(command_code::header_footer, "1 1 *empty* Page^|P *empty* 0 1 |F *empty* end|Nof^it");
+    post(command_code::print, "0 0 0");
+    EXPECT_THAT(printed_pages(), ElementsAre(AllOf(HasSubstr("Page 1"), HasSubstr("first"), HasSubstr("of it")),
+                                             AllOf(HasSubstr("Page 2"), HasSubstr("second")), HasSubstr("third")));
+    EXPECT_TRUE(document_image() == before);
+
+    post(command_code::print, "2 2 0");
+    EXPECT_THAT(printed_pages(), ElementsAre(AllOf(HasSubstr("Page 2"), HasSubstr("second"), Not(HasSubstr("first")))));
+
+    post(command_code::print, "3 2 0");
+    EXPECT_THAT(take_boxes(), ElementsAre("Specified range of pages invalid."));
+}
+
+TEST_F(printing, a_wide_sheet_is_printed_in_strips_unless_it_stops_at_the_right_margin) {
+    // The second region lies at the far side of the second strip.
+    open_section(plot_sheet().equation(2, 1, "near:1").equation(4, 168, "far:2"));
+    post(command_code::print, "0 0 0");
+    EXPECT_THAT(printed_pages(), ElementsAre(HasSubstr("near"), HasSubstr("far")));
+
+    post(command_code::print_setup, "-1 -1 -1 -1 1");
+    post(command_code::print, "0 0 0");
+    EXPECT_THAT(printed_pages(), ElementsAre(HasSubstr("near")));
+}
+
+TEST_F(printing, margins_that_leave_no_page_print_nothing) {
+    open_section();
+    post(command_code::print_setup, "1 1 9 9 0");
+    post(command_code::print, "0 0 0");
+    EXPECT_THAT(take_boxes(), ElementsAre("The margins leave no room to print on."));
+    EXPECT_EQ(home().read("out.pdf"), "");
+}
+
+TEST_F(printing, page_setup_refuses_bad_margins) {
+    open_section();
+    post(command_code::header_footer, "1 1 x *empty* *empty* 0 1 *empty* *empty* *empty*");
+    on_dialog([this](dialog_user& form) {
+        form.fill(left_margin, "abc");
+        form.ok();
+        EXPECT_EQ(status(), "Illegal value for margin.");
+        EXPECT_EQ(form->text(left_margin), "1.200");
+        form.fill(top_margin, "0.01");
+        form.ok();
+        EXPECT_EQ(status(), "Minimum top margin is 0.2 inches.");
+        form.fill(top_margin, "2");
+        form.ok();
+    });
+    command(menu_id::page_setup);
+    EXPECT_THAT(saved_text(), testing::ContainsRegex("PRINT_SETUP 1.200000 [0-9.]+ 2.000000 1.200000 0"));
+}
+
+TEST_F(printing, both_header_and_footer_are_checked_and_stored_whole) {
+    open_section();
+    const std::string long_text(400, 'x');
+    on_dialog([](dialog_user& setup) { setup.click(headers_button); });
+    on_dialog([&](dialog_user& form) {
+        form.fill(left_text, "a^b");
+        form.click(footer_button);
+        form.fill(left_text, long_text);
+        form.fill(centre_text, "one\ntwo ");
+        form.click(page_number_button);
+        form.ok();
+        EXPECT_EQ(status(), "Character typed was illegal.");
+        EXPECT_TRUE(form->is_checked(header_button));
+        form.fill(left_text, "");
+        form.ok();
+    });
+    command(menu_id::page_setup);
+    EXPECT_THAT(saved_text(), HasSubstr("1 1 *empty* *empty* *empty* 0 1 " + long_text + " one|Ntwo^|P *empty*\n"));
+}
+
+TEST_F(printing, the_preview_turns_pages_and_leads_to_the_print_dialog) {
+    open_section();
+    on_dialog([](dialog_user& preview) {
+        EXPECT_FALSE(preview->is_enabled(previous_page));
+        for (int turn = 0; turn < 3; ++turn)
+            preview.click(next_page);
+        EXPECT_EQ(preview->text(preview_page_number), "3");
+        preview.click(preview_print);
+    });
+    on_dialog([](dialog_user& form) {
+        EXPECT_FALSE(form->is_enabled(selection_button));
+        form.fill(pages_from, "3");
+        form.ok();
+    });
+    command(menu_id::print_preview);
+    EXPECT_THAT(printed_pages(), ElementsAre(HasSubstr("third")));
+}
+
+TEST_F(printing, a_selection_is_printed_alone) {
+    open_section(plot_sheet().equation(4, 4, "chosen:1").equation(20, 4, "other:2"));
+    drag({10, 10}, {200, 60});
+    on_dialog([](dialog_user& form) {
+        form.click(selection_button);
+        form.ok();
+    });
+    command(menu_id::print);
+    EXPECT_THAT(printed_pages(), ElementsAre(AllOf(HasSubstr("chosen"), Not(HasSubstr("other")))));
+}
+
+} // namespace
+} // namespace solvane::test
