@@ -45,6 +45,7 @@ constexpr accelerator_entry accelerators[] = {
     {character_key('L'), control_shift, menu_id::region_label},
     {character_key('S'), control_shift, menu_id::skip_sentence},
 
+    {key::f1, plain, menu_id::context_help},
     {key::f2, plain, menu_id::copy},
     {key::f3, plain, menu_id::cut},
     {key::f4, plain, menu_id::paste},

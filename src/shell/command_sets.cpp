@@ -18,8 +18,8 @@ constexpr menu_id help_mode_commands[] = {
     key_back_tab, shift_left,      shift_right,   shift_up,      shift_down};
 
 constexpr menu_id help_ignored_commands[] = {
-    key_backspace,        split_equation, skip_line, skip_paragraph, skip_sentence,  skip_page,
-    toggle_region_frames, skip_word,      key_space, key_insert,     insert_infinity};
+    key_backspace,        split_equation, skip_line, skip_paragraph, skip_sentence, skip_page,
+    toggle_region_frames, skip_word,      key_space, key_insert,     context_help,  insert_infinity};
 
 constexpr menu_id busy_passthrough_commands[] = {separate_regions,
                                                  create_text_region,

@@ -9,6 +9,7 @@
 #include "shell/frame.h"
 #include "shell/menu_prompts.h"
 #include "shell/menu_state.h"
+#include "shell/popup_window.h"
 #include "shell/services.h"
 
 #include <utility>
@@ -45,6 +46,11 @@ platform::menu_item make_popup(menu_popup popup) {
     return item;
 }
 
+void on_opening(int id) {
+    dismiss_popup_window();
+    update_menu_state(static_cast<menu_popup>(id - first_popup_id));
+}
+
 void on_highlight(int id, bool enabled) {
     if (id == 0 || id >= first_popup_id)
         status_clear_message();
@@ -68,7 +74,7 @@ void create_frame_menus(platform::menu_bar& menus) {
     for (const menu_popup popup : menu_bar_popups())
         popups.push_back(make_popup(popup));
     menus.set_popups(popups);
-    menus.on_opening = [](int id) { update_menu_state(static_cast<menu_popup>(id - first_popup_id)); };
+    menus.on_opening = on_opening;
     menus.on_highlight = on_highlight;
 }
 

@@ -83,8 +83,8 @@ void handle_document_key(const platform::key_event& event) {
         // A pointer shape that outlasts its command is the sign of a pending paste.
         if (platform::override_cursor())
             post_command(command_code::escape);
-    } else if (event.code == platform::key::f1) {
-        event.held.shift ? enter_help_mode() : show_context_help();
+    } else if (event.code == platform::key::f1 && event.held.shift) {
+        enter_help_mode();
     } else {
         post_typed(ctrl_key_to_command(event.code, event.held));
     }

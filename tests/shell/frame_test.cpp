@@ -1,0 +1,171 @@
+// The frame, its menus and its document windows, in the running program.
+
+#include "core/base/memory.h"
+#include "core/documents/document.h"
+#include "platform/files.h"
+#include "platform/window.h"
+#include "resources/command_texts.h"
+#include "shell/application.h"
+#include "shell/frame_queries.h"
+#include "shell/services.h"
+#include "support/fixtures.h"
+#include "support/worksheet_view.h"
+
+#include <gmock/gmock.h>
+
+namespace solvane::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+constexpr std::string_view small_sheet = ".SLVN 303020000 1 74 2 0\r\n.EQN 2 1 1 0\r\n{0:a}NAME:3\x11\r\n"
+                                         ".EQN 3 0 2 0\r\n{0:a}NAME={0}?_n_u_l_l_\x11\r\n";
+
+TEST_F(program, starts_with_the_tool_bar_and_no_document) {
+    EXPECT_THAT(menu_texts(), ElementsAre("Books", "Edit", "Text", "Math", "Graphics", "Window", "Help"));
+    EXPECT_TRUE(has_bar_item(menu_id::copy));
+    EXPECT_FALSE(has_bar_item(menu_id::font_bold));
+    EXPECT_TRUE(is_menu_checked("Window/Hide Font Bar"));
+    EXPECT_THAT(captions(), ElementsAre());
+    EXPECT_FALSE(is_menu_enabled("Math/Calculate"));
+
+    click_bar_button(menu_id::copy);
+    EXPECT_EQ(status(), "Must be working in Electronic Book or Scratchpad.");
+}
+
+TEST_F(program, there_is_one_scratchpad) {
+    click_bar_button(menu_id::scratchpad);
+    click_bar_button(menu_id::scratchpad);
+    EXPECT_THAT(captions(), ElementsAre("Solvane Scratchpad"));
+
+    press("Ctrl+F4");
+    EXPECT_THAT(captions(), ElementsAre());
+    EXPECT_EQ(status(), "Must have Electronic Book or Scratchpad open.");
+}
+
+TEST_F(scratchpad, closing_a_background_window_leaves_the_keyboard_where_it_was) {
+    platform::window& pad = document_window();
+    open_worksheet(small_sheet);
+    close_document_window(pad);
+    settle();
+    click({40, 200});
+    type("a+1=\n");
+    EXPECT_EQ(shown_result(3), "4");
+}
+
+TEST_F(scratchpad, a_refused_file_leaves_no_window) {
+    document_window_options options;
+    options.path = home().write("notes.swd", "hello\n");
+    EXPECT_EQ(create_document_window(options), nullptr);
+    EXPECT_THAT(take_boxes(), ElementsAre("Is not a Solvane document."));
+    settle();
+    type("2+2=\n");
+    EXPECT_THAT(captions(), ElementsAre("Solvane Scratchpad"));
+    EXPECT_EQ(shown_result(1), "4");
+}
+
+TEST_F(scratchpad, a_minimised_window_takes_no_commands) {
+    document_window().set_state(platform::window_state::minimized);
+    settle();
+    click_bar_button(menu_id::calculate);
+    EXPECT_EQ(status(), "Active window must not be iconified.");
+
+    click_bar_button(menu_id::scratchpad);
+    type("1+1=\n");
+    EXPECT_EQ(shown_result(1), "2");
+}
+
+TEST_F(scratchpad, a_worksheet_grows_to_its_limits_instead_of_being_maximised) {
+    document_window().set_state(platform::window_state::maximized);
+    settle();
+    EXPECT_EQ(document_window().state(), platform::window_state::normal);
+    EXPECT_EQ(document_window().client_size(), (platform::extent{384, 384}));
+}
+
+TEST_F(scratchpad, a_grey_item_says_why) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Edit/Copy", "Nothing selected for copy."},
+        {"Edit/Undo Last Edit", "Must be editing an expression."},
+        {"Edit/Go to Page", "Must be working in Electronic Book."},
+        {"Text/Change Font", "Text must be selected."},
+        {"Math/Toggle Equation", "Cursor must be on an expression."},
+    };
+    for (const auto& [item, reason] : cases) {
+        EXPECT_FALSE(is_menu_enabled(item)) << item;
+        highlight_menu(item);
+        EXPECT_EQ(status(), reason);
+    }
+}
+
+TEST_F(scratchpad, the_key_of_a_grey_item_does_nothing) {
+    press("Ctrl+G");
+    EXPECT_EQ(region_count(), 0);
+    type("a");
+    press("Ctrl+G");
+    type(":1\n");
+    EXPECT_THAT(saved_text(), HasSubstr("\\a"));
+}
+
+TEST_F(scratchpad, control_f_shows_the_answer_in_full) {
+    press("Ctrl+F");
+    EXPECT_EQ(status(), "Cursor must be on an answer.");
+    type("1/8=");
+    press("Ctrl+F");
+    EXPECT_EQ(status(), "0.125");
+}
+
+TEST_F(scratchpad, a_failed_save_keeps_the_caption) {
+    EXPECT_FALSE(save_document_as(document_window(), current_document(), home().path("no/such/folder.swd")));
+    EXPECT_EQ(caption(), "Solvane Scratchpad");
+
+    answer_file(home().path("kept.swd"));
+    command(menu_id::save);
+    EXPECT_EQ(caption(), "kept.swd");
+}
+
+TEST_F(scratchpad, the_frame_reports_on_the_current_region) {
+    EXPECT_FALSE(query_frame().region);
+    type("q=");
+    const frame_report report = query_frame();
+    ASSERT_TRUE(report.region);
+    EXPECT_TRUE(report.region->is_last);
+    EXPECT_EQ(report.region->error_text, "undefined");
+}
+
+TEST_F(program, running_out_of_memory_saves_a_backup_and_exits) {
+    open_worksheet(small_sheet, "calc.swd");
+    click({40, 200});
+    type("b:4\n");
+    low_memory_shutdown();
+    EXPECT_THAT(take_boxes(), ElementsAre(HasSubstr("Saving calc.swd as calc.bak")));
+    EXPECT_THAT(home().read("calc.bak"), HasSubstr("{0:b}NAME:4"));
+    settle();
+    EXPECT_FALSE(is_application_running());
+}
+
+// Every dialog is cancelled; what counts is that nothing crashes or hangs.
+TEST_F(program, every_command_is_harmless_in_every_place) {
+    const std::string_view places[] = {"", "x:1+2", "\"some text", "@"};
+    for (int id = 0; id <= static_cast<int>(menu_id::alt_end); ++id) {
+        if (id == static_cast<int>(menu_id::exit))
+            continue;
+        SCOPED_TRACE(id);
+        command(id);
+        for (const std::string_view typed : places) {
+            while (!captions().empty())
+                command(menu_id::close);
+            command(menu_id::scratchpad);
+            type(typed);
+            command(id);
+            set_input_locked(false);
+        }
+        while (!captions().empty())
+            command(menu_id::close);
+    }
+    command(menu_id::exit);
+    EXPECT_FALSE(is_application_running());
+}
+
+} // namespace
+} // namespace solvane::test
