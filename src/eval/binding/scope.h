@@ -36,6 +36,12 @@ public:
     ~definition_context();
 };
 
+// Records what a region defines: a name, or a matrix of them. Null says that it defines nothing.
+void set_defined_names(eqn_region* region, expr_node* names);
+
+// Drops a region from the index of names without touching it.
+void forget_defined_names(const eqn_region* region);
+
 // The defining name node, or null.
 [[nodiscard]] expr_node* find_definition(std::string_view name, font_tag tag);
 [[nodiscard]] expr_node* find_local_or_global_definition(const expr_node* name);

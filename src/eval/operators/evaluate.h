@@ -9,6 +9,9 @@ namespace solvane {
 struct eqn_region;
 struct expr_node;
 
+// Counts a step of a long loop, and now and then lets the user interrupt. False once the evaluation has failed.
+[[nodiscard]] bool continue_evaluation();
+
 // For an operator's own operands; test evaluation_failed() afterwards. A math error may be left pending.
 void evaluate_node(eqn_region* region, expr_node* node);
 

@@ -4,6 +4,9 @@
 
 namespace solvane {
 
+struct eqn_region;
+struct expr_node;
+
 enum class arithmetic_operation { add, subtract, multiply, divide, power };
 
 // Replaces the two top entries, of which at least one is an array, by the result.
@@ -11,6 +14,9 @@ void matrix_op_dispatch(arithmetic_operation operation);
 
 // The norm of a vector, or the determinant of a square matrix.
 void matrix_magnitude();
+
+// Evaluates the elements, given the first link of their chain.
+void matrix_literal_op(eqn_region* region, expr_node* first_link);
 
 void cross_product_op();
 void transpose_op();

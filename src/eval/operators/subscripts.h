@@ -2,18 +2,21 @@
 #pragma once
 
 #include "eval/values/value_entry.h"
+#include "resources/message.h"
 
 #include <optional>
 
 namespace solvane {
 
-enum class message : int;
 struct eqn_region;
 struct expr_node;
 
+inline constexpr int largest_index = 16'000'000;
+
 // The integer that x stands for. Nothing, with an error attached to the node, when x is no integer or is beyond
-// 16 million; `error`, when given, replaces the usual messages.
-[[nodiscard]] std::optional<int> real_to_index(eqn_region* region, expr_node* node, double x, message error = {});
+// largest_index; `error`, when given, replaces the usual messages.
+[[nodiscard]] std::optional<int> real_to_index(eqn_region* region, expr_node* node, double x,
+                                               message error = message::none);
 
 // Handles an element and a column: the array and its indices are on the stack.
 void subscript_op(eqn_region* region, expr_node* node);
@@ -23,10 +26,13 @@ struct element_place {
     int col = 0;
 };
 
-// Checks the operands of a subscript node, which are on the stack, and pops the indices. Rows and columns count from 0.
-[[nodiscard]] std::optional<element_place> take_subscripts(eqn_region* region, expr_node* node);
+// For a subscript on the left of a definition: evaluates its indices and makes the element, counted from 0, exist.
+[[nodiscard]] std::optional<element_place> make_room_for_target(eqn_region* region, expr_node* target);
 
-// Makes the element exist in an array that owns its blocks; new elements are 0. False with an error attached.
-bool grow_array_for_index(eqn_region* region, expr_node* node, value_entry& array, element_place place);
+// Makes the element exist in the array of a value record; new elements are 0. False with an error attached.
+bool grow_array_for_index(eqn_region* region, expr_node* node, value_entry& variable, element_place place);
+
+// Replaces the array on top of the stack by one of its columns.
+void take_column(int col);
 
 } // namespace solvane

@@ -10,7 +10,7 @@ struct expr_node;
 // end of its solve block. In manual mode it only shows that a calculation is due.
 void recalculate_document_from(eqn_region* drawn);
 
-// Evaluates one region, whatever the mode. scan_solve_blocks() comes first. It sets the scope itself.
+// Evaluates one region, whatever the mode.
 void recalculate_region(eqn_region* region);
 
 // After an edit: drops the region's result and values, flags it as new, and flags the regions that depend on it.
@@ -18,6 +18,9 @@ void recalc_region_now(eqn_region* region);
 
 // The same, saving the equation for Undo first where the editor asks for that.
 void recalc_changed_region(eqn_region* region);
+
+// Only the flags: the region is to be evaluated and laid out, whatever binding finds.
+void mark_as_new(eqn_region* region);
 
 // Replaces what an evaluation displays by a placeholder; its units stay.
 void release_region_result(eqn_region* region);

@@ -6,6 +6,7 @@ namespace solvane {
 struct eqn_region;
 struct expr_node;
 
+// Not while another region is being evaluated.
 void evaluate_region(eqn_region* region, expr_node* top);
 
 } // namespace solvane

@@ -11,8 +11,6 @@
 
 namespace solvane {
 
-enum class message : int;
-
 // The numbers are stored in files.
 enum class unit_system { none, mks, cgs, us };
 
@@ -28,7 +26,7 @@ inline constexpr int dimension_class_count = static_cast<int>(dimension_class::v
 
 struct measurement_unit {
     std::string_view name; // as typed: a backslash makes the next letter Greek
-    message description;
+    std::string_view description;
     dimension_class unit_class;
     double scale; // in the base units of its system
     dimension_vector dimensions;

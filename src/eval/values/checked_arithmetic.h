@@ -70,9 +70,6 @@ inline constexpr int smallest_checked_exponent = -1019;
 // The modulus, without overflow on the way.
 [[nodiscard]] double complex_abs_hypot(double re, double im);
 
-// The plain formula, with components too small to square taken as 0.
-[[nodiscard]] double safe_hypot(double x, double y);
-
 // Truncates. Outside -32768 to 32767 it records "domain error" and gives 0.
 [[nodiscard]] int checked_double_to_int(double x);
 

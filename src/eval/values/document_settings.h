@@ -1,7 +1,7 @@
 // What the evaluator keeps for each document. Others reach it through the calls of the header for each topic.
 #pragma once
 
-#include "eval/units/dimensions.h"
+#include "eval/units/unit_systems.h"
 #include "eval/values/builtin_variables.h"
 
 #include <array>
@@ -10,11 +10,8 @@
 
 namespace solvane {
 
-enum class unit_system;
-
 struct evaluation_settings {
-    bool manual_mode = false;
-    unit_system units{};
+    unit_system units = unit_system::mks;
     std::array<std::string, base_dimension_count> dimension_names;
     std::array<stamped_value, builtin_variable_count> builtin_variables;
     std::uint32_t random_seed = 1;

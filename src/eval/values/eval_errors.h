@@ -2,9 +2,12 @@
 // and its top expression, with the message in its small value and the offending node in its left field.
 #pragma once
 
+#include "resources/message.h"
+
+#include <optional>
+
 namespace solvane {
 
-enum class message : int;
 struct eqn_region;
 struct expr_node;
 
@@ -20,13 +23,19 @@ void report_math_error(eqn_region* region);
 // Attaches an error and fails the evaluation. Always false, so that a failing check can return it.
 bool set_eval_error(eqn_region* region, expr_node* node, message error);
 
+// The same, for a routine that returns an optional.
+std::nullopt_t eval_error_result(eqn_region* region, expr_node* node, message error);
+
+// Flags the region as calculated and free of errors. Whether it needs a new layout stays as it is.
+void mark_calculated(eqn_region* region);
+
 // Removes the region's errors and, from the closing region of a solve block, those of the block.
-// Returns the oldest one removed, or message{} when there was none.
+// Returns the oldest one removed, or message::none when there was none.
 message clear_eval_errors(eqn_region* region);
 
 [[nodiscard]] bool region_has_error(const eqn_region* region);
 
-// The newest error, or message{}. A negative number is a message of an extension.
+// The newest error, or message::none. A negative number is a message of an extension.
 [[nodiscard]] message region_error_number(const eqn_region* region);
 
 // Attaches the error to the first range variable in the tree. True when there is none.

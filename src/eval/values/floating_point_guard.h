@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cfenv>
+#include <functional>
 
 namespace solvane {
 
@@ -26,5 +27,8 @@ private:
 
 // Neither a scalar nor any element of an array is infinite or NaN.
 [[nodiscard]] bool is_finite_value(const value_entry& entry);
+
+// Runs a routine under a guard. A fault fails the evaluation with "overflow", unless the routine has failed it itself.
+void run_guarded(const std::function<void()>& routine);
 
 } // namespace solvane

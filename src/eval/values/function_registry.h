@@ -66,7 +66,7 @@ struct extension_function {
 
 [[nodiscard]] std::optional<extension_function> split_extension_function_id(function_id id);
 
-// The module's own text, else the program's for a well-known function, else a general one.
+// The module's own text, else a general one.
 [[nodiscard]] std::string extension_description(function_id id);
 [[nodiscard]] std::string extension_parameters(function_id id);
 

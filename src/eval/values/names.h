@@ -11,7 +11,7 @@ namespace solvane {
 
 struct expr_node;
 
-// The node has a text that does not begin as a number does: with a digit, "." or "-". False for null.
+// A leaf whose text does not begin as a number does: with a digit, "." or "-". False for null.
 [[nodiscard]] bool is_name_operand(const expr_node* node);
 
 [[nodiscard]] font_tag name_font(const expr_node* name);

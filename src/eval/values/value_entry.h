@@ -29,6 +29,10 @@ inline constexpr value_type_flags bitmap = 0x4000;
 inline constexpr value_type_flags metafile = 0x8000;
 } // namespace value_type
 
+[[nodiscard]] constexpr value_type_flags without(value_type_flags type, value_type_flags bits) {
+    return static_cast<value_type_flags>(type & ~bits);
+}
+
 // What an overflow yields and what the infinity sign stands for.
 inline constexpr double infinity_value = 1e307;
 
@@ -116,6 +120,9 @@ struct value_entry {
     [[nodiscard]] bool is_scalar() const { return has(value_type::complex) && !is_array(); }
 
     [[nodiscard]] complex_number scalar() const { return {re, im}; }
+
+    // Which of the real and imaginary parts it has.
+    [[nodiscard]] value_type_flags parts() const { return type & value_type::complex; }
 
     // The setters make the entry a scalar. They do not free an array that it owns.
     void set_real(double x) { set_parts(value_type::real, {x, 0.0}); }

@@ -78,8 +78,18 @@ inline void push_scalar(complex_number z) {
 
 function_id push_function_value(function_value function);
 
-// Pushes a copy that borrows the record's blocks.
-void push_value_cell(const value_record* record);
+// Pushes a copy that borrows the record's blocks. A range variable gives its current value.
+inline void push_value_cell(const value_record* record) {
+    const value_entry& value = record->entry;
+    value_entry& slot =
+        value_stack.depth() < value_stack_area::cached_value_limit ? *value_stack.top++ : push_beyond_capacity();
+    if (value.is_scalar()) [[likely]] {
+        slot.set_parts(value.parts(), value.scalar());
+    } else {
+        slot = value;
+        slot.type = without(value.type, value_type::owned);
+    }
+}
 
 // Pushes a copy that borrows its blocks. Here 0 is the top entry and -1 the one below it.
 value_entry& dup_stack_entry(int index);

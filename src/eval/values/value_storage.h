@@ -38,10 +38,7 @@ void share_node_value(expr_node* node, value_record* record);
 // Lets go of the node's record, if it has one.
 void drop_node_value(expr_node* node);
 
-// Gives `node` the value of `source` without its heap data: an array becomes an empty one.
-void copy_value_into_node(expr_node* node, const expr_node* source);
-
 // Drops the cached values of a tree, but for the cells of its names and its pictures.
-void clear_tree_values(expr_node* node);
+void clear_tree_values(expr_node* tree);
 
 } // namespace solvane

@@ -45,14 +45,12 @@ public:
     // A failure here is no error: it only shows that the expression is singular at this point.
     std::optional<complex> try_at(complex x) {
         const int depth = value_stack.depth();
-        const int errors_before = eval_state.region_error_count;
         const eqn_region_flags flags_before = region_->flags;
         const bool had_error = region_has_error(region_);
         const std::optional<complex> value = (*this)(x);
         if (!value && !eval_state.stopped && !had_error) {
             clear_eval_errors(region_);
             region_->flags = flags_before;
-            eval_state.region_error_count = errors_before;
             eval_state.error_count = 0;
             drop_entries(value_stack.depth() - depth);
         }

@@ -5,18 +5,19 @@
 
 namespace solvane {
 
+struct eqn_region;
+struct expr_node;
+
 // Failure is a math error.
 [[nodiscard]] complex_number complex_exp(complex_number z);
 [[nodiscard]] complex_number complex_ln(complex_number z);
+[[nodiscard]] complex_number complex_log10(complex_number z);
 [[nodiscard]] complex_number complex_sqrt(complex_number z);
 [[nodiscard]] complex_number complex_power(complex_number base, complex_number exponent);
 
-void complex_exp_top();
-void complex_ln_top();
-
 void stack_power();
 void sqrt_op();
-void magnitude_op();
+void magnitude_op(eqn_region* region, expr_node* node);
 void negate_op();
 void conjugate_op();
 

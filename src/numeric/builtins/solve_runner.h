@@ -1,20 +1,22 @@
 // Solves the constraints of a solve block for the unknowns that its call of find or minerr names.
 #pragma once
 
-#include <span>
+#include <vector>
 
 namespace solvane {
 
 struct eqn_region;
 struct expr_node;
-struct solve_block_record;
-
-enum class constraint_kind { equality, inequality };
 
 inline constexpr int max_constraints = 50;
 
-// Makes or resets the record on the call's name node; the scan gives the constraints in document order.
-void solve_block_alloc(eqn_region* region, expr_node* call, std::span<const constraint_kind> constraints);
+// Held by the name node of the call. The regions are those of the last scan, in document order.
+struct solve_block_record {
+    std::vector<eqn_region*> constraints;
+};
+
+// Makes or renews the call's record. True when the constraints are not those that it had.
+bool solve_block_alloc(expr_node* call, const std::vector<eqn_region*>& constraints);
 
 // Null is ignored.
 void solve_block_free(solve_block_record* record);

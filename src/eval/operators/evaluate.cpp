@@ -1,0 +1,160 @@
+// The evaluator's inner loop. Names, constants and real arithmetic, which are most of any worksheet, never leave it.
+#include "eval/operators/evaluate.h"
+
+#include "core/base/scoped_value.h"
+#include "core/tree/expr_node.h"
+#include "equation/syntax/operator_table.h"
+#include "eval/operators/elementwise.h"
+#include "eval/operators/handler_table.h"
+#include "eval/values/checked_arithmetic.h"
+#include "eval/values/eval_errors.h"
+#include "eval/values/eval_state.h"
+#include "eval/values/value_stack.h"
+
+#include <array>
+
+namespace solvane {
+namespace {
+
+constexpr unsigned nodes_between_polls = 512;
+
+void walk_operator(eqn_region* region, expr_node* node);
+
+// False when the evaluation has failed.
+[[gnu::always_inline]] inline bool walk(eqn_region* region, expr_node* node) {
+    eval_state.current_node = node;
+    if (node->kind == node_kind::name || node->flags.constant) {
+        push_value_cell(node->value);
+    } else {
+        walk_operator(region, node);
+    }
+    return !evaluation_failed();
+}
+
+using operand_types = std::array<arg_type_code, 2>;
+
+operand_types operand_types_of(const expr_node* node) {
+    const auto& codes = op_syntax_of(node->kind).operand_types;
+    return {static_cast<arg_type_code>(codes[0]), static_cast<arg_type_code>(codes[1])};
+}
+
+expr_node* last_operand(const expr_node* node) {
+    return has_right_operand(node->kind) ? node->right : node->left;
+}
+
+void check_and_apply(eqn_region* region, expr_node* node, const op_handler& handler) {
+    const operand_types types = operand_types_of(node);
+    const bool binary = is_binary_kind(node->kind);
+    if ((!binary || check_operand_types(region, node->left, -2, types[0])) &&
+        check_operand_types(region, last_operand(node), -1, types[binary ? 1 : 0])) {
+        handler.apply(region, node);
+    }
+}
+
+bool apply_operator_elementwise(eqn_region* region, expr_node* node, const op_handler& handler) {
+    const operand_types types = operand_types_of(node);
+    const auto operands = std::span(types).first(is_binary_kind(node->kind) ? 2 : 1);
+    if (!has_array_to_split(operands)) {
+        return false;
+    }
+    apply_elementwise(region, last_operand(node), operands, [&] { check_and_apply(region, node, handler); });
+    return true;
+}
+
+void apply_handler(eqn_region* region, expr_node* node, const op_handler& handler) {
+    using enum operand_handling;
+    const bool splits = handler.operands == per_element || (handler.operands == vectorized && eval_state.in_vectorize);
+    if (handler.operands == evaluated) {
+        handler.apply(region, node);
+    } else if (!splits || !apply_operator_elementwise(region, node, handler)) {
+        check_and_apply(region, node, handler);
+    }
+}
+
+void walk_by_table(eqn_region* region, expr_node* node) {
+    const op_handler& handler = op_handler_of(node->kind);
+    if (handler.operands == operand_handling::by_handler) {
+        handler.apply(region, node);
+        return;
+    }
+    if ((has_left_operand(node->kind) && !walk(region, node->left)) ||
+        (has_right_operand(node->kind) && !walk(region, node->right))) {
+        return;
+    }
+    if (handler.apply != nullptr) {
+        eval_state.current_node = node;
+        apply_handler(region, node, handler);
+    }
+}
+
+// With a zero on the left, the right operand of a product or quotient is not even evaluated.
+template <node_kind Kind, double (*Operation)(double, double)>
+void walk_arithmetic(eqn_region* region, expr_node* node) {
+    constexpr bool cut_short_by_zero = Kind == node_kind::times || Kind == node_kind::divide;
+    if (!walk(region, node->left) || (cut_short_by_zero && value_is_zero(top_entry())) || !walk(region, node->right)) {
+        return;
+    }
+    eval_state.current_node = node;
+    value_entry& left = stack_entry(-2);
+    const value_entry& right = stack_entry(-1);
+    if (left.type == value_type::real && right.type == value_type::real && (Kind != node_kind::divide || right.re != 0))
+        [[likely]] {
+        left.re = Operation(left.re, right.re);
+        --value_stack.top;
+    } else {
+        check_and_apply(region, node, op_handler_of(Kind));
+    }
+}
+
+void walk_operator(eqn_region* region, expr_node* node) {
+    if (++eval_state.node_count % nodes_between_polls == 0 && poll_interrupt()) [[unlikely]] {
+        return;
+    }
+    switch (plain_kind(node->kind)) {
+    case node_kind::plus: return walk_arithmetic<node_kind::plus, checked_add>(region, node);
+    case node_kind::minus: return walk_arithmetic<node_kind::minus, checked_subtract>(region, node);
+    case node_kind::times: return walk_arithmetic<node_kind::times, checked_multiply>(region, node);
+    case node_kind::divide: return walk_arithmetic<node_kind::divide, checked_divide>(region, node);
+    default: return walk_by_table(region, node);
+    }
+}
+
+bool eval_checked(eqn_region* region, expr_node* node, arg_type_code type) {
+    return eval_subexpression(region, node) && check_operand_types(region, node, -1, type);
+}
+
+} // namespace
+
+bool continue_evaluation() {
+    return !evaluation_failed() && (++eval_state.node_count % nodes_between_polls != 0 || !poll_interrupt());
+}
+
+void evaluate_node(eqn_region* region, expr_node* node) {
+    if (continue_evaluation()) {
+        walk(region, node);
+    }
+}
+
+bool eval_subexpression(eqn_region* region, expr_node* node) {
+    if (evaluation_failed()) {
+        return false;
+    }
+    const scoped_value in_region(eval_state.current_region, region);
+    const scoped_value at_node(eval_state.current_node, node);
+    evaluate_node(region, node);
+    if (evaluation_failed()) {
+        report_math_error(region);
+        return false;
+    }
+    return true;
+}
+
+bool eval_real_subexpression(eqn_region* region, expr_node* node) {
+    return eval_checked(region, node, arg_type_code::scalar);
+}
+
+bool eval_real_operand(eqn_region* region, expr_node* node) {
+    return eval_checked(region, node, arg_type_code::integer);
+}
+
+} // namespace solvane
