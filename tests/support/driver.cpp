@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMimeData>

@@ -6,6 +6,7 @@
 #include "platform/qt/toolkit.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 

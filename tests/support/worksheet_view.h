@@ -10,8 +10,11 @@ class driver;
 
 // Regions count from 1, in the order in which they are calculated.
 [[nodiscard]] int region_count();
-// The result of an evaluation as the status bar would give it ("10", "2.5*m"); empty when it has none.
+// The result that an evaluation shows in its line: "10", "1.235*10^5", "2.5*m*sec^-1", "[1 2; 3 4]". Empty when it has
+// none, or shows it as a table.
 [[nodiscard]] std::string shown_result(int region);
+// A scalar result in full precision, as the status bar gives it.
+[[nodiscard]] std::string exact_result(int region);
 // The text of the error on an equation; empty when it has none.
 [[nodiscard]] std::string shown_error(int region);
 
