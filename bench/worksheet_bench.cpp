@@ -5,8 +5,7 @@
 #include "core/documents/document.h"
 #include "core/documents/view.h"
 #include "core/regions/region_list.h"
-#include "shell/services.h"
-#include "support/driver.h"
+#include "support/running_program.h"
 #include "support/targets.h"
 
 #include <benchmark/benchmark.h>
@@ -18,14 +17,7 @@ constexpr int small_sheet = 500;
 constexpr int large_sheet = 2000;
 constexpr double most_growth = 5.0;
 
-test::driver& running_program() {
-    static test::driver program;
-    if (current_document() == no_document) {
-        create_document_window({});
-        program.settle();
-    }
-    return program;
-}
+using test::running_program;
 
 // Texts, definitions that each use the one before, and their results.
 std::string worksheet_text(int regions) {

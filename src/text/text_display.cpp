@@ -169,11 +169,6 @@ void draw_page_break_line(const region_record& region, bool shown) {
         draw_dotted_line(at.bottom, window.left, at.top, line_start);
 }
 
-void draw_current_page_break(bool shown) {
-    if (const region_record* region = rcbl_current(this_document))
-        draw_page_break_line(*region, shown);
-}
-
 // ---- After a command
 
 void mark_frame_change_for_redraw(const box& before, const box& after) {
@@ -208,14 +203,6 @@ void draw_text_region(text_block* block, bool only_when_stale) {
     redraw_line_range(*block, first, last);
     if (drawing_on_screen())
         draw_editing_marks(*block);
-}
-
-void draw_page_break_marker() {
-    draw_current_page_break(true);
-}
-
-void draw_page_break_line_alt() {
-    draw_current_page_break(false);
 }
 
 void mark_rows_for_redraw(row_range rows) {

@@ -169,13 +169,13 @@ bool write_text_header(stream& output, const text_block& block) {
 
 } // namespace
 
-text_block* read_text_region(stream* input, region_record& region) {
+text_block* read_text_region(stream& input, region_record& region) {
     std::string header;
-    if (read_record(*input, header) == record_status::read && !header.empty()) {
+    if (read_record(input, header) == record_status::read && !header.empty()) {
         if (header.front() == 'C')
-            return txt_parse_3_0(*input, region, header);
+            return txt_parse_3_0(input, region, header);
         if (is_digit(header.front()) || kind_of_letter(header))
-            return txt_parse_old_swd(*input, region, header);
+            return txt_parse_old_swd(input, region, header);
     }
     return nullptr;
 }

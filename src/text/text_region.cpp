@@ -38,10 +38,6 @@ void text_region_free(text_block* block) {
     delete block;
 }
 
-text_block* duplicate_text_block(const text_block* block) {
-    return block != nullptr ? new text_block(*block) : nullptr;
-}
-
 bool text_region_spans_page(const text_block* block) {
     return block != nullptr && block->kind == text_kind::paragraph;
 }

@@ -20,7 +20,7 @@ void txt_cmd(text_block* block, command_code code, std::string_view argument, in
 
 // The read operation: the body that follows a region's header. Null when it cannot be read; the caller then removes
 // the region. `region` must already be in the current document's list; it is given the block and its box.
-[[nodiscard]] text_block* read_text_region(stream* input, region_record& region);
+[[nodiscard]] text_block* read_text_region(stream& input, region_record& region);
 
 // The write operation. True on success.
 [[nodiscard]] bool write_text_region(stream& output, const text_block* block);
@@ -31,9 +31,6 @@ void text_region_free(text_block* block);
 // The draw operation, at the current drawing origin.
 void draw_text_region(text_block* block, bool only_when_stale);
 
-// A deep copy, which still names the same region. Null for null.
-[[nodiscard]] text_block* duplicate_text_block(const text_block* block);
-
 // Whether the region is a paragraph, whose width follows the page.
 [[nodiscard]] bool text_region_spans_page(const text_block* block);
 
@@ -42,7 +39,7 @@ void draw_text_region(text_block* block, bool only_when_stale);
 // Makes the region stale, so that the next painting of stale regions draws it.
 void mark_text_region_for_rewrap(text_block* block);
 
-// Forgets what was measured for drawing the region.
+// The same: a text keeps no image of itself, since drawing its visible lines is as quick.
 void discard_text_region_images(text_block* block);
 
 // Wraps every text region of the current document again, paragraphs to the page's width, and queues a repaint.
@@ -61,9 +58,5 @@ void fill_new_text_region(region_record& region, std::string_view coded_text);
 
 // Makes a new paragraph at the crosshair's row that holds a plain text.
 void replace_text_region_content(std::string_view text);
-
-// Draws, or (`_alt`) erases, the marker of the page break that is the list's current region.
-void draw_page_break_marker();
-void draw_page_break_line_alt();
 
 } // namespace solvane

@@ -3,8 +3,7 @@
 
 #include "core/commands/command_queue.h"
 #include "core/documents/document.h"
-#include "shell/services.h"
-#include "support/driver.h"
+#include "support/running_program.h"
 
 namespace solvane::test {
 
@@ -22,15 +21,6 @@ public:
     fuzzed_document& operator=(const fuzzed_document&) = delete;
 
 private:
-    static driver& running_program() {
-        static driver program;
-        if (current_document() == no_document) {
-            create_document_window({});
-            program.settle();
-        }
-        return program;
-    }
-
     driver& program_ = running_program();
 };
 

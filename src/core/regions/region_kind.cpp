@@ -27,7 +27,7 @@ constexpr region_kind equation_kind{
 
 constexpr region_kind text_kind{
     .keyword = "TXT",
-    .read = [](stream& in, region_record& region) -> region_data { return read_text_region(&in, region); },
+    .read = [](stream& in, region_record& region) -> region_data { return read_text_region(in, region); },
     .write = [](stream& out, region_data data) { return write_text_region(out, data.text()); },
     .command = [](region_data data, command_code code, std::string_view text,
                   sheet_point offset) { txt_cmd(data.text(), code, text, offset.row, offset.column); },

@@ -1,0 +1,346 @@
+// Reading, searching and annotating books in the running program.
+
+#include "books/assign_action_dialog.h"
+#include "books/edited_sections.h"
+#include "books/navigation.h"
+#include "core/commands/command_queue.h"
+#include "core/documents/document.h"
+#include "core/documents/view.h"
+#include "core/regions/region_list.h"
+#include "platform/files.h"
+#include "resources/menu_id.h"
+#include "shell/services.h"
+#include "support/demo_book.h"
+#include "support/failing_write.h"
+#include "support/fixtures.h"
+#include "text/text_editor.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace solvane::test {
+namespace {
+
+using platform::answer;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+constexpr platform::point heading{16, 20};
+constexpr platform::point blank_space{300, 200};
+constexpr int regions_in_waves = 4;
+
+namespace search_id {
+constexpr int typed = 2801, next = 2803, words = 2804, result = 2805, search = 2806, go_to = 2807, sections = 2808;
+}
+
+class books : public program {
+protected:
+    void open_demo() { drop_files({write_demo_book(home())}); }
+
+    void open_waves() {
+        write_demo_book(home());
+        drop_files({home().path("demo/waves.swd")});
+    }
+
+    void annotate() {
+        click(blank_space);
+        type("\"note");
+    }
+
+    void write_settings(const std::string& text) const { home().write(".config/solvane/slvn.ini", text); }
+
+    // A book whose sections are all the demonstration's start page.
+    void open_book_of(const std::vector<std::string>& files, const std::string& more_lines = {}) {
+        write_demo_book(home());
+        std::string contents = ".version 3\n.title Other\n" + more_lines;
+        for (const std::string& file : files) {
+            home().write("other/" + file, home().read("demo/start.swd"));
+            contents += file + ": " + file + "\n";
+        }
+        drop_files({home().write("other.hbk", contents)});
+    }
+
+    dialog_user search_for(std::string_view word) {
+        command(menu_id::search_book);
+        dialog_user search = dialog("Search Book");
+        search.fill(search_id::typed, word);
+        search.click(search_id::search);
+        return search;
+    }
+};
+
+TEST_F(books, a_reader_turns_pages_follows_a_link_and_goes_back) {
+    open_demo();
+    EXPECT_EQ(caption(), "Demo: Start");
+    command(menu_id::next_section);
+    EXPECT_EQ(caption(), "Demo: Contents");
+    double_click(heading);
+    EXPECT_EQ(caption(), "Demo: Waves");
+    EXPECT_EQ(shown_result(4), "6");
+    command(menu_id::book_back);
+    EXPECT_EQ(caption(), "Demo: Contents");
+    command(menu_id::book_index);
+    command(menu_id::next_section);
+    EXPECT_EQ(caption(), "Demo: Index");
+    EXPECT_THAT(take_boxes(), IsEmpty());
+}
+
+TEST_F(books, the_palette_turns_pages_too) {
+    constexpr int index_button = 4013;
+    open_demo();
+    command(menu_id::book_controls);
+    dialog("Book Controls").click(index_button);
+    EXPECT_EQ(caption(), "Demo: Index");
+    command(menu_id::close);
+    EXPECT_FALSE(has_dialog("Book Controls"));
+}
+
+TEST_F(books, a_refused_book_leaves_the_open_one_whole) {
+    open_demo();
+    drop_files({home().write("elsewhere/old.hbk", ".version 2.9\n"), home().path("missing/a.swd")});
+    EXPECT_THAT(take_boxes(), ElementsAre("Obsolete Book Format.", "Couldn't open book contents file."));
+    command(menu_id::next_section);
+    EXPECT_EQ(caption(), "Demo: Contents");
+}
+
+TEST_F(books, names_are_found_whatever_their_case_and_folder) {
+    const std::string folder = "my \xD0\xBA\xD0\xBD\xD0\xB8\xD0\xB3\xD0\xB8.v2/";
+    drop_files({write_demo_book(home(), folder, true)});
+    command(menu_id::next_section);
+    double_click(heading);
+    EXPECT_EQ(shown_result(4), "6");
+    annotate();
+    command(menu_id::save_edited_section);
+    command(menu_id::book_back);
+    double_click(heading);
+    EXPECT_EQ(caption(), "Demo:* Waves");
+    EXPECT_EQ(search_for("wav")->text(search_id::result), "Found 2  <waves>:");
+}
+
+TEST_F(books, a_popup_shows_its_note_and_an_equation_copies_to_the_scratchpad) {
+    open_waves();
+    double_click(heading);
+    EXPECT_TRUE(is_popup_shown());
+    click(blank_space);
+    EXPECT_FALSE(is_popup_shown());
+
+    drag({200, 44}, {2, 62});
+    command(menu_id::copy);
+    command(menu_id::scratchpad);
+    command(menu_id::paste);
+    EXPECT_THAT(saved_text(), testing::HasSubstr("{0:a}NAME:3"));
+}
+
+TEST_F(books, paste_actions_need_a_companion_and_report_what_happened) {
+    const region_attributes paste_note{.action = region_action::paste_file, .target_text = "note.swd"};
+    open_demo();
+    book_navigate(paste_note);
+    EXPECT_THAT(take_boxes(), ElementsAre("No window to receive paste."));
+
+    command(menu_id::scratchpad);
+    book_navigate(paste_note);
+    EXPECT_EQ(status(), "Region(s) pasted to active document");
+    book_navigate({.action = region_action::paste_file, .target_text = "waves"});
+    EXPECT_EQ(status(), "Can't paste expression here.");
+    EXPECT_EQ(region_count(), 1);
+}
+
+TEST_F(books, a_search_lists_sections_and_goes_to_hits_without_losing_edits) {
+    open_waves();
+    annotate();
+    dialog_user search = search_for("waves");
+    EXPECT_THAT(search->entries(search_id::words), ElementsAre("a  [Eq]", "waves"));
+    EXPECT_EQ(search->text(search_id::result), "Found 2  <waves>:");
+    EXPECT_THAT(search->entries(search_id::sections), ElementsAre("Contents  (1)", "Waves  (1)"));
+
+    search.double_click(search_id::sections, 1);
+    search.click(search_id::next);
+    EXPECT_FALSE(search->is_enabled(search_id::next));
+    search.double_click(search_id::sections, 0);
+    EXPECT_EQ(caption(), "Demo: Contents");
+
+    search.choose(search_id::sections, 1);
+    answer_box(answer::no);
+    search.click(search_id::go_to);
+    EXPECT_EQ(region_count(), regions_in_waves + 1);
+    search.double_click(search_id::sections, 0);
+    answer_box(answer::yes);
+    search.double_click(search_id::sections, 1);
+    EXPECT_EQ(region_count(), regions_in_waves);
+}
+
+TEST_F(books, text_found_in_an_authors_region_is_let_go_at_the_next_click) {
+    open_waves();
+    post_command(command_code::search, "+ave");
+    EXPECT_EQ(get_text_selection_string(), "ave");
+    click(blank_space);
+    EXPECT_TRUE(text_selection_empty());
+    type("c:1\n");
+    EXPECT_EQ(region_count(), regions_in_waves + 1);
+}
+
+TEST_F(books, edits_are_kept_saved_viewed_and_restored) {
+    open_waves();
+    const std::string original = home().read("demo/waves.swd");
+    annotate();
+    command(menu_id::next_section);
+    command(menu_id::book_back);
+    EXPECT_EQ(region_count(), regions_in_waves + 1);
+
+    EXPECT_TRUE(pick_menu("Books/Save Edited Section"));
+    EXPECT_THAT(home().read("demo/waves.swu"), StartsWith(".SWDCOMPRESSION"));
+    EXPECT_EQ(caption(), "Demo:* Waves");
+    EXPECT_EQ(home().read("demo/waves.swd"), original);
+
+    command(menu_id::view_original_section);
+    EXPECT_EQ(region_count(), regions_in_waves);
+    command(menu_id::view_edited_section);
+    EXPECT_EQ(region_count(), regions_in_waves + 1);
+
+    answer_box(answer::ok);
+    command(menu_id::restore_original_section);
+    EXPECT_FALSE(platform::file_exists(home().path("demo/waves.swu")));
+    EXPECT_EQ(caption(), "Demo: Waves");
+}
+
+TEST_F(books, a_failed_save_says_so_and_keeps_the_edits) {
+    open_waves();
+    annotate();
+    for (int step = 1;; ++step) {
+        const failing_write failure(step);
+        command(menu_id::save_edited_section);
+        if (!failure.happened())
+            break;
+        EXPECT_THAT(take_boxes(), SizeIs(1));
+        EXPECT_EQ(caption(), "Demo: Waves");
+        EXPECT_TRUE(book_edits_pending());
+    }
+    EXPECT_FALSE(book_edits_pending());
+}
+
+TEST_F(books, another_book_waits_until_the_edits_are_safe) {
+    constexpr int save_all_id = 5622;
+    write_settings("[Handbooks]\nAnnotate-demo=" + home().path("notes") + "\n");
+    open_waves();
+    annotate();
+    const auto save_all_and_open_another = [&] {
+        on_dialog([](dialog_user& question) { question.click(save_all_id); });
+        answer_box(answer::ok);
+        open_book_of({"a.swd"});
+    };
+    save_all_and_open_another();
+    EXPECT_EQ(caption(), "Demo: Waves");
+
+    platform::make_directory(home().path("notes"));
+    save_all_and_open_another();
+    EXPECT_EQ(caption(), "Other: a.swd");
+    open_demo();
+    EXPECT_EQ(status(), "This is an edited book.");
+    answer_box(answer::ok);
+    command(menu_id::restore_original_book);
+    EXPECT_THAT(platform::list_directory(home().path("notes")), IsEmpty());
+}
+
+TEST_F(books, edits_of_a_read_only_book_go_to_the_users_own_folder) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "no folder is read-only for root";
+    write_demo_book(home());
+    chmod(home().path("demo").c_str(), S_IRUSR | S_IXUSR);
+    drop_files({home().path("demo/waves.swd")});
+    annotate();
+    command(menu_id::save_edited_section);
+    drop_files({home().path("demo/waves.swd")});
+    EXPECT_EQ(caption(), "Demo:* Waves");
+    chmod(home().path("demo").c_str(), S_IRWXU);
+}
+
+TEST_F(books, a_copy_never_replaces_a_section_or_leaves_the_books_folder) {
+    open_book_of({"a.menu", "..\\outside.swd"});
+    home().write("outside.swd", home().read("demo/start.swd"));
+    annotate();
+    command(menu_id::save_edited_section);
+    EXPECT_THAT(take_boxes(), ElementsAre("Can't overwrite book section."));
+    answer_box(answer::ok);
+    command(menu_id::restore_original_section);
+    EXPECT_EQ(home().read("other/a.menu"), home().read("demo/start.swd"));
+
+    command(menu_id::next_section);
+    annotate();
+    command(menu_id::save_edited_section);
+    EXPECT_TRUE(platform::file_exists(home().path("other/outside.swu")));
+}
+
+TEST_F(books, the_eleventh_edited_section_offers_to_save_the_oldest) {
+    std::vector<std::string> files;
+    for (char letter = 'a'; letter <= 'l'; ++letter)
+        files.push_back(letter + std::string(".swd"));
+    open_book_of(files);
+    answer_box(answer::ok);
+    for (int section = 0; section < 11; ++section) {
+        annotate();
+        command(menu_id::next_section);
+    }
+    EXPECT_THAT(take_boxes(), ElementsAre(testing::EndsWith("section:\n a.swd")));
+    EXPECT_TRUE(platform::file_exists(home().path("other/a.swu")));
+}
+
+TEST_F(books, back_returns_to_the_row_that_was_left) {
+    write_demo_book(home());
+    home().write("demo/toc.swd", home().read("demo/toc.swd") + ".EQN 400 0 2 0\n{0:a}NAME:3\x11\n");
+    drop_files({home().path("demo/toc.swd")});
+    wheel(5);
+    const int row = view_top();
+    ASSERT_GT(row, 0);
+    command(menu_id::next_section);
+    EXPECT_EQ(view_top(), 0);
+    command(menu_id::book_back);
+    EXPECT_EQ(view_top(), row);
+}
+
+TEST_F(books, the_menu_lists_installed_books_and_offers_more_after_nine) {
+    constexpr int list_id = 5020;
+    std::string settings = "[Installed-Handbooks]\nNumber=11\n";
+    for (int book = 0; book < 11; ++book)
+        settings += std::to_string(book) + "=" + write_demo_book(home(), ".v" + std::to_string(book) + "/") + "\n";
+    write_settings(settings);
+    EXPECT_THAT(menu_texts("Books"), Contains("Getting Started"));
+    EXPECT_THAT(menu_texts("Books"), Contains("Demo").Times(8));
+    on_dialog([](dialog_user& pick) { pick.double_click(list_id, 11); });
+    EXPECT_TRUE(pick_menu("Books/More Books"));
+    EXPECT_EQ(caption(), "Demo: Start");
+}
+
+TEST_F(books, the_getting_started_book_opens_and_can_be_searched) {
+    command(menu_id::getting_started);
+    EXPECT_THAT(caption(), StartsWith("Getting Started:"));
+    EXPECT_THAT(search_for("equation")->entries(search_id::sections), testing::Not(IsEmpty()));
+    EXPECT_THAT(take_boxes(), IsEmpty());
+}
+
+TEST_F(books, assign_action_keeps_the_old_link_until_the_new_one_is_sound) {
+    constexpr int argument_id = 4006;
+    constexpr int actions_id = 4008;
+    open_waves();
+    rcbl_first(this_document);
+    const region_record& region = *rcbl_current(this_document);
+    on_dialog([](dialog_user& assign) {
+        assign.fill(argument_id, "");
+        assign.ok();
+    });
+    run_assign_action_dialog();
+    EXPECT_THAT(take_boxes(), ElementsAre("Need an argument specified."));
+    EXPECT_EQ(region.attributes->target_text, "note.swd");
+
+    on_dialog([](dialog_user& assign) {
+        assign.choose(actions_id, "Go to TOC");
+        assign.ok();
+    });
+    run_assign_action_dialog();
+    EXPECT_EQ(region.attributes->action, region_action::contents);
+}
+
+} // namespace
+} // namespace solvane::test

@@ -1,0 +1,257 @@
+// Numbers through the clipboard, DDE requests, pokes and commands, and embedded objects.
+
+#include "core/base/stream.h"
+#include "core/documents/document.h"
+#include "core/regions/region_ids.h"
+#include "core/regions/region_list.h"
+#include "eval/recalc/recalculation.h"
+#include "exchange/client_object.h"
+#include "exchange/dde_execute.h"
+#include "exchange/dde_items.h"
+#include "exchange/objects.h"
+#include "graphics/pictures/bitmap_picture.h"
+#include "graphics/pictures/metafile_picture.h"
+#include "platform/clipboard.h"
+#include "platform/objects.h"
+#include "resources/menu_id.h"
+#include "support/demo_book.h"
+#include "support/fixtures.h"
+
+namespace solvane::test {
+namespace {
+
+using platform::clipboard_format;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+std::string table_of(int rows, int columns) {
+    std::string text;
+    for (int cell = 1; cell <= rows * columns; ++cell)
+        text += cell % columns == 0 ? "1\n" : "1\t";
+    return text;
+}
+
+// ---- The clipboard
+
+class pasted_numbers : public scratchpad {
+protected:
+    void paste(std::string_view text) {
+        platform::clear_clipboard();
+        platform::put_clipboard(clipboard_format::text, text);
+        command(menu_id::paste);
+    }
+};
+
+TEST_F(pasted_numbers, a_table_becomes_a_matrix_whose_result_copies_as_the_same_bytes) {
+    const std::string table = "1\t2\r\n3\t4\r\n";
+    type("M:");
+    paste(table);
+    click({40, 160});
+    type("M=\n");
+    const box place = rcbl_last_record(this_document)->bounds;
+    click({place.left + 48, place.anchor_row - 10});
+    command(menu_id::copy);
+    EXPECT_EQ(platform::clipboard_data(clipboard_format::text), table);
+}
+
+TEST_F(pasted_numbers, a_table_of_more_than_400_cells_is_refused) {
+    paste(table_of(21, 20));
+    EXPECT_EQ(status(), "Matrix too large");
+    EXPECT_EQ(region_count(), 0);
+}
+
+// ---- DDE
+
+class dde : public program {
+protected:
+    dde() {
+        open_worksheet(".SLVN 303020000 1 74 2 0\n.EQN 2 1 1 0\n{0:a}NAME:3\x11\n"
+                       ".EQN 3 0 2 0\n{0:a}NAME={0}?_n_u_l_l_\x11\n");
+        slot_ = current_document();
+    }
+
+    [[nodiscard]] std::string request(std::string_view item) const {
+        return dde_request_region(slot_, item).value_or("refused");
+    }
+
+    bool poke(std::string_view item, std::string_view data) const { return dde_poke_region(slot_, item, data); }
+
+    int slot_;
+};
+
+TEST_F(dde, requests_name_variables_and_labels) {
+    EXPECT_EQ(request("a"), "3");
+    EXPECT_EQ(request("<label>2"), "3");
+    for (const char* item : {"b", "<label>9", "<label>1", "<label>65538", "<label>", ""})
+        EXPECT_EQ(request(item), "refused") << item;
+    EXPECT_TRUE(parse_placeable_metafile(dde_request_picture(slot_, "<label>1").value_or("")));
+}
+
+TEST_F(dde, poked_values_come_back_as_text) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"12", "12"},
+        {"-2.5\n", "-2.5"},
+        {"1.5E+04", "1.5E+4"},
+        {"2e-05", "2E-5"},
+        {"1E+00", "1"},
+        {"1E5", "1E+5"},
+        {"1.5+2*i", "1.5+2*i"},
+        {"-3*j", "-3*i"},
+        {"0", "0"},
+        {"1\t2\r3\t4", "1\t2\r\n3\t4\r\n"},
+        {"1.5e-05\t0\n-1\t2*i\n", "1.5E-5\t0\r\n-1\t2*i\r\n"},
+    };
+    for (const auto& [poked, requested] : cases) {
+        EXPECT_TRUE(poke("a", poked)) << poked;
+        EXPECT_EQ(request("a"), requested);
+    }
+    EXPECT_TRUE(poke("a", table_of(21, 20)));
+}
+
+TEST_F(dde, what_cannot_be_read_changes_nothing) {
+    for (const char* data : {"", "+", "zz", ".EQN ", "1\t2\n3\n", "1,000\n2,000\n", "\n"}) {
+        EXPECT_FALSE(poke("<label>1", data)) << data;
+        EXPECT_EQ(request("a"), "3") << data;
+    }
+}
+
+TEST_F(dde, a_replaced_region_keeps_its_label_and_manual_mode_stays_on) {
+    ASSERT_TRUE(run_dde_execute("[Manual()]"));
+    for (const std::string value : {"7", "8"}) {
+        EXPECT_TRUE(poke("<label>1", ".EQN a:" + value));
+        EXPECT_EQ(request("a"), value);
+    }
+    EXPECT_TRUE(manual_mode_flag(slot_));
+    EXPECT_TRUE(poke("<label>1", ".TXT gone"));
+    EXPECT_EQ(request("a"), "refused");
+    EXPECT_TRUE(poke("<label>1", ".EQN a:9"));
+    EXPECT_EQ(request("a"), "9");
+}
+
+TEST_F(dde, a_text_lands_on_its_region_even_out_of_sight) {
+    open_worksheet(".SLVN 303020000 1 74 1 0\n.EQN 300 1 1 0\n{0:a}NAME:3\x11\n", "long.swd");
+    EXPECT_TRUE(dde_poke_region(current_document(), "a", ".TXT two words"));
+    EXPECT_EQ(find_region_by_label(1, this_document)->bounds.anchor_row, 2400);
+    EXPECT_THAT(saved_text(), HasSubstr("{\\plain two words}"));
+}
+
+TEST_F(dde, a_poked_command_is_always_acknowledged) {
+    for (const char* data : {".CMD frob", ".CMD s", ".CMD", ".CMD  "})
+        EXPECT_TRUE(poke("a", data));
+    EXPECT_THAT(take_boxes(), ElementsAre("Unrecognized command", "Ambiguous command"));
+}
+
+TEST_F(dde, saving_is_acknowledged_only_when_it_worked) {
+    poke("a", "5");
+    EXPECT_TRUE(run_dde_execute("[Save()]"));
+    EXPECT_THAT(home().read("sheet.swd"), HasSubstr("NAME:5"));
+    EXPECT_FALSE(run_dde_execute("[Saveas(\"" + home().path("no/such.swd") + "\")]"));
+    EXPECT_FALSE(run_dde_execute("[Close()"));
+    EXPECT_TRUE(run_dde_execute("[Close()]"));
+    EXPECT_THAT(captions(), IsEmpty());
+}
+
+TEST_F(dde, a_section_is_opened_and_never_overwritten) {
+    write_demo_book(home());
+    const std::string section = home().path("demo/waves.swd");
+    const std::string original = home().read("demo/waves.swd");
+    EXPECT_FALSE(run_dde_execute("[Open(\"" + home().path("none/a.swd") + "\")]"));
+    EXPECT_TRUE(run_dde_execute("[Open(\"" + section + "\")]"));
+    EXPECT_EQ(caption(), "Demo: Waves");
+    EXPECT_TRUE(run_dde_execute("[Save()]"));
+    EXPECT_FALSE(run_dde_execute("[Saveas(\"" + section + "\")]"));
+    EXPECT_THAT(home().read("demo/waves.swu"), StartsWith(".SWDCOMPRESSION"));
+    EXPECT_EQ(home().read("demo/waves.swd"), original);
+}
+
+// ---- Objects
+
+std::string link_data() {
+    const auto number = [](char value) { return std::string{value, 0, 0, 0}; };
+    const auto text = [&](const std::string& value) { return number(value.size() + 1) + value + '\0'; };
+    return number(1) + number(1) + text("Sheet") + text("C:\\data\\q1.tab") + text("R1C1") + number(0) + number(0) +
+           number(0);
+}
+
+class fake_server : public platform::object_host {
+public:
+    static constexpr platform::color green{0, 200, 0};
+
+    fake_server() { platform::set_object_host(this); }
+    ~fake_server() override { platform::set_object_host(nullptr); }
+
+    std::vector<platform::object_class> classes() override {
+        return {{"Solvane", "Solvane 5.0"}, {"Sheet", "A Sheet"}};
+    }
+    std::optional<std::string> create(std::string_view name) override { return std::string(name); }
+    std::optional<std::string> paste(bool) override { return link_data(); }
+
+    platform::object_status update(std::string&) override {
+        ++updates;
+        return platform::object_status::done;
+    }
+
+    std::optional<platform::image> render(std::string_view) override { return platform::image({60, 40}, green); }
+
+    int updates = 0;
+};
+
+using objects = scratchpad;
+
+TEST_F(objects, without_a_server_an_object_is_shown_and_kept_but_cannot_be_opened) {
+    constexpr int classes_id = 5201;
+    constexpr platform::point inside{30, 40};
+    std::string file;
+    {
+        const fake_server server;
+        on_dialog([](dialog_user& insert) {
+            EXPECT_THAT(insert->entries(classes_id), ElementsAre("A Sheet"));
+            insert.ok();
+        });
+        insert_object_dialog();
+        file = saved_text();
+    }
+    EXPECT_THAT(file, HasSubstr("{Microsoft_Windows 0 15}"));
+    open_worksheet(file, "object.swd");
+    EXPECT_EQ(document_image().at(inside.x, inside.y), fake_server::green);
+    double_click(inside);
+    EXPECT_THAT(take_boxes(), ElementsAre("  Failed to launch server"));
+    EXPECT_EQ(saved_text(), file);
+
+    const std::string foreign = file.replace(file.find("Microsoft_Windows 0"), 19, "Another_System 2");
+    open_worksheet(foreign, "foreign.swd");
+    EXPECT_EQ(saved_text(), foreign);
+}
+
+TEST_F(objects, links_are_updated_after_one_question_and_a_cancelled_link_comes_back) {
+    constexpr int links_id = 5301;
+    constexpr int manual_id = 5303;
+    constexpr int cancel_link_id = 5305;
+    fake_server server;
+    paste_object(true);
+    click({40, 160});
+    paste_object(true);
+    EXPECT_NE(object_regions()[0].object->name, object_regions()[1].object->name);
+    const std::string file = saved_text();
+    answer_box(platform::answer::yes);
+    open_worksheet(file, "links.swd");
+    EXPECT_EQ(take_boxes().size(), 1U);
+    EXPECT_EQ(server.updates, 2);
+    EXPECT_FALSE(doc_unchanged(this_document));
+
+    on_dialog([](dialog_user& links) {
+        links.click(manual_id);
+        links.choose(links_id, 1);
+        links.click(cancel_link_id);
+        EXPECT_THAT(links->entries(links_id),
+                    ElementsAre("A Sheet - q1.tab - R1C1 - Manual", "A Sheet - q1.tab - R1C1 - Frozen"));
+    });
+    links_dialog();
+    EXPECT_NE(object_regions()[0].object->data, link_data());
+    EXPECT_EQ(object_regions()[1].object->data, link_data());
+}
+
+} // namespace
+} // namespace solvane::test

@@ -1,0 +1,244 @@
+// Text regions in the running program.
+
+#include "core/commands/command_queue.h"
+#include "core/documents/document.h"
+#include "core/regions/region_list.h"
+#include "platform/clipboard.h"
+#include "resources/menu_id.h"
+#include "support/fixtures.h"
+#include "text/coded_text.h"
+#include "text/spell_dialog.h"
+#include "text/text_block.h"
+#include "text/text_editor.h"
+
+namespace solvane::test {
+namespace {
+
+using platform::clipboard_format;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class text_regions : public scratchpad {
+protected:
+    static const text_block& block(int number = 1) {
+        region_record* region = rcbl_first_record(this_document);
+        for (; region != nullptr && number > 1; --number)
+            region = region->next;
+        if (region == nullptr || region->data.text() == nullptr)
+            throw std::runtime_error("no such text region");
+        return *region->data.text();
+    }
+
+    void leave() { click({330, 330}); }
+
+    void paste(clipboard_format format, std::string_view bytes) {
+        platform::clear_clipboard();
+        platform::put_clipboard(format, bytes);
+        command(menu_id::paste);
+    }
+
+    void run(command_code code, std::string_view argument = {}) {
+        post_command(code, argument);
+        settle();
+    }
+
+    void select_second_word_of_three() {
+        type("\"one two three");
+        press("Home Ctrl+Right Shift+Right Shift+Right Shift+Right");
+    }
+};
+
+TEST_F(text_regions, a_typed_text_is_saved_as_rtf_and_settles_after_one_round) {
+    type("\"Hello");
+    leave();
+    const std::string first = saved_text();
+    EXPECT_THAT(first, ContainsRegex("\\.TXT [0-9]+ [0-9]+ 1 0\nCg a[0-9.]+,[0-9.]+,6\n"));
+    EXPECT_THAT(first, EndsWith("\n{\\plain Hello}\n}\n"));
+
+    open_worksheet(first, "first.swd");
+    const std::string second = saved_text();
+    EXPECT_THAT(second, EndsWith("\n{\\plain {Hello}}\n}\n"));
+    open_worksheet(second, "second.swd");
+    EXPECT_EQ(saved_text(), second);
+}
+
+TEST_F(text_regions, braces_and_backslashes_are_escaped_in_rtf_only) {
+    type("\"a{b\\\nc");
+    press("Ctrl+Shift+Home");
+    command(menu_id::copy);
+    EXPECT_EQ(platform::clipboard_data(clipboard_format::text), "a{b\\\nc");
+    EXPECT_THAT(saved_text(), HasSubstr("\n{\\plain a\\{b\\\\\\par c}\n"));
+}
+
+TEST_F(text_regions, an_escape_is_deleted_and_overwritten_whole) {
+    type("\"a{}\bb");
+    press("Home Right Ins");
+    type("x\\");
+    EXPECT_EQ(block().text, "ax\\\\");
+}
+
+TEST_F(text_regions, a_font_change_is_undone_and_redone) {
+    select_second_word_of_three();
+    run(command_code::apply_fontinfo, "fontID=99 family=no_change points=0 bold=1 italic=2 underline=2");
+    EXPECT_EQ(get_selection_font_info().bold, 1);
+    press("Alt+Backspace");
+    EXPECT_EQ(block().text, "one two three");
+    press("Alt+Backspace");
+    EXPECT_EQ(get_text_selection_string(), "two");
+    press("Shift+End");
+    EXPECT_THAT(saved_text(), HasSubstr("\n{\\plain one {\\b two} three}\n"));
+}
+
+TEST_F(text_regions, a_subscript_is_smaller_and_a_mixed_selection_is_neutral) {
+    select_second_word_of_three();
+    run(command_code::apply_fontinfo, "fontID=99 family=no_change points=12 bold=2 italic=2 underline=2");
+    run(command_code::apply_baseline_offset, "1");
+    EXPECT_EQ(block().text, "one {\\fs8 \\dn4 two} three");
+    EXPECT_EQ(get_selection_font_flags(), selection_font::lowered);
+    press("Home Shift+End");
+    EXPECT_EQ(get_selection_font_flags(), selection_font::mixed_position);
+    EXPECT_EQ(get_selection_font_info().points, 0);
+    EXPECT_EQ(get_selection_font_info().bold, 0);
+}
+
+TEST_F(text_regions, typing_goes_on_outside_greek_letters_and_infinity) {
+    type("\"a");
+    run(command_code::apply_greek_font);
+    type("b");
+    run(command_code::insert_infinity);
+    type("c");
+    EXPECT_THAT(block().text, testing::MatchesRegex("\\{\\\\f[0-9]+ a\\}b\\{\\\\f[0-9]+ .\\}c"));
+}
+
+TEST_F(text_regions, undo_removes_a_new_region_but_not_one_that_was_only_entered) {
+    type("\"new");
+    press("Alt+Backspace");
+    EXPECT_EQ(region_count(), 0);
+
+    type("\"old");
+    leave();
+    const box place = block().region->bounds;
+    click({place.left + 4, place.anchor_row - 2});
+    ASSERT_TRUE(text_region_active());
+    press("Alt+Backspace");
+    EXPECT_EQ(block().text, "old");
+}
+
+TEST_F(text_regions, an_emptied_region_goes_and_leaves_no_trace) {
+    leave();
+    const platform::image blank = document_image();
+    click({40, 40});
+    type("\"ab\n\b\b\b");
+    leave();
+    EXPECT_EQ(region_count(), 0);
+    EXPECT_TRUE(document_image() == blank);
+}
+
+TEST_F(text_regions, what_editing_draws_equals_a_fresh_painting) {
+    type("\"Some words to wrap");
+    run(command_code::eqn_split);
+    type(" and a good many more after them\nSecond paragraph");
+    press("Up Up Shift+Down Del Ctrl+Home");
+    type("Wide ");
+    press("Shift+Down");
+    const platform::image edited = document_image();
+    command(menu_id::refresh);
+    EXPECT_TRUE(document_image() == edited);
+}
+
+TEST_F(text_regions, dragging_selects_the_same_in_either_direction) {
+    type("\"one two three");
+    const box place = block().region->bounds;
+    const auto at = [&](int offset) {
+        return platform::point{place.left + line_prefix_width(block(), {0, offset}), place.anchor_row - 2};
+    };
+    drag(at(4), at(7));
+    EXPECT_EQ(get_text_selection_string(), "two");
+    drag(at(12), at(8));
+    EXPECT_EQ(get_text_selection_string(), "thre");
+    double_click(at(1));
+    EXPECT_EQ(get_text_selection_string(), "one");
+}
+
+TEST_F(text_regions, a_growing_paragraph_moves_what_is_below_and_gives_the_room_back) {
+    click({40, 120});
+    type("\"below");
+    click({40, 40});
+    run(command_code::textband);
+    type("first");
+    const int row = block(2).region->bounds.anchor_row;
+    type("\n\n");
+    EXPECT_EQ(block(2).region->bounds.anchor_row, row + 32);
+    type("\b\b");
+    EXPECT_EQ(block(2).region->bounds.anchor_row, row);
+    run(command_code::eqn_split);
+    EXPECT_THAT(take_boxes(), ElementsAre("Cursor is in text paragraph, not region"));
+}
+
+TEST_F(text_regions, pasted_rtf_becomes_a_paragraph) {
+    paste(clipboard_format::rich_text, R"({\rtf2{\info x}{\*\y z}\uldb A\ulnone B\par C})");
+    EXPECT_THAT(take_boxes(), ElementsAre("Text being read has an RTF version != 1."));
+    EXPECT_EQ(block().kind, text_kind::paragraph);
+    EXPECT_EQ(block().text, "{\\ul A\\ul0 B\021C}");
+    EXPECT_EQ(text_line_count(block()), 2);
+}
+
+TEST_F(text_regions, rtf_that_is_cut_short_is_pasted_and_saved_whole) {
+    paste(clipboard_format::rich_text,
+          R"({\rtf1{\fonttbl{\f-1\fnil X;}{\f0\fnil{\*\panose 02}Arial;}}\f9 caf\'e9 \'7b)");
+    open_worksheet(saved_text(), "again.swd");
+    EXPECT_EQ(visible_characters(block().text), "caf\xE9 {");
+}
+
+TEST_F(text_regions, a_paste_replaces_the_selection_and_keeps_its_codes_to_itself) {
+    select_second_word_of_three();
+    paste(clipboard_format::rich_text, R"({\rtf1\b 2})");
+    type("^");
+    EXPECT_EQ(block().text, "one ^{\\b 2} three");
+}
+
+TEST_F(text_regions, find_and_replace_pass_over_codes) {
+    open_worksheet(".SLVN 303020000 1 74 1 0\n.TXT 3 1 1 0\nCg a30,30,9\n{\\rtf1 a c{\\b a}t, a Cat, a cat}\n");
+    run(command_code::search, "+cat");
+    EXPECT_EQ(get_text_selection_string(), "cat");
+    run(command_code::replace_all, "cat cat{s");
+    EXPECT_EQ(visible_characters(block().text), "a cat{s, a Cat, a cat{s");
+    EXPECT_THAT(take_boxes(), IsEmpty());
+}
+
+TEST_F(text_regions, damaged_and_old_records_lose_nothing_that_follows) {
+    open_worksheet(".SLVN 303020000 1 74 5 0\n"
+                   ".TXT 3 1 1 0\nCg anan,nan,0\n{\\rtf1 wide open}\n"
+                   ".TXT 3 0 2 0\nCg a1,1,-5\n"
+                   ".TXT 3 0 3 0\nC a100,200,37\n{\\rtf1 pixels}\n"
+                   ".TXT 3 0 4 0\nC x1,1,0,0\n"
+                   ".TXT 3 0 5 0\n2000000000,10\nold \\\\ {line}\n");
+    EXPECT_EQ(text_line_count(block(1)), 1);
+    EXPECT_EQ(block(3).wrap_width, 200);
+    EXPECT_EQ(block(4).kind, text_kind::page_break);
+    EXPECT_EQ(visible_characters(block(5).text), "old \\ {line}");
+    EXPECT_THAT(saved_text(), HasSubstr("\nC x1,1,0,0\n.TXT"));
+}
+
+TEST_F(text_regions, the_spelling_dialog_passes_commands_on_only_while_the_engine_waits) {
+    constexpr int change_to_id = 751;
+    constexpr int ignore_id = 752;
+    constexpr int add_id = 754;
+    open_spell_dialog();
+    show_spell_active("teh");
+    spell_suggestions suggestions{.words = {"the", "ten"}, .suffix = "."};
+    EXPECT_TRUE(show_spell_suggestions(suggestions, true));
+    EXPECT_THAT(dialog("Check Spelling")->entries(change_to_id), ElementsAre("the.", "ten."));
+
+    set_spell_command(spell_command::waiting);
+    dialog("Check Spelling").click(ignore_id);
+    dialog("Check Spelling").click(add_id);
+    EXPECT_EQ(spell_dialog_last_command(), spell_command::ignore);
+    EXPECT_TRUE(destroy_spell_dialog());
+}
+
+} // namespace
+} // namespace solvane::test

@@ -1,0 +1,116 @@
+// Wrapping and caret moves, in a font whose characters are all equally wide.
+
+#include "core/commands/command_code.h"
+#include "graphics/draw/draw_state.h"
+#include "graphics/draw/draw_text.h"
+#include "support/fixtures.h"
+#include "support/recording_surface.h"
+#include "text/caret_moves.h"
+#include "text/coded_text.h"
+#include "text/font_groups.h"
+#include "text/line_wrap.h"
+#include "text/spell_sources.h"
+
+#include <random>
+
+namespace solvane {
+namespace {
+
+using testing::ElementsAre;
+
+class fixed_font : public test::scratchpad {
+protected:
+    fixed_font() {
+        draw_state.offscreen = true;
+        draw_state.offscreen_dc = &surface_;
+        invalidate_font_metrics();
+    }
+
+    ~fixed_font() override {
+        draw_state.offscreen = false;
+        draw_state.offscreen_dc = nullptr;
+    }
+
+    static text_block wrapped(std::string text, int columns) {
+        const font_scope font(font_tag::text);
+        text_block block{.text = std::move(text), .wrap_width = columns * text_width("x")};
+        wrap(block);
+        return block;
+    }
+
+    static std::vector<std::string> lines_of(std::string text, int columns) {
+        const text_block block = wrapped(std::move(text), columns);
+        std::vector<std::string> lines;
+        for (int line = 0; line < text_line_count(block); ++line)
+            lines.push_back(visible_characters(text_tbl_line(block, line)) + (block.lines[line].hyphenated ? "-" : ""));
+        return lines;
+    }
+
+private:
+    test::recording_surface surface_;
+};
+
+TEST_F(fixed_font, lines_break_after_blanks_at_paragraph_ends_and_inside_long_words) {
+    EXPECT_THAT(lines_of("one two three", 7), ElementsAre("one two ", "three"));
+    EXPECT_THAT(lines_of("a\x11\x11", 7), ElementsAre("a\x11", "\x11", ""));
+    EXPECT_THAT(lines_of("abcdefghij k", 5), ElementsAre("abcd-", "efgh-", "ij k"));
+    EXPECT_THAT(lines_of("one tw{\\b ofold}", 8), ElementsAre("one ", "twofold"));
+    EXPECT_EQ(lines_of("{\\b " + std::string(600, 'x') + "}", 80).front(), "xxxxxxxxxx-");
+    EXPECT_EQ(lines_of(std::string(1500, ' '), 2000).size(), 1U);
+}
+
+TEST_F(fixed_font, a_region_too_narrow_for_a_character_grows) {
+    const text_block block = wrapped("ab{\\fs72 cd}", 1);
+    for (const display_line& line : block.lines)
+        EXPECT_LE(line.extent.width, block.wrap_width);
+    EXPECT_EQ(block.lines.back().end(), length_of(block.text));
+}
+
+TEST_F(fixed_font, wrapping_after_an_edit_equals_wrapping_afresh) {
+    const std::string pieces[] = {"a", "word ", " ", "\x11", "{\\fs20 big }", "{\\dn4 x}", "\\{", "unbreakable"};
+    std::minstd_rand random;
+    text_block block = wrapped("", 24);
+    for (int edit = 0; edit < 600; ++edit) {
+        std::string text = block.text;
+        const int from = ignore_rtf_advance_char(text, 0, random() % (count_visible_chars(text) + 1));
+        const int length = ignore_rtf_advance_char(text, from, random() % 3) - from;
+        text.replace(from, length,
+                     pieces[random() % std::size(pieces)] + rtf_remove_visible_chars(text.substr(from, length)));
+        set_block_text(block, reapply_text_fonts(text).text);
+        ASSERT_TRUE(block.lines == wrapped(block.text, 24).lines) << "edit " << edit << " of " << block.text;
+    }
+}
+
+TEST_F(fixed_font, the_caret_moves_by_units_of_text) {
+    using enum command_code;
+    struct move_case {
+        command_code code;
+        int from, forward_to, back_to; // in characters
+    };
+    // "One two. Three " | "four! Five" and its paragraph end | "Six"
+    const text_block block = wrapped("One {\\b two}. Three four! Five\x11Six", 16);
+    const move_case cases[] = {
+        {skipchar, 4, 5, 3},    {skipchar, 25, 26, 24},     {skipword, 5, 9, 4},        {skipsentence, 17, 20, 9},
+        {skiphome, 17, 25, 15}, {skipparagraph, 17, 26, 0}, {skipparagraph, 26, 29, 0}, {skipline, 17, 28, 2},
+        {skipline, 2, 17, 2},   {skiphomectrl, 17, 29, 0},
+    };
+    for (const move_case& move : cases) {
+        const text_position from = toCharNumber(block, move.from);
+        SCOPED_TRACE(static_cast<int>(move.code));
+        EXPECT_EQ(charNumber(block, caret_move_forward(block, from, move.code)), move.forward_to);
+        EXPECT_EQ(charNumber(block, caret_move_back(block, from, move.code)), move.back_to);
+    }
+}
+
+TEST(spell_words, pass_over_codes_and_stop_at_the_limit) {
+    const std::string_view text = "{\\b re}ad well-known\x11last";
+    spell_cursor cursor{.limit = length_of(text) - 4};
+    std::vector<std::string> words;
+    while (const std::optional<std::string> word = next_spell_word(text, cursor))
+        words.push_back(*word);
+    EXPECT_THAT(words, ElementsAre("read", "well", "known"));
+    EXPECT_EQ(cursor.stopped, spell_cursor::stop::end_of_selection);
+}
+
+} // namespace
+} // namespace solvane
