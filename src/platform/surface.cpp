@@ -28,10 +28,10 @@ std::vector<point> rounded(std::span<const fine_point> places) {
     return points;
 }
 
-int rescale(int value, int from_origin, int from_extent, int to_origin, int to_extent) {
+double rescale(double value, int from_origin, int from_extent, int to_origin, int to_extent) {
     if (from_extent == 0)
         return to_origin;
-    return nearest_coordinate((static_cast<double>(value) - from_origin) * to_extent / from_extent + to_origin);
+    return (value - from_origin) * to_extent / from_extent + to_origin;
 }
 
 rect rect_between(point a, point b) {
@@ -41,13 +41,17 @@ rect rect_between(point a, point b) {
 } // namespace
 
 point mapping::to_device(point logical) const {
-    return {rescale(logical.x, window_origin.x, window_extent.width, viewport_origin.x, viewport_extent.width),
-            rescale(logical.y, window_origin.y, window_extent.height, viewport_origin.y, viewport_extent.height)};
+    const fine_point device = to_fine_device({static_cast<double>(logical.x), static_cast<double>(logical.y)});
+    return {nearest_coordinate(device.x), nearest_coordinate(device.y)};
 }
 
 point mapping::to_logical(point device) const {
-    return {rescale(device.x, viewport_origin.x, viewport_extent.width, window_origin.x, window_extent.width),
-            rescale(device.y, viewport_origin.y, viewport_extent.height, window_origin.y, window_extent.height)};
+    return mapping{viewport_origin, viewport_extent, window_origin, window_extent}.to_device(device);
+}
+
+fine_point mapping::to_fine_device(fine_point logical) const {
+    return {rescale(logical.x, window_origin.x, window_extent.width, viewport_origin.x, viewport_extent.width),
+            rescale(logical.y, window_origin.y, window_extent.height, viewport_origin.y, viewport_extent.height)};
 }
 
 rect mapping::to_device(const rect& logical) const {

@@ -47,6 +47,12 @@ enum class raster_mode { copy, not_copy, invert, not_xor };
 
 enum class fill_rule { alternate, winding };
 
+// A place between pixels; whole numbers are the pixels that a `point` names.
+struct fine_point {
+    double x = 0;
+    double y = 0;
+};
+
 // device = (logical - window_origin) * viewport_extent / window_extent + viewport_origin.
 // A device unit is 1/96 inch on every surface, however dense the screen or the printer is.
 struct mapping {
@@ -57,6 +63,7 @@ struct mapping {
 
     [[nodiscard]] point to_device(point logical) const;
     [[nodiscard]] point to_logical(point device) const;
+    [[nodiscard]] fine_point to_fine_device(fine_point logical) const;
     [[nodiscard]] rect to_device(const rect& logical) const;
     [[nodiscard]] rect to_logical(const rect& device) const;
 
@@ -73,12 +80,6 @@ struct surface_state {
     raster_mode mode = raster_mode::copy;
     platform::fill_rule fill_rule = fill_rule::alternate;
     platform::mapping mapping;
-};
-
-// A place between pixels; whole numbers are the pixels that a `point` names.
-struct fine_point {
-    double x = 0;
-    double y = 0;
 };
 
 enum class clip_shape { rectangle, ellipse, outside_rectangle };

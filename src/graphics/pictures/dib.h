@@ -31,6 +31,8 @@ struct dib {
 [[nodiscard]] int dib_color_count(int depth);
 // Rows are padded to four bytes.
 [[nodiscard]] std::size_t dib_row_size(int width, int depth);
+// True for 1, 4, 8 and 24.
+[[nodiscard]] bool is_dib_depth(std::int64_t depth);
 // Whether a bitmap of this size is one that the program will hold.
 [[nodiscard]] bool is_sound_dib_size(std::int64_t width, std::int64_t height);
 
@@ -44,6 +46,9 @@ struct dib {
 
 // The colour table as files hold it: blue, green, red and a zero for each entry.
 [[nodiscard]] std::string color_table_bytes(const dib& bitmap);
+// The table for that depth. Entries that the bytes lack are black.
+[[nodiscard]] std::vector<platform::color> parse_color_table(std::string_view bytes, int depth,
+                                                             std::size_t entry_size = dib_color_entry_size);
 // The info header, the colour table and the bits.
 [[nodiscard]] std::string packed_dib_bytes(const dib& bitmap);
 

@@ -58,6 +58,7 @@ void draw_metafile_picture(const metafile_picture& picture, int width, int heigh
 [[nodiscard]] platform::extent clipboard_metafile_size();
 [[nodiscard]] map_mode clipboard_metafile_map_mode();
 [[nodiscard]] metafile_picture* take_clipboard_metafile();
+void free_metafile_import();
 
 [[nodiscard]] long metafile_byte_size(const metafile_picture& picture);
 // Writes the bits as packed text. False when there are none, or the write fails.

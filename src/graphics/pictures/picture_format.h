@@ -15,6 +15,9 @@ namespace solvane {
 inline constexpr int picture_border_flag = 1;
 inline constexpr int picture_autosize_flag_bit = 2; // a sketch takes the size of a bitmap loaded into it
 
+// A length less than `step` from the natural one becomes that.
+[[nodiscard]] int snap_to_natural(int length, int natural, int step);
+
 // ---- Sketches. The text truncates the size to grid units.
 
 struct sketch_region_format {

@@ -42,6 +42,10 @@ QPainter::CompositionMode composition_for(raster_mode mode) {
     }
 }
 
+Qt::FillRule qt_fill_rule(fill_rule rule) {
+    return rule == fill_rule::winding ? Qt::WindingFill : Qt::OddEvenFill;
+}
+
 double ratio(int numerator, int denominator) {
     return denominator == 0 ? 0 : static_cast<double>(numerator) / denominator;
 }
@@ -126,17 +130,20 @@ QPolygonF painter_surface::pixel_centres(std::span<const fine_point> places) con
 }
 
 void painter_surface::polygon(std::span<const point> points) {
-    const std::vector<point> outline(points.begin(), points.end());
-    polygons({&outline, 1});
+    QPainterPath shape;
+    shape.addPolygon(pen_centres(points));
+    shape.closeSubpath();
+    shape.setFillRule(qt_fill_rule(state.fill_rule));
+    fill_and_outline(shape, state.pen.style != pen_style::none);
 }
 
 void painter_surface::polygons(std::span<const std::vector<point>> outlines) {
     QPainterPath shape;
-    shape.setFillRule(state.fill_rule == fill_rule::winding ? Qt::WindingFill : Qt::OddEvenFill);
     for (const std::vector<point>& outline : outlines) {
         shape.addPolygon(pen_centres(outline));
         shape.closeSubpath();
     }
+    shape.setFillRule(qt_fill_rule(state.fill_rule));
     fill_and_outline(shape);
 }
 
@@ -312,10 +319,8 @@ QSizeF painter_surface::scale() const {
 }
 
 QPointF painter_surface::exact(fine_point place) const {
-    const mapping& map = state.mapping;
-    const double x = (place.x - map.window_origin.x) * ratio(map.viewport_extent.width, map.window_extent.width);
-    const double y = (place.y - map.window_origin.y) * ratio(map.viewport_extent.height, map.window_extent.height);
-    return {within_reach((x + map.viewport_origin.x) * density_), within_reach((y + map.viewport_origin.y) * density_)};
+    const fine_point device = state.mapping.to_fine_device(place);
+    return {within_reach(device.x * density_), within_reach(device.y * density_)};
 }
 
 QPointF painter_surface::snapped(point place) const {
@@ -467,11 +472,9 @@ void painter_surface::hatch(QPainter& painter, const QPainterPath& shape) {
     painter.restore();
 }
 
-void painter_surface::fill_and_outline(const QPainterPath& shape) {
-    const bool outlined = state.pen.style != pen_style::none;
-    const bool curved = shape.elementCount() > 1 && shape.elementAt(1).isCurveTo();
-    fill(shape, outlined || curved);
-    if (QPainter* painter = outlined ? ready_painter(state.mode, true) : nullptr)
+void painter_surface::fill_and_outline(const QPainterPath& shape, bool smooth) {
+    fill(shape, smooth);
+    if (QPainter* painter = state.pen.style != pen_style::none ? ready_painter(state.mode, true) : nullptr)
         painter->strokePath(shape, stroking_pen());
 }
 

@@ -76,7 +76,7 @@ private:
     void stroke(const QPolygonF& centres);
     void fill(const QPainterPath& shape, bool smooth);
     void hatch(QPainter& painter, const QPainterPath& shape);
-    void fill_and_outline(const QPainterPath& shape);
+    void fill_and_outline(const QPainterPath& shape, bool smooth = true);
     void stretch(const rect& target, const QImage& source, const QRectF& area);
 
     medium medium_;
