@@ -24,7 +24,7 @@ std::string worksheet_text(int regions) {
     std::string text = format_text(".SLVN 303020000 1 74 %d 0\n.EQN 3 2 1 0\n{0:x0}NAME:1\x11\n", regions);
     for (int id = 2, name = 0; id <= regions; ++id) {
         if (id % 4 == 0) {
-            text += format_text(".TXT 3 0 %d 0\nCg a20.0,20.0,20\n{\\rtf\\ansi Step {\\b %d}}\n", id, id);
+            text += format_text(".TXT 3 0 %d 0\nCg a20.0,20.0,20\n{\\rtf1\\ansi Step {\\b %d}}\n", id, id);
         } else if (id % 4 == 3) {
             text += format_text(".EQN 3 0 %d 0\n{0:x%d}NAME={0}?_n_u_l_l_\x11\n", id, name);
         } else {

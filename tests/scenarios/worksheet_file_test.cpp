@@ -79,7 +79,7 @@ TEST_F(worksheet_file, damage_is_reported_once_and_what_can_be_read_stays) {
 TEST_F(worksheet_file, stray_records_do_no_harm) {
     load(header +
          ".ATT\n.GOTO x\n.ATT_END\n.CMD\nnoise\n.CMD UNITS U=9\n.CMD DEFINE_FONTSTYLE_NAME fontID=99 name=x\n" +
-         definition + ".NEW 3 0 2 0\nCg a10.0,10.0,9\n{\\rtf\\ansi words}\n");
+         definition + ".NEW 3 0 2 0\nCg a10.0,10.0,9\n{\\rtf1\\ansi words}\n");
     EXPECT_THAT(take_boxes(), IsEmpty());
     EXPECT_THAT(saved_text(), AllOf(HasSubstr("UNITS U=1"), HasSubstr(".TXT 3 0 2 0\n"), HasSubstr("words")));
 }
