@@ -183,7 +183,7 @@ constexpr message_row rows[] = {
     {message::minimum_bottom_margin, "Minimum bottom margin is %.1f inches."},
     {message::minimum_top_margin, "Minimum top margin is %.1f inches."},
     {message::illegal_margin, "Illegal value for margin."},
-    {message::illegal_page_number, "Page number must be a positive integer."},
+    {message::illegal_page_number, "Valid range of pages: %d to %d."},
     {message::argument_needed, "Need an argument specified."},
     {message::nothing_to_paste, "Nothing to paste. Did you get contents of clipboard?"},
     {message::no_region_selected, "No region selected."},

@@ -78,10 +78,12 @@ void handle_frame_event(platform::window&, const platform::event& what) {
         close_main_frame();
 }
 
+// In the middle of the screen, so that the caption is on it too.
 platform::rect first_bounds() {
     const platform::extent screen = platform::screen_size();
-    return platform::rect_at({}, {std::min(preferred_size.width, screen.width),
-                                  std::min(preferred_size.height, screen.height - desktop_margin)});
+    const platform::extent size{std::min(preferred_size.width, screen.width),
+                                std::min(preferred_size.height, screen.height - desktop_margin)};
+    return platform::rect_at({(screen.width - size.width) / 2, (screen.height - size.height) / 2}, size);
 }
 
 } // namespace

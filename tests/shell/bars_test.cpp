@@ -73,6 +73,7 @@ TEST_F(font_bar, redefines_the_tag_of_a_name) {
     type("x");
     EXPECT_EQ(bar_text(menu_id::font_tag_list), "Variables");
     choose_in_bar(menu_id::font_tag_list, "User 3");
+    EXPECT_EQ(bar_text(menu_id::font_face_list), "Arial");
     choose_in_bar(menu_id::font_face_list, "Courier New");
     choose_in_bar(menu_id::font_size_list, "14");
     click_bar_button(menu_id::font_underline);

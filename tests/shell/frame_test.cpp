@@ -49,9 +49,9 @@ TEST_F(scratchpad, closing_a_background_window_leaves_the_keyboard_where_it_was)
     open_worksheet(small_sheet);
     close_document_window(pad);
     settle();
-    click({40, 200});
+    click({160, 24});
     type("a+1=\n");
-    EXPECT_EQ(shown_result(3), "4");
+    EXPECT_EQ(shown_result(2), "4");
 }
 
 TEST_F(scratchpad, a_refused_file_leaves_no_window) {
@@ -135,7 +135,7 @@ TEST_F(scratchpad, the_frame_reports_on_the_current_region) {
 
 TEST_F(program, running_out_of_memory_saves_a_backup_and_exits) {
     open_worksheet(small_sheet, "calc.swd");
-    click({40, 200});
+    click({160, 24});
     type("b:4\n");
     low_memory_shutdown();
     EXPECT_THAT(take_boxes(), ElementsAre(HasSubstr("Saving calc.swd as calc.bak")));

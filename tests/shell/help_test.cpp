@@ -85,7 +85,7 @@ TEST_F(program, no_context_or_link_leads_to_a_missing_page) {
         if (!seen.insert(name).second)
             continue;
         const std::string page = read_help_page(name).value_or("");
-        EXPECT_GT(page.size(), 50U) << name;
+        EXPECT_THAT(page, ::testing::ContainsRegex("^# [^\n]+\n+[^\n]+")) << name;
         for (std::sregex_iterator match(page.begin(), page.end(), link); match != std::sregex_iterator(); ++match)
             pages.push_back((*match)[1]);
     }

@@ -21,8 +21,8 @@ void init_engine() {
     set_busy_window_source([] { return document_window(this_document); });
     set_interrupt_handler(mark_interrupted);
     dInit();
+    setup_printer(); // before the fonts, whose list says which of them the printer has
     load_installed_fonts();
-    setup_printer();
     leave_text_region();
     load_bridge_dll();
 }
