@@ -140,11 +140,13 @@ int POP(int count) {
 // Evaluating.
 
 int EVALFUNC_FROM_EFI(int /*mode*/) {
-    const int error = static_cast<int>(evalfunc_from_efi_core());
-    if (error == 0)
+    const int depth_below = value_stack.depth() - 1 - top_entry().function.arg_count;
+    const message error = evalfunc_from_efi_core();
+    if (error == message::none)
         return efi::evaluated;
+    drop_entries(value_stack.depth() - depth_below);
     // The first message of the extensions would read as success.
-    return error == efi::evaluated ? static_cast<int>(message::invalid) : error;
+    return static_cast<int>(error == static_cast<message>(efi::evaluated) ? message::invalid : error);
 }
 
 void CSIN() {

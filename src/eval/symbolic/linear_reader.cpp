@@ -82,6 +82,11 @@ std::size_t word_length(std::string_view text) {
     return length;
 }
 
+// As when typed, but that a range stands inside an argument list and not round it.
+int binding_of(node_kind kind) {
+    return kind == node_kind::range ? precedence(node_kind::sequence) + 1 : precedence(kind);
+}
+
 bool starts_operand(node_kind kind) {
     return kind == node_kind::name || kind == node_kind::lparen || (has_right_operand(kind) && !has_left_operand(kind));
 }
@@ -150,11 +155,11 @@ private:
         for (;;) {
             const bool is_application = starts_operand(token_.kind);
             const node_kind kind = is_application ? node_kind::pair : token_.kind;
-            if (!has_left_operand(kind) || precedence(kind) <= floor || symbolic_operation_failed())
+            if (!has_left_operand(kind) || binding_of(kind) <= floor || symbolic_operation_failed())
                 break;
             if (!is_application)
                 advance();
-            owned_tree right = has_right_operand(kind) ? read_expression(precedence(kind)) : nullptr;
+            owned_tree right = has_right_operand(kind) ? read_expression(binding_of(kind)) : nullptr;
             left = rewrite_kernel_forms(join_trees(kind, std::move(left), std::move(right)), has_met_root_form_);
         }
         --depth_;
@@ -172,7 +177,7 @@ private:
         if (kind == node_kind::lparen)
             return join_trees(node_kind::closed_parens, nullptr, read_group_contents());
         return join_trees(key_kind_gets_grouping(kind) ? grouped(kind) : kind, nullptr,
-                          read_expression(precedence(kind)));
+                          read_expression(binding_of(kind)));
     }
 
     // The end of the text closes whatever is open.

@@ -165,9 +165,7 @@ void add_value(pending_output& output, const std::optional<column_format>& forma
 } // namespace
 
 void read_data_file_builtin(eqn_region* region, expr_node* node, function_id id) {
-    if (!top_entry().has(value_type::file))
-        fail_reading(region, node, message::illegal_file_name);
-    else if (id == function_id::read)
+    if (id == function_id::read)
         read_next_value(region, node, top_entry().file.slot);
     else
         read_matrix(region, node, top_entry().file.slot);

@@ -2,8 +2,6 @@
 
 #include <solvane/extension.h>
 
-#include <string.h>
-
 static int32_t swap_parts(slvn_complex* result, const slvn_complex* z) {
     result->real = z->imag;
     result->imag = z->real;
@@ -85,7 +83,7 @@ static int32_t apply_again(slvn_real_vector* result, const slvn_function_argumen
 
 static slvn_function* offer(const char* name, slvn_entry_point entry, int32_t result_kind, int count,
                             const int32_t* kinds) {
-    const int uses_settings = strcmp(name, "settings") == 0;
+    const int uses_settings = entry == (slvn_entry_point)settings;
     return CREATESLVNFUNCTIONEX(0, name, SLVN_ANY_FONT, "", "", entry, result_kind, count, kinds, uses_settings,
                                 uses_settings);
 }

@@ -1,0 +1,61 @@
+// Reading and writing data files from a worksheet.
+
+#include "core/files/data_files.h"
+#include "platform/files.h"
+#include "support/fixtures.h"
+
+namespace solvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using data_files = scratchpad;
+
+TEST_F(data_files, a_matrix_is_read_and_written_back_to_the_same_file) {
+    home().write("d.prn", "1 2 3\n\n4,5;6\n");
+    home().write("ragged.prn", "1 2 3\n7 8\n");
+    type("READPRN(d)=\nREADPRN(ragged)=\nREADPRN(none)=\nWRITEPRN(d):READPRN(d)\n");
+    EXPECT_EQ(shown_result(1), "[1 2 3; 4 5 6]");
+    EXPECT_EQ(shown_error(2), "file error");
+    EXPECT_EQ(shown_error(3), "File not found");
+    EXPECT_EQ(home().read("d.prn"), "       1       2       3\n       4       5       6\n");
+}
+
+TEST_F(data_files, two_lists_are_read_side_by_side_until_one_ends) {
+    home().write("a.dat", ",1 2; 3");
+    home().write("b.dat", "10\r\n20\r\n30\r\n40");
+    type("i:0;9\nv[i:READ(b)+READ(a)\nv=\nWRITE(c):i\n");
+    EXPECT_EQ(shown_result(3), "[11; 22; 33]");
+    EXPECT_EQ(home().read("c.dat"), "0 1 2 3 4 5 6 7 8 9 ");
+}
+
+TEST_F(data_files, a_failure_leaves_the_old_file) {
+    home().write("f.dat", "old");
+    type("i:0;3\nWRITE(f):1/(i-2)\n");
+    EXPECT_EQ(shown_error(2), "singularity");
+
+    platform::set_write_fault_hook([] { return true; });
+    type("APPEND(f):5\n");
+    platform::set_write_fault_hook({});
+    EXPECT_EQ(shown_error(3), "file error");
+    EXPECT_THAT(take_boxes(), ElementsAre("Error writing file"));
+    EXPECT_EQ(home().read("f.dat"), "old");
+}
+
+TEST_F(data_files, a_binding_from_a_file_needs_the_users_consent) {
+    const std::string notes = home().write("notes.txt", "precious");
+    associate_data_file("f", notes, binding_source::file);
+    answer_box(platform::answer::no);
+    type("WRITE(f):1\nWRITE(f):2\n");
+    EXPECT_THAT(take_boxes(), ElementsAre(HasSubstr(notes)));
+    EXPECT_EQ(shown_error(2), "file error");
+    EXPECT_EQ(home().read("notes.txt"), "precious");
+
+    associate_data_file("f", notes, binding_source::user);
+    type("WRITE(f):3\n");
+    EXPECT_EQ(home().read("notes.txt"), "3 ");
+}
+
+} // namespace
+} // namespace solvane::test
