@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/event.h"
+#include "support/event_turns.h"
 
 #include <QWidget>
 
@@ -10,9 +11,6 @@
 #include <string_view>
 
 namespace solvane::test {
-
-// Turns the event loop until nothing is left to do.
-void settle_events();
 
 // To the widget that has the keyboard within `window`.
 void type_character(QWidget& window, char character);

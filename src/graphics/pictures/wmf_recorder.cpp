@@ -4,6 +4,7 @@
 #include "core/base/text.h"
 #include "graphics/pictures/binary.h"
 #include "graphics/pictures/dib.h"
+#include "graphics/pictures/metafile_picture.h"
 
 #include <array>
 #include <cmath>
@@ -67,6 +68,7 @@ int raster_code(raster_mode mode) {
 
 wmf_recorder::wmf_recorder(const rect& area, sizing kind)
     : area_(area), fineness_(std::clamp(INT16_MAX / 2 / std::max({area.width(), area.height(), 1}), 1, finest)) {
+    put(function::set_map_mode, {static_cast<int>(map_mode::anisotropic)});
     put(function::set_window_origin, {0, 0});
     if (kind == sizing::sized)
         put(function::set_window_extent, {area.height(), area.width()});

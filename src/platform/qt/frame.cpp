@@ -56,6 +56,12 @@ public:
         return qt::from_qt(outer().mapToGlobal(qt::to_qt(in_client)));
     }
 
+    // The corner is that of the desktop's title bar, which must stay on the screen.
+    void set_bounds(const rect& area) override {
+        outer().resize(qt::to_qt(area.size()));
+        outer().move(area.left, area.top);
+    }
+
     void focus() override {
         outer().setWindowState(outer().windowState() & ~Qt::WindowMinimized);
         outer().show();

@@ -1,0 +1,158 @@
+// The metafile recorder and player, against direct drawing and against libwmf.
+#include "core/base/stream.h"
+#include "graphics/pictures/binary.h"
+#include "graphics/pictures/dib.h"
+#include "graphics/pictures/picture_format.h"
+#include "graphics/pictures/wmf_player.h"
+#include "graphics/pictures/wmf_recorder.h"
+#include "support/recording_surface.h"
+#include "support/run_tool.h"
+#include "support/temporary_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+
+namespace solvane {
+namespace {
+
+using namespace platform;
+using ::testing::ElementsAre;
+using wmf::function;
+
+constexpr rect sheet{0, 0, 192, 96};
+constexpr color red{255, 0, 0};
+constexpr color blue{0, 0, 255};
+
+void draw_sample(surface& target) {
+    target.rectangle(sheet);
+    target.state.font = {.face = "Times New Roman", .height = 16, .italic = true};
+    target.text({8, 20}, "f(x) = 2");
+    target.state.brush = {red};
+    target.rectangle({8, 30, 48, 60});
+    {
+        const saved_state saved(target);
+        target.clip({60, 30, 80, 90});
+        target.state.brush = {blue};
+        target.ellipse({60, 30, 100, 70});
+    }
+    target.polygon(std::array<point, 3>{{{110, 60}, {130, 20}, {150, 60}}});
+    target.arc({150, 5, 190, 45}, {190, 20}, {150, 25});
+    target.fill_curves(
+        std::array{std::vector<fine_point>{{159.5, 59.5}, {179.5, 59.5}, {179.5, 79.75}, {159.5, 79.75}}}, blue);
+    target.state.pen.style = pen_style::dot;
+    target.line({0, 90}, {192, 90});
+    target.draw_image({8, 70, 28, 80}, image({2, 1}, blue));
+}
+
+metafile_picture recorded_sample() {
+    wmf_recorder recorder(sheet, wmf_recorder::sizing::sized);
+    draw_sample(recorder);
+    const extent size = document_to_himetric(sheet.size());
+    return {size.width, size.height, map_mode::anisotropic, recorder.finish()};
+}
+
+std::string metafile_of(std::initializer_list<std::pair<function, std::vector<int>>> records) {
+    std::string bytes;
+    for (const auto& [code, values] : records) {
+        std::string parameters;
+        for (const int value : values)
+            put_s16(parameters, value);
+        wmf::put_record(bytes, code, parameters);
+    }
+    return wmf::whole_metafile(bytes, 0);
+}
+
+std::vector<point> played_rectangle(const std::string& bits, map_mode mode = map_mode::anisotropic) {
+    test::recording_surface target;
+    play_wmf(bits, target, {10, 20, 202, 116}, mode);
+    return target.items_of(test::primitive::rectangle).at(0).points;
+}
+
+TEST(metafile, plays_back_as_it_was_drawn) {
+    const auto direct = make_offscreen_surface(sheet.size());
+    draw_sample(*direct);
+    const auto played = make_offscreen_surface(sheet.size());
+    play_wmf(recorded_sample().bits, *played, sheet);
+    EXPECT_TRUE(played->capture(sheet) == direct->capture(sheet));
+}
+
+TEST(metafile, libwmf_draws_the_same_picture) {
+    const test::temporary_folder folder;
+    const std::string path = folder.write("sample.wmf", placeable_metafile_bytes(recorded_sample()));
+    const std::string bmp =
+        test::run_tool("wmf2gd -t png --maxwidth=192 --maxheight=96 --maxpect " + path +
+                       " 2>/dev/null | convert - -resize 192x96! -type TrueColor -alpha off BMP3:-");
+    const image drawn = image_from_dib(parse_bmp(bmp).value());
+    const std::pair<point, color> samples[] = {
+        {{28, 45}, red}, {{130, 50}, red}, {{170, 70}, blue}, {{186, 70}, white}};
+    for (const auto& [at, expected] : samples)
+        EXPECT_EQ(drawn.at(at.x, at.y), expected) << at.x << ", " << at.y;
+    // Its bitmap back end fills no ellipses and draws no images.
+    const std::string svg = test::run_tool("wmf2svg --inline " + path + " 2>/dev/null");
+    for (const char* part : {"font-style:italic", "<ellipse cx=\"(79|80)", "<image x=\"[78]"})
+        EXPECT_THAT(svg, ::testing::ContainsRegex(part));
+}
+
+TEST(metafile, only_a_sized_recording_scales_to_its_box) {
+    for (const auto& [sizing, corner] :
+         {std::pair{wmf_recorder::sizing::sized, point{30, 40}}, {wmf_recorder::sizing::own_size, {20, 30}}}) {
+        wmf_recorder recorder({100000, 50, 100096, 98}, sizing);
+        recorder.rectangle({100000, 50, 100010, 60});
+        EXPECT_THAT(played_rectangle(recorder.finish()), ElementsAre(point{10, 20}, corner));
+    }
+}
+
+TEST(metafile, follows_the_mapping_modes) {
+    EXPECT_THAT(played_rectangle(metafile_of({{function::rectangle, {-1440, 720, 0, 0}}}), map_mode::twips),
+                ElementsAre(point{10, 20}, point{58, 116}));
+    const std::string square = metafile_of({{function::set_window_origin, {5, 5}},
+                                            {function::set_window_extent, {10, 10}},
+                                            {function::rectangle, {15, 15, 5, 5}}});
+    EXPECT_THAT(played_rectangle(square), ElementsAre(point{10, 20}, point{202, 116}));
+    EXPECT_THAT(played_rectangle(square, map_mode::isotropic), ElementsAre(point{10, 20}, point{106, 116}));
+}
+
+TEST(metafile, skips_what_is_unsound_and_leaves_the_target_as_it_was) {
+    test::recording_surface target;
+    target.state.pen.width = 7;
+    const saved_state outer(target);
+    play_wmf(metafile_of({{function::polygon, {1000, 1, 1}},
+                          {function::polygons, {2, 30000, 1}},
+                          {function::select_object, {9}},
+                          {function::restore_state, {-5}},
+                          {function::set_window_extent, {0, 0}},
+                          {static_cast<function>(0x0777), {1}},
+                          {function::save_state, {}},
+                          {function::stretch_dib, {1, 2, 3}},
+                          {function::line_to, {2, 1}}}),
+             target, sheet);
+    ASSERT_EQ(target.items.size(), 1U);
+    EXPECT_THAT(target.items[0].points, ElementsAre(point{0, 0}, point{1, 2}));
+    EXPECT_EQ(target.state.pen.width, 7);
+}
+
+TEST(metafile, takes_its_size_from_the_placeable_header_or_from_its_shape) {
+    const metafile_picture sample = recorded_sample();
+    const metafile_picture placed = parse_placeable_metafile(placeable_metafile_bytes(sample)).value();
+    EXPECT_EQ(metafile_extent_to_document({placed.x_extent, placed.y_extent}), sheet.size());
+    EXPECT_EQ(placed.bits, sample.bits);
+    const metafile_picture bare = parse_placeable_metafile(sample.bits).value();
+    EXPECT_EQ(metafile_extent_to_document({bare.x_extent, bare.y_extent}), (extent{320, 160}));
+    EXPECT_FALSE(parse_placeable_metafile("not a metafile at all, though long enough"));
+}
+
+TEST(metafile, its_record_is_read_whole_or_not_at_all) {
+    const metafile_picture picture{.bits = std::string(8001, 'm')};
+    stream output;
+    ASSERT_TRUE(save_metafile_record(output, picture));
+    for (const long count : {8001L, 9000L, -1L, 1L << 60}) {
+        stream input(output.bytes());
+        const std::unique_ptr<metafile_picture> read(
+            load_metafile_record(input, format_metafile_region_format({.byte_count = count})));
+        EXPECT_EQ(read ? read->bits : "", count == 8001 ? picture.bits : "");
+    }
+}
+
+} // namespace
+} // namespace solvane

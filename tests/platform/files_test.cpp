@@ -1,0 +1,112 @@
+// Files, names, settings and the text encodings.
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "platform/profile.h"
+#include "support/failing_write.h"
+#include "support/temporary_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace solvane::platform {
+namespace {
+
+using ::testing::ElementsAre;
+
+class files : public ::testing::Test {
+protected:
+    test::temporary_folder folder;
+};
+
+TEST_F(files, names_from_documents_are_found_whatever_their_case_slashes_or_code) {
+    const std::string waves = folder.write("Book Dir/Waves.swd", "");
+    const std::string umlaut = folder.write("gr\xC3\xB6\xC3\x9F"
+                                            "e.dat",
+                                            "");
+    EXPECT_EQ(find_file("BOOK DIR\\WAVES.SWD", folder.path()), waves);
+    EXPECT_EQ(find_file("GR\xF6\xDF"
+                        "E.DAT",
+                        folder.path()),
+              umlaut);
+    EXPECT_EQ(path_for_writing("book dir\\New.swd", folder.path()), folder.path("Book Dir/New.swd"));
+    EXPECT_FALSE(find_file("Book Dir", folder.path()));
+    EXPECT_FALSE(find_file(waves + std::string("\0x", 2)));
+}
+
+TEST_F(files, the_exact_name_wins) {
+    folder.write("A.dat", "upper");
+    EXPECT_EQ(read_file(folder.write("a.dat", "lower")), "lower");
+}
+
+TEST_F(files, pipes_and_devices_are_neither_read_nor_replaced) {
+    ASSERT_EQ(::mkfifo(folder.path("pipe").c_str(), S_IRWXU), 0);
+    EXPECT_FALSE(read_file(folder.path("pipe")));
+    EXPECT_FALSE(read_file("/dev/zero"));
+    EXPECT_FALSE(replace_file(folder.path("pipe"), "x"));
+}
+
+TEST_F(files, a_failure_at_any_step_leaves_the_old_file_and_nothing_else) {
+    const std::string path = folder.write("sheet.swd", "old");
+    for (int step = 1;; ++step) {
+        const test::failing_write failure(step);
+        const bool replaced = replace_file(path, "new");
+        EXPECT_EQ(replaced, !failure.happened());
+        EXPECT_EQ(read_file(path), replaced ? "new" : "old");
+        EXPECT_THAT(list_directory(folder.path()), ElementsAre("sheet.swd"));
+        if (!failure.happened())
+            break;
+    }
+}
+
+TEST_F(files, replacing_keeps_the_mode_and_the_link) {
+    const std::string real = folder.write("deep/real.swd", "old");
+    ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+    ASSERT_EQ(::symlink("deep/real.swd", folder.path("link.swd").c_str()), 0);
+    ASSERT_TRUE(replace_file(folder.path("link.swd"), "new"));
+    struct stat status {};
+    ::stat(real.c_str(), &status);
+    EXPECT_EQ(status.st_mode & ACCESSPERMS, 0640U);
+    EXPECT_EQ(read_file(real), "new");
+}
+
+TEST_F(files, a_transfer_folder_that_others_can_enter_is_not_used) {
+    ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+    const std::string own = transfer_directory();
+    EXPECT_EQ(directory_of(own), folder.path());
+    ::chmod(own.c_str(), 0777);
+    EXPECT_NE(transfer_directory(), own);
+}
+
+TEST_F(files, a_profile_is_read_leniently_and_edited_in_place) {
+    const profile settings(
+        folder.write("a.ini", "; mine\r\n[One]\r\n Key = \"a b\" \r\nn=12px\r\n;off=1\r\n\r\n[Two]\r\nkey=2"));
+    EXPECT_EQ(settings.text("ONE", "key"), "a b");
+    EXPECT_EQ(settings.number("one", "n", 0), 12);
+    EXPECT_EQ(settings.number("one", "off", 7), 7);
+    EXPECT_THAT(settings.keys("One"), ElementsAre("Key", "n"));
+
+    EXPECT_TRUE(settings.write("one", "new", "x"));
+    EXPECT_TRUE(settings.write("two", "KEY", "3"));
+    EXPECT_TRUE(settings.write("Three", "k", ""));
+    EXPECT_TRUE(settings.remove("one", "key"));
+    EXPECT_FALSE(settings.write("one", "k", "v\n[Libraries]"));
+    EXPECT_EQ(folder.read("a.ini"), "; mine\n[One]\nn=12px\n;off=1\nnew=x\n\n[Two]\nKEY=3\n\n[Three]\nk=\n");
+}
+
+TEST(encoding, every_byte_survives_unicode) {
+    std::string all;
+    for (int code = 0; code < 256; ++code)
+        all += static_cast<char>(code);
+    EXPECT_EQ(from_utf8(to_utf8(all)), all);
+    EXPECT_EQ(to_utf8("\x80"), "€");
+    EXPECT_EQ(from_utf8("π"), "?");
+    EXPECT_EQ(to_display_text("\xE9t\xE9 in /π/"), "été in /π/");
+    EXPECT_EQ(symbol_to_unicode('p'), U'π');
+    EXPECT_EQ(symbol_to_unicode('\xA5'), U'∞');
+    EXPECT_EQ(symbol_to_unicode('\xF2'), U'∫');
+}
+
+} // namespace
+} // namespace solvane::platform
