@@ -88,7 +88,7 @@ TEST_F(stored_form, names_take_their_font_from_the_prefix_or_their_first_charact
 }
 
 TEST_F(stored_form, the_old_format_has_greek_letters_among_its_characters) {
-    const file_version_scope version(30000);
+    const file_version_scope version(30002);
     ASSERT_TRUE(reading_old_format());
     stream source("2*\xE3\x11");
     EXPECT_EQ(brief_body(owned_equation(read_equation(source, nullptr)).get()), "2*\\p");

@@ -127,13 +127,13 @@ TEST_F(equation_editing, each_kind_of_operator_is_stored_and_calculated) {
         {"i:0;9", ""},
         {"(v)[(i):(i)^(2)", ""},
         {"M:({2,2}\3664\3662\3663\3661)", ""},
-        {"(M)^(-1)={0}?_", nullptr},
+        {"(M)^(-1)={0}?_", "[-2 1; 1.5 -0.5]"},
         {"x\"(x)^(2)={0}?_", "6"},
         {"i$(i)^(2)={0}?_", "285"},
         {"d:5*km", ""},
-        {"d={0}?km", "5"},
+        {"d={0}?km", "5*km"},
         {"(0&1`(x)^(2)&x)={0}?_", "0.333"},
-        {"\\p={0}?_", "3.14"},
+        {"\\p={0}?_", "3.142"},
     };
     for (const bool reopened : {false, true}) {
         if (reopened) {
@@ -144,9 +144,7 @@ TEST_F(equation_editing, each_kind_of_operator_is_stored_and_calculated) {
         for (const auto& each : expected) {
             EXPECT_EQ(body(++region), each.body);
             EXPECT_EQ(shown_error(region), "") << each.body;
-            if (each.result != nullptr) {
-                EXPECT_THAT(shown_result(region), ::testing::StartsWith(each.result)) << each.body;
-            }
+            EXPECT_EQ(shown_result(region), each.result) << each.body;
         }
     }
 }
