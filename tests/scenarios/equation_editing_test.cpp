@@ -51,6 +51,25 @@ protected:
         }
     }
 
+    struct shown_region {
+        const char* body;
+        const char* result;
+    };
+
+    // As it was typed, and again after saving and reopening.
+    void expect_sheet(std::initializer_list<shown_region> expected) {
+        for (const bool reopened : {false, true}) {
+            if (reopened)
+                open_worksheet(saved_text());
+            int region = 0;
+            for (const shown_region& each : expected) {
+                EXPECT_EQ(body(++region), each.body);
+                EXPECT_EQ(shown_error(region), "") << each.body;
+                EXPECT_EQ(shown_result(region), each.result) << each.body;
+            }
+        }
+    }
+
     static std::string body(int region) { return brief_body(equation_at(region)); }
 
     static platform::point centre_of(int region, const expr_node* node) {
@@ -89,9 +108,9 @@ TEST_F(equation_editing, operators_find_their_place_by_precedence) {
         {"1+1=:y", "y:1+1"},
         {"x:1=", "x:1"},
         {"=", "_="},
-        {"a+b*c{Left Left Left Left}(", "a+(b*c"},
+        {"a+b*c{Left Left Left}(", "a+(b*c"},
         {"2*a+b{Left Left}*(c+d)", "2*a*(c+d)+b"},
-        {"2*a+b{Left Left}*f(c^2)", "2*a*f((c)^(2))+b"},
+        {"2*a+b{Left Left}*f(c+d^2)", "2*a*f(c+(d)^(2))+b"},
     });
 }
 
@@ -104,7 +123,8 @@ TEST_F(equation_editing, deleting_joins_names_and_removes_operators) {
         {"a*b+\b", "a*b"},
         {"2*\\\b", "2*_"},
         {"f(\bg", "fg"},
-        {"a+b {Del}", "a{53}\x1B" "b"},
+        {"a+b {Del}", "a{53}\x1B"
+                      "b"},
         {"a+b {Del}*", "a*b"},
         {"a+b {Del Del}", "ab"},
         {"2*(a+b){Del}", "2*a+b"},
@@ -114,39 +134,30 @@ TEST_F(equation_editing, deleting_joins_names_and_removes_operators) {
     });
 }
 
-TEST_F(equation_editing, each_kind_of_operator_is_stored_and_calculated) {
-    type("x:3\nf(x):sin(x)/x\ni:0;9\nv[i:i^2\nM:");
+TEST_F(equation_editing, functions_ranges_and_matrices_are_stored_and_calculated) {
+    type("f(x):sin(x)/x\ni:0;9\nv[i:i^2\ni$i^2=\nM:");
     run(command_code::matrix, "create 2 2");
-    keys("1\t3\t2\t4\nM^-1=\nx?x^2=\ni$i^2=\nd:5*km\nd={Right}km\n&x^2\t0\t1\tx=\np{Ctrl+G}=\n");
-    const struct {
-        const char* body;
-        const char* result;
-    } expected[] = {
-        {"x:3", ""},
+    type("1\t3\t2\t4\nM^-1=\n");
+    expect_sheet({
         {"f(x):(sin(x))/(x)", ""},
         {"i:0;9", ""},
         {"(v)[(i):(i)^(2)", ""},
+        {"i$(i)^(2)={0}?_", "285"},
         {"M:({2,2}\3664\3662\3663\3661)", ""},
         {"(M)^(-1)={0}?_", "[-2 1; 1.5 -0.5]"},
+    });
+}
+
+TEST_F(equation_editing, calculus_units_and_greek_names_are_stored_and_calculated) {
+    keys("x:3\nx?x^2=\nd:5*km\nd={Right}km\n&x^2\t0\t1\tx=\np{Ctrl+G}=\n");
+    expect_sheet({
+        {"x:3", ""},
         {"x\"(x)^(2)={0}?_", "6"},
-        {"i$(i)^(2)={0}?_", "285"},
         {"d:5*km", ""},
-        {"d={0}?km", "5*km"},
+        {"d={0}?km", "5"},
         {"(0&1`(x)^(2)&x)={0}?_", "0.333"},
         {"\\p={0}?_", "3.142"},
-    };
-    for (const bool reopened : {false, true}) {
-        if (reopened) {
-            open_worksheet(saved_text());
-            run(command_code::process);
-        }
-        int region = 0;
-        for (const auto& each : expected) {
-            EXPECT_EQ(body(++region), each.body);
-            EXPECT_EQ(shown_error(region), "") << each.body;
-            EXPECT_EQ(shown_result(region), each.result) << each.body;
-        }
-    }
+    });
 }
 
 TEST_F(equation_editing, tab_goes_round_the_places_of_sums_and_limits) {
@@ -276,6 +287,14 @@ TEST_F(equation_editing, shift_dragging_moves_an_expression_to_a_placeholder) {
     drag(centre_of(2, eqn_editor.cursorBoxNode), centre_of(1, find_placeholder(equation_at(1)->root)), {.shift = true});
     EXPECT_EQ(body(1), "2*(a+b)");
     EXPECT_EQ(body(2), "y:_");
+}
+
+TEST_F(equation_editing, editing_the_units_of_a_result_rescales_it) {
+    keys("6*km={Right}2*km{F9}");
+    EXPECT_EQ(shown_result(1), "3");
+    click(centre_of(1, equation_top_expression(equation_at(1))->right->right->left));
+    keys("{Up Down}\b3\n");
+    EXPECT_EQ(shown_result(1), "2");
 }
 
 TEST_F(equation_editing, a_plot_is_typed_and_reopened) {
