@@ -1,0 +1,65 @@
+// What is on the screen after editing is exactly what a fresh paint gives: nothing stale, and no traces.
+#include "core/commands/command_queue.h"
+#include "core/documents/region_images.h"
+#include "core/documents/repaint.h"
+#include "graphics/draw/draw_marks.h"
+#include "support/fixtures.h"
+#include "support/specimens.h"
+
+namespace solvane::test {
+namespace {
+
+class typesetting : public scratchpad, public testing::WithParamInterface<int> {
+protected:
+    void zoom() {
+        post_command(command_code::zoom, std::to_string(GetParam()));
+        settle();
+    }
+
+    int stale_pixels() {
+        draw_crosshair(false);
+        const platform::image shown = document_image();
+        discard_all_region_images();
+        refresh_document_view();
+        const platform::image fresh = document_image();
+        int count = 0;
+        for (std::size_t i = 0; i < shown.pixels.size(); ++i)
+            count += shown.pixels[i] != fresh.pixels[i] ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_P(typesetting, editing_leaves_no_trace) {
+    zoom();
+    click({40, GetParam()});
+    for (const char key : std::string_view("(1+a/b^2  )*\\x.max +&t\t0\t1\tt")) {
+        type({&key, 1});
+        ASSERT_EQ(stale_pixels(), 0) << "after " << key;
+    }
+    for (const char* key : {"Up", "Up", "Left", "Backspace", "Backspace", "Up", "Up", "Up", "Backspace", "Enter"}) {
+        press(key);
+        ASSERT_EQ(stale_pixels(), 0) << "after " << key;
+    }
+}
+
+TEST_P(typesetting, results_and_errors_come_and_go_without_a_trace) {
+    zoom();
+    click({40, GetParam()});
+    for (const char* keys : {"2+=", "\t123456", "\n", "1i*m=", "\n", "i:0;11\n", "v[i:i\n\n\n\n", "v=", "\n"}) {
+        type(keys);
+        ASSERT_EQ(stale_pixels(), 0) << "after " << keys;
+    }
+}
+
+TEST_P(typesetting, a_sheet_with_every_kind_of_node_is_painted_the_same_every_time) {
+    open_worksheet(specimen_sheet(specimens()));
+    zoom();
+    EXPECT_THAT(take_boxes(), testing::IsEmpty());
+    refresh_document_view();
+    EXPECT_EQ(stale_pixels(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(zoomed, typesetting, testing::Values(75, 100, 200), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace solvane::test
