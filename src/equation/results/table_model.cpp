@@ -90,15 +90,21 @@ void measure_window(spdsht_model& model) {
     set_size_from_cells(model);
 }
 
-void fit_window(spdsht_model& model) {
-    while (true) {
+void fit_rows(spdsht_model& model) {
+    model.visible.row = static_cast<int>(model.cells.size());
+    measure_window(model);
+    while (model.size.height > model.size_limit.height && model.visible.row > 1) {
+        --model.visible.row;
         measure_window(model);
-        if (model.size.height > model.size_limit.height && model.visible.row > 1)
-            --model.visible.row;
-        else if (model.size.width > model.size_limit.width && model.visible.column > 1)
-            --model.visible.column;
-        else
-            return;
+    }
+}
+
+// A column that is left out may have held a row's tallest text, so the rows are fitted anew each time.
+void fit_window(spdsht_model& model) {
+    fit_rows(model);
+    while (model.size.width > model.size_limit.width && model.visible.column > 1) {
+        --model.visible.column;
+        fit_rows(model);
     }
 }
 
