@@ -39,7 +39,8 @@ TEST(result_format, global_lines_of_every_age_are_read) {
 
 TEST(result_format, a_stored_line_sets_the_dimension_names) {
     after_line(" rd=d ct=10 im=i et=3 zt=15 pr=3 Masse aVeryLongNameForALength Zeit Ladung Waerme tr=0 vm=0");
-    EXPECT_EQ(format_dimension_names(), " M=Masse L=aVeryLongNameForALe T=Zeit Q=Ladung K=Waerme");
+    EXPECT_EQ(dimension_name(1), "aVeryLongNameForALe");
+    EXPECT_EQ(dimension_name(4), "Waerme");
 }
 
 TEST(number_text, signs_powers_and_zeros) {

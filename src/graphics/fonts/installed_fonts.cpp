@@ -29,7 +29,7 @@ struct font_substitute {
 };
 
 struct font_lists {
-    bool loaded = false;
+    int devices = 0; // those for which the lists were made; 0 before the first time
     std::vector<installed_font> faces;
     std::vector<font_size_entry> sizes; // the same for every face
     std::vector<font_substitute> substitutes;
@@ -77,8 +77,12 @@ void enumerate_font_sizes(int devices) {
         lists.sizes.push_back({points_to_logical_height(points), points, devices});
 }
 
+int present_devices() {
+    return font_device::screen | (printer_available() ? font_device::printer : 0);
+}
+
 const font_lists& loaded_lists() {
-    if (!lists.loaded)
+    if (lists.devices != present_devices())
         load_installed_fonts();
     return lists;
 }
@@ -86,15 +90,13 @@ const font_lists& loaded_lists() {
 } // namespace
 
 void load_installed_fonts() {
-    if (!lists.loaded)
+    if (lists.devices == 0)
         read_font_substitutes();
     else if (is_printing())
         return;
-    lists.loaded = true;
-
-    const int devices = font_device::screen | (printer_available() ? font_device::printer : 0);
-    enumerate_fonts(devices);
-    enumerate_font_sizes(devices);
+    lists.devices = present_devices();
+    enumerate_fonts(lists.devices);
+    enumerate_font_sizes(lists.devices);
     read_greek_fonts();
 }
 
