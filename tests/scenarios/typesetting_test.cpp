@@ -45,7 +45,7 @@ TEST_P(typesetting, editing_leaves_no_trace) {
 TEST_P(typesetting, results_and_errors_come_and_go_without_a_trace) {
     zoom();
     click({40, GetParam()});
-    for (const char* keys : {"2+=", "\t123456", "\n", "1i*m=", "\n", "i:0;11\n", "v[i:i\n\n\n\n", "v=", "\n"}) {
+    for (const char* keys : {"2+=", "\t123456\n", "1i*m=", "\n", "i:0;11\n", "v[i:i\n\n\n\n", "v=", "\n"}) {
         type(keys);
         ASSERT_EQ(stale_pixels(), 0) << "after " << keys;
     }

@@ -27,22 +27,23 @@ constexpr int curve_steps = 24;
 
 // Outlines in the unit square.
 constexpr auto sigma_outline = std::to_array<fine_point>({
-    {0, 0},        {0.91, 0},     {1, 0.21},    {0.96, 0.21}, {0.9, 0.115}, {0.8, 0.065}, {0.66, 0.05},
-    {0.2, 0.05},   {0.57, 0.485}, {0.16, 0.91}, {0.68, 0.91}, {0.82, 0.89}, {0.91, 0.84}, {0.96, 0.76},
-    {1, 0.76},     {0.91, 1},     {0, 1},       {0, 0.975},   {0.42, 0.535}, {0, 0.025},
+    {0, 0},      {0.91, 0},     {1, 0.21},    {0.96, 0.21}, {0.9, 0.115},  {0.8, 0.065}, {0.66, 0.05},
+    {0.2, 0.05}, {0.57, 0.485}, {0.16, 0.91}, {0.68, 0.91}, {0.82, 0.89},  {0.91, 0.84}, {0.96, 0.76},
+    {1, 0.76},   {0.91, 1},     {0, 1},       {0, 0.975},   {0.42, 0.535}, {0, 0.025},
 });
 
 constexpr auto pi_outline = std::to_array<fine_point>({
-    {0, 0},        {1, 0},       {1, 0.04},    {0.91, 0.055}, {0.875, 0.1}, {0.875, 0.9}, {0.91, 0.945},
-    {1, 0.96},     {1, 1},       {0.62, 1},    {0.62, 0.96},  {0.71, 0.945}, {0.75, 0.9},  {0.75, 0.05},
-    {0.25, 0.05},  {0.25, 0.9},  {0.29, 0.945}, {0.38, 0.96}, {0.38, 1},    {0, 1},       {0, 0.96},
-    {0.09, 0.945}, {0.125, 0.9}, {0.125, 0.1}, {0.09, 0.055}, {0, 0.04},
+    {0, 0},        {1, 0},       {1, 0.04},     {0.91, 0.055}, {0.875, 0.1},  {0.875, 0.9}, {0.91, 0.945},
+    {1, 0.96},     {1, 1},       {0.62, 1},     {0.62, 0.96},  {0.71, 0.945}, {0.75, 0.9},  {0.75, 0.05},
+    {0.25, 0.05},  {0.25, 0.9},  {0.29, 0.945}, {0.38, 0.96},  {0.38, 1},     {0, 1},       {0, 0.96},
+    {0.09, 0.945}, {0.125, 0.9}, {0.125, 0.1},  {0.09, 0.055}, {0, 0.04},
 });
 
 void fill_box_with(std::span<const fine_point> unit_outline, const box& area) {
     std::vector<fine_point> outline;
     for (const fine_point& point : unit_outline)
-        outline.push_back({area.left + point.x * (area.right - area.left), area.top + point.y * (area.bottom - area.top)});
+        outline.push_back(
+            {area.left + point.x * (area.right - area.left), area.top + point.y * (area.bottom - area.top)});
     fill_outline(outline);
 }
 
@@ -139,7 +140,7 @@ void draw_radical(const box& area, int operand_left, const glyph_metrics& font) 
                            stroke_point{{foot.x - 0.35 * unit, foot.y - 1.2 * unit}, thick * unit},
                            stroke_point{foot, thin * unit}});
     fill_stroke(foot, corner, medium * unit);
-    draw_horizontal_rule(bar_row, operand_left - 1, area.right, font);
+    draw_horizontal_rule(bar_row, operand_left - 1, area.right - 1, font);
 }
 
 void draw_vector_arrow(const box& area, const glyph_metrics& font) {

@@ -62,7 +62,7 @@ void draw_limit(const node_context& at) {
     draw_text_at(at.node.layout_box.anchor_row, middle - text_width("lim") / 2, "lim");
     draw_arrow(between(*parts.variable, *parts.point, at.font));
 
-    const sign_place side{point.anchor_row - at.font.height / 4, point.right + at.font.units(5), at.font};
+    const sign_place side{point.anchor_row - at.font.height / 3, point.right + at.font.units(5), at.font};
     if (at.node.is(node_kind::limitplus))
         draw_plus_sign(side);
     else if (at.node.is(node_kind::limitmin))

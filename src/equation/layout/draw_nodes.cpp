@@ -50,8 +50,8 @@ void draw_placeholder(const node_context& at) {
     const box& place = at.node.layout_box;
     const int inset = std::max(box_width(place) / 4, 1);
     if (placeholder_is_shown(at.node))
-        fill_block({place.anchor_row - at.font.height / 2 + 1, place.left + inset, place.anchor_row,
-                    place.right + 1 - inset});
+        fill_block(
+            {place.anchor_row - at.font.height / 2 + 1, place.left + inset, place.anchor_row, place.right + 1 - inset});
 }
 
 // Two corners under an axis limit say that the plot chose it itself.
@@ -231,7 +231,7 @@ void draw_node(const node_context& at) {
     case node_kind::ovalue: return draw_units_dot(at);
     case node_kind::range: return draw_centred_text(at, "..");
     case node_kind::sequence: return draw_comma(at);
-    case node_kind::divide: return draw_axis_rule(area.anchor_row, area.left, area.right, at.font);
+    case node_kind::divide: return draw_axis_rule(area.anchor_row, area.left + 1, area.right - 1, at.font);
     case node_kind::parens:
     case node_kind::lparen: return draw_group(at, at.node.kind == node_kind::closed_parens);
     case node_kind::bracket: return draw_number_bracket(at);
@@ -240,7 +240,8 @@ void draw_node(const node_context& at) {
     case node_kind::sigmasum: return draw_vector_sum(at);
     case node_kind::uminus: return draw_negation(at);
     case node_kind::factorial: return draw_sign_text_at(area.anchor_row, area.right + 1 - text_width("!"), "!");
-    case node_kind::conjugate: return draw_horizontal_rule(area.top + at.font.height / 3, area.left, area.right, at.font);
+    case node_kind::conjugate:
+        return draw_horizontal_rule(area.top + at.font.height / 3, area.left, area.right, at.font);
     case node_kind::vectorize: return draw_vector_arrow(area, at.font);
     case node_kind::transpose: return draw_transpose(at);
     case node_kind::matcol: return draw_column_brackets(at);

@@ -60,7 +60,7 @@ void layout_range_sum(const node_context& at) {
 
     const int width = std::max(sign.right, range.right);
     move_box(3 * at.font.height / 4 - range.top, (width - range.right) / 2, range);
-    move_box(0, width + at.font.width / 2, body);
+    move_box(0, width + 3 * at.font.width / 4, body);
     at.node.layout_box = box_round({sign, range, body});
 }
 

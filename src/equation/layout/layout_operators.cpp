@@ -103,9 +103,11 @@ void layout_fraction(const node_context& at) {
     box& numerator = left_box(at);
     box& denominator = right_box(at);
     stack_boxes_centred(numerator, denominator, at.font.height / 3);
-    move_box(-at.font.axis(), 1, numerator);
-    move_box(-at.font.axis(), 1, denominator);
-    at.node.layout_box = centred_box(numerator.top, denominator.bottom, std::max(numerator.right, denominator.right) + 1);
+    const int margin = at.font.units(2); // the bar overhangs, and keeps its distance from the signs beside it
+    move_box(-at.font.axis(), margin, numerator);
+    move_box(-at.font.axis(), margin, denominator);
+    const int right = std::max(numerator.right, denominator.right) + margin;
+    at.node.layout_box = centred_box(numerator.top, denominator.bottom, right);
 }
 
 void layout_power(const node_context& at) {
@@ -145,6 +147,7 @@ void layout_number_bracket(const node_context& at) {
 
 void layout_sqrt(const node_context& at) {
     layout_after_sign(at, at.font.units(prefix_sign_units) + 1, at.font.height / 2);
+    at.node.layout_box.right += at.font.units(2);
 }
 
 void layout_vector_sum(const node_context& at) {

@@ -30,8 +30,15 @@ struct name_parts {
     [[nodiscard]] int suffix_column() const { return name_text_width(main) + text_width(mark); }
 };
 
+// The imaginary unit is typed with a 1 before it, which shows only while its equation is edited.
+bool shows_as_imaginary_unit(const expr_node& name) {
+    return layout_state.inactive_drawing && (name.text == "1i" || name.text == "1j");
+}
+
 name_parts split_name(const expr_node& name) {
     const std::string_view text = name.text;
+    if (shows_as_imaginary_unit(name))
+        return {text.substr(1), {}, {}};
     if (!is_name_operand(&name))
         return {text, {}, {}};
     const std::size_t mark = std::min(text.find(subscript_mark), text.find(superscript_mark));
@@ -50,11 +57,6 @@ void draw_name_at(int row, int column, std::string_view text) {
     draw_name_text(text);
 }
 
-// The imaginary unit is typed with a 1 before it, which shows only while its equation is edited.
-bool shows_as_imaginary_unit(const expr_node& name) {
-    return layout_state.inactive_drawing && (name.text == "1i" || name.text == "1j");
-}
-
 } // namespace
 
 void layout_name_leaf(const node_context& at) {
@@ -71,10 +73,6 @@ void layout_name_leaf(const node_context& at) {
 void draw_name_leaf(const expr_node& name) {
     const font_scope own_font(name_font(&name));
     const box& place = name.layout_box;
-    if (shows_as_imaginary_unit(name)) {
-        draw_name_at(place.anchor_row, place.left, std::string_view(name.text).substr(1));
-        return;
-    }
     const name_parts parts = split_name(name);
     draw_name_at(place.anchor_row, place.left, parts.main);
     if (!parts.suffix.empty()) {

@@ -76,7 +76,8 @@ bool format_elements(result_layout& layout, const expr_node& part, const value_e
             if (eval_state.error_count != 0)
                 return false;
 
-            const text_size size = measure_number_text(layout.texts.emplace_back(element_text(z, format, is_single(layout))));
+            const text_size size =
+                measure_number_text(layout.texts.emplace_back(element_text(z, format, is_single(layout))));
             layout.column_widths[column] = std::max(layout.column_widths[column], size.width);
             layout.row_heights[row] = std::max(layout.row_heights[row], size.height);
         }
@@ -127,9 +128,13 @@ int matrix_top(const result_layout& layout, const glyph_metrics& font) {
     return -sum_of(layout.row_heights, rows_above_line) - (rows_above_line - 1) * row_gap(font) - font.ascent;
 }
 
-// A matrix has a character's width before each column, and one more before its closing parenthesis.
+// The same gap lies before each column, and before the closing parenthesis.
+int column_gap(const glyph_metrics& font) {
+    return 3 * font.width / 2;
+}
+
 int matrix_width(const result_layout& layout, const glyph_metrics& font) {
-    const int gaps = is_single(layout) ? 0 : (layout.columns + 1) * font.width + font.width / 2;
+    const int gaps = is_single(layout) ? 0 : (layout.columns + 1) * column_gap(font) + 1;
     return sum_of(layout.column_widths, layout.columns) + gaps;
 }
 
@@ -154,7 +159,7 @@ void draw_ellipsis(int baseline, int column, bool across, const glyph_metrics& f
 
 void draw_elements(const result_layout& layout, const box& matrix, const glyph_metrics& font) {
     auto text = layout.texts.begin();
-    int left = matrix.left + font.width;
+    int left = matrix.left + column_gap(font);
     for (int column = 0; column < layout.columns; ++column) {
         int top = matrix.top;
         for (int row = 0; row < layout.rows; ++row, ++text) {
@@ -165,7 +170,7 @@ void draw_elements(const result_layout& layout, const box& matrix, const glyph_m
                 draw_number_text(baseline, left, *text);
             top += layout.row_heights[row] + row_gap(font);
         }
-        left += layout.column_widths[column] + font.width;
+        left += layout.column_widths[column] + column_gap(font);
     }
 }
 

@@ -54,7 +54,14 @@ public:
     markup_pen(int baseline, int column, bool drawing) : baseline_(baseline), column_(column), drawing_(drawing) {}
 
     void write(std::string_view text) {
+        // An imaginary element brings a blank in place of its sign, which is not wanted after a sign or a gap.
+        if (text.starts_with("- ")) {
+            write_minus();
+            text.remove_prefix(2);
+        }
         while (!text.empty()) {
+            if (text.starts_with("  "))
+                text.remove_prefix(1);
             const std::size_t run = std::min(text.find_first_of(all_marks), text.size());
             if (run > 0)
                 write_run(text.substr(0, run));
