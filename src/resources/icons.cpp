@@ -143,7 +143,10 @@ constexpr icon_row icons[] = {
     {menu_id::font_bold, [] { return letter("B", true, false); }},
     {menu_id::font_italic, [] { return letter("I", false, true); }},
     {menu_id::font_underline, [] { return letter("U", false, false).stroke("M6 21 H18"); }},
-    {menu_id::font_normal, [] { return scripted(17, 17); }},
+    {menu_id::font_normal,
+     [] {
+         return icon().text(12, 16, "x", {.size = 21}).stroke("M4 18.5 H7 M17 18.5 H20 M10.5 18.5 H13.5", ink::accent);
+     }},
     {menu_id::font_subscript, [] { return scripted(16, 21); }},
     {menu_id::font_superscript, [] { return scripted(19, 11); }},
 };

@@ -89,6 +89,8 @@ void show_splash_window() {
 }
 
 void show_about_box() {
+    if (state.window != nullptr)
+        return;
     state = {platform::create_splash_window(splash_size, true, handle_splash_event), true};
     state.window->set_title("About Solvane");
     state.window->focus();

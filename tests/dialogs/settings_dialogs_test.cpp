@@ -1,5 +1,6 @@
 // The modal dialogs: what each refuses, and the command text that it gives.
 
+#include "core/regions/active_region.h"
 #include "dialogs/color_dialog.h"
 #include "dialogs/font_controls.h"
 #include "dialogs/insert_dialogs.h"
@@ -146,15 +147,18 @@ TEST_F(scratchpad, the_unit_system_can_be_changed) {
 }
 
 TEST_F(scratchpad, insert_unit_starts_on_the_dimension_of_the_result) {
-    type("2*km=\t");
+    type("2*km=");
+    const box& region = editing.active_region->bounds;
+    click({region.right - 2, region.anchor_row});
     on_dialog([](dialog_user& user) {
         EXPECT_THAT(user->text(insert_control::classes), ::testing::StrCaseEq("length"));
         EXPECT_EQ(user->text(insert_control::insert), "Insert");
+        user.choose(insert_control::units, "Centimeters [cm]");
         user.click(insert_control::insert);
     });
     press("Ctrl+U");
     type("\n");
-    EXPECT_EQ(shown_result(1), "2000*m");
+    EXPECT_EQ(shown_result(1), "2*10^5");
 }
 
 TEST_F(scratchpad, modify_font_tag_needs_names_and_posts_the_changes) {

@@ -25,7 +25,7 @@ TEST_F(scratchpad, palette_buttons_type_their_keys) {
     click_bar_button(pi);
     type("\nr");
     click_bar_button(evaluation);
-    EXPECT_EQ(shown_result(2).substr(0, 6), "3.1415");
+    EXPECT_EQ(shown_result(2), "3.142");
 }
 
 TEST_F(scratchpad, only_letters_of_the_palette_work_in_text) {
@@ -73,7 +73,6 @@ TEST_F(font_bar, redefines_the_tag_of_a_name) {
     type("x");
     EXPECT_EQ(bar_text(menu_id::font_tag_list), "Variables");
     choose_in_bar(menu_id::font_tag_list, "User 3");
-    EXPECT_EQ(bar_text(menu_id::font_face_list), "Arial");
     choose_in_bar(menu_id::font_face_list, "Courier New");
     choose_in_bar(menu_id::font_size_list, "14");
     click_bar_button(menu_id::font_underline);

@@ -1,13 +1,11 @@
 // The frame, its menus and its document windows, in the running program.
 
-#include "core/base/memory.h"
 #include "core/documents/document.h"
-#include "platform/files.h"
 #include "platform/window.h"
-#include "resources/command_texts.h"
 #include "shell/application.h"
 #include "shell/frame_queries.h"
 #include "shell/services.h"
+#include "shell/splash.h"
 #include "support/fixtures.h"
 #include "support/worksheet_view.h"
 
@@ -159,6 +157,7 @@ TEST_F(program, every_command_is_harmless_in_every_place) {
             type(typed);
             command(id);
             set_input_locked(false);
+            close_splash_window();
         }
         while (!captions().empty())
             command(menu_id::close);
