@@ -108,6 +108,8 @@ template <typename Creator>
 void dde_replace_region_content(region_record& region, Creator create_at) {
     const std::uint16_t label = get_region_label(&region);
     const box place = region.bounds;
+    if (eqn_region* equation = region.data.equation())
+        mark_dependent_regions(equation);
     delete_region_and_repaint(&region);
     create_at(place);
     if (region_record* created = find_region_by_label(region_id_counter_low(this_document), this_document))
@@ -126,10 +128,11 @@ void make_text_at(const box& place, std::string_view text) {
 }
 
 void replace_defined_value(eqn_region& definition, expr_node* value) {
-    mark_equation_changed(&definition, equation_top_expression(&definition)->right);
+    mark_equation_changed_again(&definition, equation_top_expression(&definition)->right);
     expr_node* old_value = equation_top_expression(&definition)->right;
     replace_operand_by_precedence(old_value, value);
     free_expr_subtree(old_value);
+    mark_dependent_regions(&definition);
 }
 
 bool poke_expression(region_record& region, std::string_view item, std::string_view data) {

@@ -5,6 +5,8 @@
 #include "core/base/number_text.h"
 #include "core/base/status_bar.h"
 #include "core/base/text.h"
+#include "core/tree/owned_tree.h"
+#include "core/tree/tree_walk.h"
 #include "equation/edit/equation_region.h"
 #include "eval/symbolic/expression_text.h"
 #include "exchange/clipboard.h"
@@ -89,6 +91,11 @@ expr_node* parse_text_table(std::string_view text, table_size size) {
     return parse_table_text_as_matrix(text, size);
 }
 
+// The placeholder that ends a matrix's chain of elements is none.
+bool is_missing_operand(const expr_node* node) {
+    return node->is(node_kind::null) && !(node_is(node->parent, node_kind::inarray) && node->parent->left == node);
+}
+
 // Reading may already have said why there is no tree.
 void insert_pasted_tree(expr_node* tree) {
     if (tree != nullptr)
@@ -152,9 +159,12 @@ bool is_pokeable_value_text(std::string_view text) {
 }
 
 expr_node* parse_poked_value(std::string_view text) {
-    if (const std::optional<table_size> size = text_table_size(text))
-        return parse_text_table(text, *size);
-    return is_value_text(text) ? parse_number_string(text) : nullptr;
+    const std::optional<table_size> size = text_table_size(text);
+    if (!size && !is_value_text(text))
+        return nullptr;
+    owned_tree value(size ? parse_text_table(text, *size) : parse_number_string(text));
+    // Nobody is there to fill in what a text such as "1+" leaves open.
+    return find_node(value.get(), is_missing_operand) == nullptr ? value.release() : nullptr;
 }
 
 std::string_view exponent_to_power_of_ten(std::string_view text, std::string& out) {

@@ -29,7 +29,7 @@ using testing::SizeIs;
 using testing::StartsWith;
 
 constexpr platform::point heading{16, 20};
-constexpr platform::point blank_space{300, 200};
+constexpr platform::point blank_space{300, 20}; // a section takes edits only down to its last region
 constexpr int regions_in_waves = 4;
 
 namespace search_id {
@@ -258,8 +258,7 @@ TEST_F(books, edits_of_a_read_only_book_go_to_the_users_own_folder) {
 }
 
 TEST_F(books, a_copy_never_replaces_a_section_or_leaves_the_books_folder) {
-    open_book_of({"a.menu", "..\\outside.swd"});
-    home().write("outside.swd", home().read("demo/start.swd"));
+    open_book_of({"a.menu", "../outside.swd"});
     annotate();
     command(menu_id::save_edited_section);
     EXPECT_THAT(take_boxes(), ElementsAre("Can't overwrite book section."));

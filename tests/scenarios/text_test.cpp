@@ -3,6 +3,7 @@
 #include "core/commands/command_queue.h"
 #include "core/documents/document.h"
 #include "core/regions/region_list.h"
+#include "graphics/fonts/installed_fonts.h"
 #include "platform/clipboard.h"
 #include "resources/menu_id.h"
 #include "support/fixtures.h"
@@ -110,7 +111,8 @@ TEST_F(text_regions, typing_goes_on_outside_greek_letters_and_infinity) {
     type("b");
     run(command_code::insert_infinity);
     type("c");
-    EXPECT_THAT(block().text, testing::MatchesRegex("\\{\\\\f[0-9]+ a\\}b\\{\\\\f[0-9]+ .\\}c"));
+    const std::string symbol = '{' + rtf_code_string(rtf_code::face, intern_face_name("Symbol"));
+    EXPECT_EQ(block().text, symbol + "a}b" + symbol + "\xA5}c");
 }
 
 TEST_F(text_regions, undo_removes_a_new_region_but_not_one_that_was_only_entered) {
