@@ -162,16 +162,18 @@ private:
     }
 
     [[nodiscard]] static platform::control traces_group() {
-        return group(
-            "Traces",
-            column({
-                list(trace_list_id).tall(6).with_headings({"Legend Label", "Symbol", "Line", "Color", "Trace type"}),
-                grid(6, {label("&Legend Label"), stretch(), label("&Symbol"), label("Li&ne"), label("&Color"),
-                         label("&Trace type"), edit(legend_id).wide(16).limit(max_legend_length),
-                         button(commit_legend_id, "&ok"), combo(symbol_id, entries_of(symbol_names)),
-                         combo(line_id, entries_of(line_names)), combo(color_id, entries_of(color_names)),
-                         combo(type_id, entries_of(type_names))}),
-            }));
+        return group("Traces",
+                     column({
+                         list(trace_list_id)
+                             .wide(74)
+                             .tall(6)
+                             .with_headings({"Legend Label", "Symbol", "Line", "Color", "Trace type"}),
+                         grid(6, {label("&Legend Label"), stretch(), label("&Symbol"), label("Li&ne"), label("&Color"),
+                                  label("&Trace type"), edit(legend_id).wide(16).limit(max_legend_length),
+                                  button(commit_legend_id, "&ok"), combo(symbol_id, entries_of(symbol_names)),
+                                  combo(line_id, entries_of(line_names)), combo(color_id, entries_of(color_names)),
+                                  combo(type_id, entries_of(type_names))}),
+                     }));
     }
 
     void fill() {

@@ -53,6 +53,11 @@ TEST(xy_axis, ticks_follow_the_data_and_the_format) {
         EXPECT_THAT(values_of(scale_xy_axis(data, format, 300).value().ticks), Pointwise(DoubleEq(), ticks));
 }
 
+TEST(xy_axis, has_two_numbers_at_least_between_typed_limits) {
+    EXPECT_THAT(values_of(scale_xy_axis(with_limits(data_between(0, 1), -3, 4), {}, 120)->ticks),
+                ElementsAre(-2, 0, 2, 4));
+}
+
 TEST(xy_axis, cannot_be_scaled_without_width_or_logarithms) {
     EXPECT_FALSE(scale_xy_axis(with_limits(data_between(0, 1), 2, 2), {}, 300));
     EXPECT_FALSE(scale_xy_axis(with_limits(data_between(0, 1), 1, 10), {.log_scale = true}, 300));

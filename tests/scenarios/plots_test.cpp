@@ -95,7 +95,6 @@ TEST_F(scratchpad, a_typed_plot_is_drawn_saved_and_read_back) {
 TEST_F(plots, follow_a_changed_definition) {
     open_plot("i");
     click(in_window(1, {static_cast<double>(equation_at(1)->box.right - 2), -3}));
-    press("End");
     type("0\n");
     EXPECT_EQ(mapping_at(2).y.upper, 100);
 }

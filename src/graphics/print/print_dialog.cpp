@@ -6,6 +6,7 @@
 #include "core/documents/document.h"
 #include "core/documents/view.h"
 #include "core/regions/active_region.h"
+#include "graphics/fonts/installed_fonts.h"
 #include "graphics/print/printer_setup.h"
 #include "platform/dialog.h"
 #include "platform/printer.h"
@@ -77,6 +78,7 @@ void set_up_printer(dialog& form) {
     if (const std::optional<platform::printer> chosen =
             platform::pick_printer(current ? *current : platform::printer{})) {
         select_printer(*chosen);
+        load_installed_fonts();
         show_printer(form);
         show_pages(form);
     }

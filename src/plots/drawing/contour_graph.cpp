@@ -28,17 +28,17 @@ plot_box box_within(const plot_box& area, const grfAxis& x, const grfAxis& y) {
     const auto with_tick = [](int number) {
         return number > 0 ? number + grfAxis::tick_length + grfAxis::number_gap : 0;
     };
-    const int overhang_x = (x.widest_number() + 1) / 2;
-    const int overhang_y = (y.tallest_number() + 1) / 2;
-    plot_box box{area.left + std::max(with_tick(y.widest_number()), overhang_x), area.top + overhang_y,
-                 area.right - overhang_x, area.bottom - std::max(with_tick(x.tallest_number()), overhang_y)};
+    const int overhang_x = (x.widest_axis_number() + 1) / 2;
+    const int overhang_y = (y.tallest_axis_number() + 1) / 2;
+    plot_box box{area.left + std::max(with_tick(y.widest_axis_number()), overhang_x), area.top + overhang_y,
+                 area.right - overhang_x, area.bottom - std::max(with_tick(x.tallest_axis_number()), overhang_y)};
     box = box.grown(-edge_gap);
     box.right = std::max(box.right, box.left + 1);
     box.bottom = std::max(box.bottom, box.top + 1);
     return box;
 }
 
-std::vector<plot_path> contour_to_pixels(std::vector<plot_path> paths, const plot_box& box) {
+std::vector<plot_path> contour_to_pixel(std::vector<plot_path> paths, const plot_box& box) {
     for (plot_path& path : paths) {
         for (plot_point& point : path)
             point = box.at(point.x, point.y);
@@ -52,7 +52,7 @@ void contour_draw_filled(plot_canvas& canvas, const plot_box& box, const std::ve
     const axis_range span{levels.front(), levels.back()};
     canvas.fill_box(box, shade_color(span.fraction(levels[1]), grey));
     for (std::size_t level = 1; level + 1 < lines.size(); ++level) {
-        canvas.fill_outlines(contour_to_pixels(contour_band_outlines(lines[level]), box),
+        canvas.fill_outlines(contour_to_pixel(contour_band_outlines(lines[level]), box),
                              shade_color(span.fraction(levels[level + 1]), grey));
     }
 }
@@ -62,20 +62,21 @@ class contour_labels {
 public:
     explicit contour_labels(const plot_box& box) : box_(box), spacing_(std::max(box.width(), box.height()) / 3.0) {}
 
-    void place(const plot_path& line, const graph_label& number) {
+    void contour_place_labels(const plot_path& line, const graph_label& number) {
         if (is_smaller_than(line, number))
             return;
         double run = spacing_;
         for (std::size_t i = 1; i < line.size(); ++i) {
             run += std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
-            if (run >= spacing_ && fits(line[i], number) && !blocked(number.centred_on(line[i]))) {
+            if (run >= spacing_ && contour_label_fits(line[i], number) &&
+                !contour_label_blocked(number.centred_on(line[i]))) {
                 labels_.push_back({number, number.centred_on(line[i])});
                 run = 0;
             }
         }
     }
 
-    void draw(plot_canvas& canvas) const {
+    void contour_draw_labels(plot_canvas& canvas) const {
         for (const placed_label& label : labels_) {
             canvas.fill_box({label.area.left - 1, label.area.top, label.area.right, label.area.bottom}, paper_color());
             label.number.draw(label.area);
@@ -96,13 +97,13 @@ private:
         });
     }
 
-    [[nodiscard]] bool fits(plot_point at, const graph_label& number) const {
+    [[nodiscard]] bool contour_label_fits(plot_point at, const graph_label& number) const {
         const plot_box inner{box_.left + number.width(), box_.top + 2 * number.height(), box_.right - number.width(),
                              box_.bottom - 2 * number.height()};
         return inner.contains(at);
     }
 
-    [[nodiscard]] bool blocked(const plot_box& area) const {
+    [[nodiscard]] bool contour_label_blocked(const plot_box& area) const {
         const plot_box wanted = area.grown(label_clearance);
         return std::ranges::any_of(labels_, [&wanted](const placed_label& label) {
             return wanted.left <= label.area.right && label.area.left <= wanted.right &&
@@ -126,15 +127,15 @@ void contour_draw_lines(plot_canvas& canvas, const plot_box& box, const std::vec
     for (std::size_t level = 0; level < lines.size(); ++level) {
         const graph_label number = graph_label::number(levels[level], precision);
         for (const std::vector<plot_path>* paths : {&lines[level].open, &lines[level].closed}) {
-            for (const plot_path& line : contour_to_pixels(*paths, box)) {
+            for (const plot_path& line : contour_to_pixel(*paths, box)) {
                 if (format.contour_lines)
                     canvas.path(line);
                 if (format.numbered_contours)
-                    labels.place(line, number);
+                    labels.contour_place_labels(line, number);
             }
         }
     }
-    labels.draw(canvas);
+    labels.contour_draw_labels(canvas);
 }
 
 // The lines of each level; of fewer when the user interrupts.
@@ -172,7 +173,7 @@ void contourGraph::draw() const {
     if (format.shading != plot_shading::white && !lines.empty())
         contour_draw_filled(canvas, box, map.levels(), lines, format.shading == plot_shading::gray);
     for (const grfAxis* axis : {&x_axis, &y_axis}) {
-        axis->draw_grid(canvas, box);
+        axis->display_grid(canvas, box);
         axis->draw_numbers(box, area);
     }
     contour_draw_lines(canvas, box, map.levels(), lines, format);

@@ -87,7 +87,7 @@ void grfGraph2D::draw(eqn_region* region) {
             request_region_repaint();
         } else {
             draw_contents({box, x_axis_->range(), y_axis_->range(), is_polar()});
-            draw_legend(box);
+            draw_trace_legend(box);
         }
     }
     draw_labels(box);
@@ -100,8 +100,8 @@ void grfGraph2D::draw_contents(const plot_mapping& mapping) const {
     const plot_box& box = mapping.box;
     const plot_box room{plot_->layout_box.left, box.top, plot_->layout_box.right, box.bottom};
     plot_canvas canvas;
-    x_axis_->draw_grid(canvas, box);
-    y_axis_->draw_grid(canvas, box);
+    x_axis_->display_grid(canvas, box);
+    y_axis_->display_grid(canvas, box);
     x_axis_->draw_numbers(box, room);
     y_axis_->draw_numbers(box, room);
     draw_markers(canvas, mapping);
@@ -121,12 +121,14 @@ void grfGraph2D::draw_markers(plot_canvas& canvas, const plot_mapping& mapping) 
     }
 }
 
-void grfGraph2D::draw_legend(const plot_box& box) const {
+void grfGraph2D::draw_trace_legend(const plot_box& box) const {
     const int legend_top = plot_->layout_box.bottom - title_height_below() - legend_height();
     const double left = box.left;
     plot_canvas canvas;
+    bool partner = false; // the second trace of a pair of error bars is drawn as the first
     for (int trace = 0; trace < trace_count(); ++trace) {
-        const trace_format& style = format_.traces[trace];
+        const trace_format& style = format_.traces[partner ? trace - 1 : trace];
+        partner = !partner && style.type == trace_type::error_bars;
         if (!nodes_.y.list->flags.hidden) {
             const solvane::box& item = plot_trace_item(nodes_.y.list, trace)->layout_box;
             const plot_point start{nodes_.y.list->layout_box.right + 3.0, item.anchor_row - 3.0};

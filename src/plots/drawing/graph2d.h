@@ -71,7 +71,7 @@ private:
     [[nodiscard]] expr_node* undrawable_list() const;
     void draw_contents(const plot_mapping& mapping) const;
     void draw_markers(plot_canvas& canvas, const plot_mapping& mapping) const;
-    void draw_legend(const plot_box& box) const;
+    void draw_trace_legend(const plot_box& box) const;
     void draw_labels(const plot_box& box) const;
     [[nodiscard]] int trace_count() const;
 

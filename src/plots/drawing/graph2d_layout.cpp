@@ -104,7 +104,7 @@ int grfGraph2D::y_numbers_width() const {
         return x_format().numbered ? 5 * font_.char_width : gap;
     if (!y_format().numbered)
         return 2 * gap;
-    const int widest = y_axis_ ? y_axis_->widest_number() : 0;
+    const int widest = y_axis_ ? y_axis_->widest_axis_number() : 0;
     return std::max(5 * font_.char_width, widest + grfAxis::number_gap + 2 * gap);
 }
 

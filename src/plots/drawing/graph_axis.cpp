@@ -13,6 +13,8 @@ namespace solvane {
 namespace {
 
 constexpr double full_turn = 2 * std::numbers::pi;
+constexpr double grid_strength = 0.35;
+constexpr double subdivision_strength = 0.17;
 
 double radius_of(const plot_box& box) {
     return box.width() / 2.0;
@@ -32,11 +34,11 @@ grfAxis::grfAxis(axis_kind kind, scaled_axis scale, const axis_style& style)
         numbers_.push_back(graph_label::number(tick.value, scale_.ticks.precision));
 }
 
-int grfAxis::widest_number() const {
+int grfAxis::widest_axis_number() const {
     return numbers_.empty() ? 0 : std::ranges::max_element(numbers_, {}, &graph_label::width)->width();
 }
 
-int grfAxis::tallest_number() const {
+int grfAxis::tallest_axis_number() const {
     return numbers_.empty() ? 0 : numbers_.front().height();
 }
 
@@ -50,10 +52,10 @@ double grfAxis::length(const plot_box& box) const {
     return full_turn * radius_of(box);
 }
 
-void grfAxis::draw_grid(plot_canvas& canvas, const plot_box& box) const {
+void grfAxis::display_grid(plot_canvas& canvas, const plot_box& box) const {
     if (style_.grid_lines) {
         draw_subdivisions(canvas, box);
-        canvas.set_pen(faint_color(style_.grid_color));
+        canvas.set_pen(mixed(paper_color(), plot_color(style_.grid_color), grid_strength));
         for (const axis_tick& tick : scale_.ticks.main)
             draw_grid_line(canvas, box, tick.fraction);
     }
@@ -71,7 +73,7 @@ void grfAxis::draw_subdivisions(plot_canvas& canvas, const plot_box& box) const 
         status_show_message(message::stretch_plot);
         return;
     }
-    canvas.set_pen(faint_color(color_index::green));
+    canvas.set_pen(mixed(paper_color(), plot_color(color_index::green), subdivision_strength));
     for (const double fraction : scale_.ticks.subdivisions)
         draw_grid_line(canvas, box, fraction);
 }
@@ -117,7 +119,7 @@ std::size_t grfAxis::label_step(const plot_box& box) const {
     if (ticks.size() < 2)
         return 1;
     const bool stacked = kind_ == axis_kind::vertical || kind_ == axis_kind::radial;
-    const double needed = (stacked ? tallest_number() : widest_number()) + number_gap;
+    const double needed = (stacked ? tallest_axis_number() : widest_axis_number()) + number_gap;
     const double spacing = std::max(std::abs(ticks[1].fraction - ticks[0].fraction) * length(box), 0.01);
     return static_cast<std::size_t>(std::ceil(needed / spacing));
 }
@@ -129,7 +131,7 @@ plot_box grfAxis::number_place(const graph_label& number, double fraction, const
     case axis_kind::vertical: return number.left_of(moved(box.at(0, fraction), -gap, 0));
     case axis_kind::radial:
         // Just inside its circle, so that the outermost stays clear of the rim and of the angle above it.
-        return number.right_of(moved(box.centre(), gap, number.height() / 2.0 + 2 - fraction * radius_of(box)));
+        return number.right_of(moved(box.centre(), gap, number.height() / 2.0 + gap - fraction * radius_of(box)));
     case axis_kind::angular: break;
     }
     const double angle = fraction * full_turn;

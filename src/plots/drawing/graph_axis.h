@@ -31,11 +31,11 @@ public:
     [[nodiscard]] int tick_count() const { return static_cast<int>(scale_.ticks.main.size()); }
 
     // 0 when the axis is not numbered.
-    [[nodiscard]] int widest_number() const;
-    [[nodiscard]] int tallest_number() const;
+    [[nodiscard]] int widest_axis_number() const;
+    [[nodiscard]] int tallest_axis_number() const;
 
     // The circle of a radial or an angular axis is the one inside the box.
-    void draw_grid(plot_canvas& canvas, const plot_box& box) const;
+    void display_grid(plot_canvas& canvas, const plot_box& box) const;
     // Leaves out as many as it must to keep them apart, and keeps them between the sides of `room`.
     void draw_numbers(const plot_box& box, const plot_box& room) const;
 

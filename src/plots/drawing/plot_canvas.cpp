@@ -11,15 +11,9 @@
 namespace solvane {
 namespace {
 
-constexpr double faint_strength = 0.3;
 constexpr double bright_ink_strength = 0.65;
 constexpr double dot_radius = 1.1;
 constexpr int full_intensity = 255;
-
-platform::color mixed(platform::color base, platform::color ink, double strength) {
-    const auto mix = [strength](int from, int to) { return static_cast<std::uint8_t>(std::lerp(from, to, strength)); };
-    return {mix(base.red, ink.red), mix(base.green, ink.green), mix(base.blue, ink.blue)};
-}
 
 platform::pen_style pen_style_of(line_style style) {
     switch (style) {
@@ -42,8 +36,9 @@ platform::color plot_color(color_index index) {
     return bright ? mixed(platform::black, color, bright_ink_strength) : color;
 }
 
-platform::color faint_color(color_index index) {
-    return mixed(paper_color(), plot_color(index), faint_strength);
+platform::color mixed(platform::color ground, platform::color ink, double strength) {
+    const auto mix = [strength](int from, int to) { return static_cast<std::uint8_t>(std::lerp(from, to, strength)); };
+    return {mix(ground.red, ink.red), mix(ground.green, ink.green), mix(ground.blue, ink.blue)};
 }
 
 platform::color paper_color() {
@@ -84,8 +79,8 @@ void plot_canvas::set_pen(platform::color color, line_style style) {
     pen_ = {color, 1, pen_style_of(style)};
 }
 
-void plot_canvas::use_fine_pen() {
-    pen_.width = 0;
+void plot_canvas::set_fine_pen(platform::color color) {
+    pen_ = {color, 0};
 }
 
 // Text and marks drawn meanwhile set the target's pen too, so it is chosen for every stroke.

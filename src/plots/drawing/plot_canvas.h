@@ -11,8 +11,8 @@ namespace solvane {
 // The colour in which the target shows an entry of the colour table.
 [[nodiscard]] platform::color plot_color(color_index index);
 
-// That colour faded toward the paper, for lines that must not compete with the data.
-[[nodiscard]] platform::color faint_color(color_index index);
+// The ink laid thinly over a ground, for lines that must not compete with the data: 0 is the ground, 1 the ink.
+[[nodiscard]] platform::color mixed(platform::color ground, platform::color ink, double strength);
 
 [[nodiscard]] platform::color paper_color();
 
@@ -25,8 +25,8 @@ public:
     plot_canvas();
 
     void set_pen(platform::color color, line_style style = line_style::solid);
-    // Makes the pen the thinnest that the target has, for meshes.
-    void use_fine_pen();
+    // Solid, and the thinnest that the target has.
+    void set_fine_pen(platform::color color);
     void clip(const plot_box& area, platform::clip_shape shape = platform::clip_shape::rectangle);
 
     // On whole pixels, so that it is sharp when level or upright.

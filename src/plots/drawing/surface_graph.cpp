@@ -13,10 +13,13 @@ namespace solvane {
 namespace {
 
 constexpr std::size_t cells_between_polls = 256;
+// Mesh lines are not at full strength, or a fine mesh would blacken the surface.
+constexpr double wire_strength = 0.72;
+constexpr double shaded_mesh_strength = 0.45;
 constexpr int height_axis_offset = 8; // from the corner of the surface that it stands by
 constexpr int height_axis_room = height_axis_offset + grfAxis::tick_length + grfAxis::number_gap;
 
-void draw_box_axes(plot_canvas& canvas, const surface_mesh& mesh, box_axes axes) {
+void view3d_draw_box(plot_canvas& canvas, const surface_mesh& mesh, box_axes axes) {
     const auto draw = [&](bool wanted, plot_point end, bool red) {
         canvas.set_pen(plot_color(red ? color_index::red : color_index::equation));
         if (wanted)
@@ -39,7 +42,8 @@ void draw_height_axis(plot_canvas& canvas, const height_axis& axis, const plot_b
     const double outward = axis.high.y <= axis.low.y ? -overlap : overlap;
     const auto draw_end = [&](const graph_label& number, double y, double shift) {
         canvas.rule({x - grfAxis::tick_length, y}, {x + grfAxis::tick_length, y});
-        const double left = std::min<double>(x + grfAxis::tick_length + 2, area.right - number.width() - 1);
+        const double left =
+            std::min<double>(x + grfAxis::tick_length + grfAxis::number_gap, area.right - number.width() - 1);
         number.draw(number.right_of({left, y + shift}));
     };
     draw_end(high, axis.high.y, outward);
@@ -51,33 +55,38 @@ bool draw_cells(plot_canvas& canvas, const surface_mesh& mesh, const surface_for
     const bool shaded = format.shading != plot_shading::white;
     const bool outlined = !(shaded && format.hide_lines);
     const platform::color paper = paper_color();
-    canvas.set_pen(plot_color(color_index::equation));
-    canvas.use_fine_pen();
+    const platform::color ink = plot_color(color_index::equation);
     std::size_t drawn = 0;
     for (const surface_cell& cell : mesh.cells) {
         const auto corners = std::span(cell.corners).first(static_cast<std::size_t>(mesh.corner_count));
-        if (shaded)
-            canvas.fill_tile(corners, shade_color(cell.shade, format.shading == plot_shading::gray));
-        else if (format.hide_lines)
-            canvas.fill_tile(corners, paper);
-        if (outlined)
+        const platform::color ground = shaded ? shade_color(cell.shade, format.shading == plot_shading::gray) : paper;
+        if (shaded || format.hide_lines)
+            canvas.fill_tile(corners, ground);
+        if (outlined) {
+            canvas.set_fine_pen(mixed(ground, ink, shaded ? shaded_mesh_strength : wire_strength));
             canvas.outline(corners);
+        }
         if (++drawn % cells_between_polls == 0 && poll_user_interrupt())
             return false;
     }
     return true;
 }
 
-void render_surface(const surface_mesh& mesh, const surface_format& format, const plot_box& area) {
+void draw_mesh(const surface_mesh& mesh, const surface_format& format, const plot_box& area) {
     plot_canvas canvas;
     canvas.clip(area);
     if (format.show_axes)
-        draw_box_axes(canvas, mesh, mesh.behind);
+        view3d_draw_box(canvas, mesh, mesh.behind);
     if (draw_cells(canvas, mesh, format) && format.show_axes) {
-        draw_box_axes(canvas, mesh, mesh.in_front);
+        view3d_draw_box(canvas, mesh, mesh.in_front);
         if (mesh.heights)
             draw_height_axis(canvas, *mesh.heights, area);
     }
+}
+
+void render_surface(const surface_mesh& mesh, const surface_format& format, const plot_box& area) {
+    draw_mesh(mesh, format, area);
+    plot_canvas canvas;
     canvas.set_pen(plot_color(color_index::equation));
     if (format.show_border)
         canvas.frame(area);

@@ -33,25 +33,25 @@ public:
         : heights_(heights), level_(level), crossed_along_x_(heights.rows, heights.cols),
           crossed_along_y_(heights.rows, heights.cols) {}
 
-    std::vector<plot_path> trace_border() {
+    std::vector<plot_path> contour_trace_border() {
         std::vector<plot_path> lines;
         for (int x = 0; x < heights_.rows - 1; ++x) {
-            start_line({x, 0}, bottom_side, lines);
-            start_line({x, heights_.cols - 2}, top_side, lines);
+            contour_start_line({x, 0}, bottom_side, lines);
+            contour_start_line({x, heights_.cols - 2}, top_side, lines);
         }
         for (int y = 0; y < heights_.cols - 1; ++y) {
-            start_line({0, y}, left_side, lines);
-            start_line({heights_.rows - 2, y}, right_side, lines);
+            contour_start_line({0, y}, left_side, lines);
+            contour_start_line({heights_.rows - 2, y}, right_side, lines);
         }
         return lines;
     }
 
     // After the border: every line that is left is closed, and crosses the bottom of some cell.
-    std::vector<plot_path> trace_interior() {
+    std::vector<plot_path> contour_trace_interior() {
         std::vector<plot_path> lines;
         for (int y = 1; y < heights_.cols - 1; ++y) {
             for (int x = 0; x < heights_.rows - 1; ++x)
-                start_line({x, y}, bottom_side, lines);
+                contour_start_line({x, y}, bottom_side, lines);
         }
         return lines;
     }
@@ -78,13 +78,13 @@ private:
         return {place(cell.x + 0.5, cell.y + 0.5), sum / cell_sides};
     }
 
-    [[nodiscard]] plot_point crossing(const grid_point& a, const grid_point& b) const {
+    [[nodiscard]] plot_point contour_edge_point(const grid_point& a, const grid_point& b) const {
         const double fraction = (level_ - a.height) / (b.height - a.height);
         return {std::lerp(a.place.x, b.place.x, fraction), std::lerp(a.place.y, b.place.y, fraction)};
     }
 
     [[nodiscard]] plot_point side_crossing(long_point cell, int side) const {
-        return crossing(corner(cell, side), corner(cell, turned(side, 1)));
+        return contour_edge_point(corner(cell, side), corner(cell, turned(side, 1)));
     }
 
     [[nodiscard]] bool in_grid(long_point cell) const {
@@ -101,12 +101,12 @@ private:
         return first;
     }
 
-    void start_line(long_point cell, int side, std::vector<plot_path>& lines) {
+    void contour_start_line(long_point cell, int side, std::vector<plot_path>& lines) {
         if (above(corner_height(cell, side)) != above(corner_height(cell, turned(side, 1))) && mark_side(cell, side))
-            lines.push_back(follow(cell, side));
+            lines.push_back(contour_follow(cell, side));
     }
 
-    plot_path follow(long_point cell, int entry) {
+    plot_path contour_follow(long_point cell, int entry) {
         plot_path line{side_crossing(cell, entry)};
         while (in_grid(cell)) {
             const int exit = cross_cell(cell, entry, line);
@@ -128,7 +128,7 @@ private:
         const int direction = across(entry) ? -1 : 1;
         int index = direction < 0 ? entry : turned(entry, 1);
         for (; across(index); index = turned(index, direction))
-            line.push_back(crossing(corner(cell, index), middle));
+            line.push_back(contour_edge_point(corner(cell, index), middle));
         const int exit = direction < 0 ? index : turned(index, -1);
         line.push_back(side_crossing(cell, exit));
         return exit;
@@ -190,25 +190,25 @@ std::vector<double> contour_user_levels(double minimum, double maximum, int cont
 contour_map::contour_map(const plot_matrix& matrix, bool automatic_levels, int contours)
     : rows_(matrix.rows), cols_(matrix.cols), minimum_(plot_matrix_min(matrix)), maximum_(plot_matrix_max(matrix)) {
     for (const double element : matrix.elements)
-        heights_.push_back(normalized(element));
+        heights_.push_back(contour_normalize(element));
     if (minimum_ == maximum_)
         return;
     levels_ = automatic_levels ? contour_auto_levels(minimum_, maximum_, contours)
                                : contour_user_levels(minimum_, maximum_, contours);
 }
 
-double contour_map::normalized(double value) const {
+double contour_map::contour_normalize(double value) const {
     return axis_range{minimum_, maximum_}.fraction(value);
 }
 
 contour_lines contour_map::trace(double level) const {
     // A little below the level, so that elements exactly on it lie clearly above and no line runs through a corner.
     constexpr double nudge = 1e-9;
-    const double height = normalized(level) - nudge;
+    const double height = contour_normalize(level) - nudge;
     contour_tracer tracer({heights_, rows_, cols_}, height);
     contour_lines lines;
-    lines.open = tracer.trace_border();
-    lines.closed = tracer.trace_interior();
+    lines.open = tracer.contour_trace_border();
+    lines.closed = tracer.contour_trace_interior();
     lines.origin_above = heights_.front() >= height;
     return lines;
 }

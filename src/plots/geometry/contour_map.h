@@ -34,7 +34,7 @@ public:
     [[nodiscard]] contour_lines trace(double level) const;
 
 private:
-    [[nodiscard]] double normalized(double value) const;
+    [[nodiscard]] double contour_normalize(double value) const;
 
     int rows_;
     int cols_;

@@ -44,6 +44,16 @@ std::optional<scaled_axis> log_axis(const plot_axis_data& data, const axis_range
     return scaled_axis{range, ticks_by_decade(range)};
 }
 
+// One number alone gives no scale. That can be all there is between typed limits, and the step is then made finer.
+axis_ticks readable_ticks(const axis_range& range, double step) {
+    axis_ticks ticks = ticks_by_step(range, step);
+    for (int attempt = 0; attempt < 3 && ticks.main.size() < 2; ++attempt) {
+        step = axis_nice_step(std::abs(step) / 2, true);
+        ticks = ticks_by_step(range, step);
+    }
+    return ticks;
+}
+
 // A round radius beyond this one, so that the outermost point never lies on the frame.
 double outer_radius(double radius) {
     const double snapped = axis_scale_compute(0, radius, radial_intervals).upper;
@@ -66,7 +76,7 @@ std::optional<scaled_axis> scale_xy_axis(const plot_axis_data& data, const axis_
         range = chosen_limits(data, {snapped.lower, snapped.upper});
     if (format.grid_intervals > 0)
         return scaled_axis{range, ticks_by_intervals(range, format.grid_intervals)};
-    return scaled_axis{range, ticks_by_step(range, snapped.step)};
+    return scaled_axis{range, readable_ticks(range, snapped.step)};
 }
 
 std::optional<scaled_axis> scale_radial_axis(const plot_axis_data& data, const axis_format& format) {
