@@ -13,7 +13,9 @@
 #include "core/regions/region_kind.h"
 #include "core/regions/region_list.h"
 #include "core/regions/selection.h"
+#include "core/tree/eqn_region.h"
 #include "equation/edit/editor_state.h"
+#include "eval/recalc/recalculation.h"
 #include "graphics/draw/draw_marks.h"
 #include "graphics/print/page_layout.h"
 #include "graphics/print/printer_setup.h"
@@ -55,6 +57,16 @@ void paint_region_in_place(region_record& region, bool outline, bool only_if_sta
     rcbl_seek(this_document, &region);
     set_origin_for_box(region.bounds);
     paint_region(region, outline, only_if_stale);
+}
+
+// An equation that is drawn has all above it calculated first. Asking once for the last of many
+// saves a walk through the document for each.
+void calculate_before_painting(const std::vector<region_record*>& regions) {
+    const auto last = std::find_if(regions.rbegin(), regions.rend(), [](const region_record* region) {
+        return region->data.equation() != nullptr && region->data.equation()->flags.needs_recalc;
+    });
+    if (last != regions.rend())
+        recalculate_document_from((*last)->data.equation());
 }
 
 // A hard page break is a line across the window, wherever its box is.
@@ -209,6 +221,7 @@ bool repaint_marked_regions() {
     const saved_list_cursor cursor(this_document);
     const saved_draw_origin origin;
     const std::vector<region_record*> regions = marked_regions();
+    calculate_before_painting(regions);
     for (region_record* region : regions)
         paint_region_in_place(*region, false, false);
     return !regions.empty();
