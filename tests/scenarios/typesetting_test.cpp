@@ -3,6 +3,7 @@
 #include "core/documents/region_images.h"
 #include "core/documents/repaint.h"
 #include "graphics/draw/draw_marks.h"
+#include "graphics/draw/draw_outlines.h"
 #include "support/fixtures.h"
 #include "support/specimens.h"
 
@@ -57,6 +58,15 @@ TEST_P(typesetting, a_sheet_with_every_kind_of_node_is_painted_the_same_every_ti
     EXPECT_THAT(take_boxes(), testing::IsEmpty());
     refresh_document_view();
     EXPECT_EQ(stale_pixels(), 0);
+}
+
+TEST_P(typesetting, no_rule_falls_between_the_pixels) {
+    zoom();
+    for (int row = 40; row < 48; ++row) {
+        const platform::image before = document_image();
+        fill_block({row, 40, row + 1, 80}, make_color_value(row, 0, 0));
+        EXPECT_NE(document_image(), before) << row;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(zoomed, typesetting, testing::Values(75, 100, 200), testing::PrintToStringParamName());

@@ -3,23 +3,18 @@
 
 #include "equation/layout/glyphs.h"
 #include "equation/results/table_model.h"
+#include "graphics/draw/draw_outlines.h"
 #include "graphics/draw/draw_text.h"
-#include "graphics/draw/target.h"
 
 namespace solvane {
 
 namespace {
 
-constexpr platform::color header_fill{192, 192, 192};
-constexpr platform::color grid_line{128, 128, 128};
-constexpr platform::color header_line = platform::black;
+constexpr color_value header_fill = make_color_value(192, 192, 192);
+constexpr color_value grid_line = make_color_value(128, 128, 128);
+constexpr color_value header_line = make_color_value(0, 0, 0);
 
 constexpr int text_indent = 3;
-
-void fill_with(platform::color color, const draw_rect& area) {
-    if (graphics_wanted())
-        select_draw_target().fill_rect(at_origin(area), {color});
-}
 
 // The lines that part the cells lie just outside them.
 int line_above(const spdsht_model& model, int row) {
@@ -39,17 +34,17 @@ void draw_lines(const spdsht_model& model) {
 
     for (int row = 1; row <= model.visible.row; ++row) {
         const int y = line_above(model, row);
-        fill_with(header_line, {y, 0, y + 1, band_right});
-        fill_with(grid_line, {y, band_right, y + 1, right});
+        fill_block({y, 0, y + 1, band_right}, header_line);
+        fill_block({y, band_right, y + 1, right}, grid_line);
     }
     for (int column = 0; column <= model.visible.column; ++column) {
         const int x = line_before(model, column);
-        fill_with(header_line, {0, x, band_bottom, x + 1});
-        fill_with(grid_line, {band_bottom, x, bottom, x + 1});
+        fill_block({0, x, band_bottom, x + 1}, header_line);
+        fill_block({band_bottom, x, bottom, x + 1}, grid_line);
     }
-    fill_with(header_line, {0, 0, 1, right});
-    fill_with(header_line, {band_bottom, 0, band_bottom + 1, right});
-    fill_with(header_line, {0, 0, bottom, 1});
+    fill_block({0, 0, 1, right}, header_line);
+    fill_block({band_bottom, 0, band_bottom + 1, right}, header_line);
+    fill_block({0, 0, bottom, 1}, header_line);
 }
 
 void draw_header(std::string_view number, int baseline, int left, int right) {
@@ -63,8 +58,8 @@ int baseline_of_row(const spdsht_model& model, int row) {
 void draw_headers(const spdsht_model& model) {
     const int band_right = line_before(model, 0);
     const int band_bottom = line_above(model, 0);
-    fill_with(header_fill, {0, 0, band_bottom, model.grid_size.width});
-    fill_with(header_fill, {0, 0, model.grid_size.height, band_right});
+    fill_block({0, 0, band_bottom, model.grid_size.width}, header_fill);
+    fill_block({0, 0, model.grid_size.height, band_right}, header_fill);
 
     for (int column = 0; column < model.visible.column; ++column) {
         draw_header(model.column_header(column), band_bottom - font_descent(), line_before(model, column),

@@ -52,8 +52,21 @@ void fill_disc(fine_point centre, double radius) {
 }
 
 void fill_block(const draw_rect& area) {
-    if (graphics_wanted())
-        select_draw_target().fill_rect(at_origin(area), {current_platform_color()});
+    fill_block(area, get_color(draw_state.current_color));
+}
+
+// A thin rectangle can fall between the pixels of a zoomed view, whereas a line always shows, and evenly thick.
+void fill_block(const draw_rect& area, color_value color) {
+    const platform::rect block = at_origin(area);
+    if (!graphics_wanted() || block.empty())
+        return;
+    const platform::color ink = platform::color::from_packed(color);
+    if (block.height() == 1)
+        target_with({ink}).line({block.left, block.top}, {block.right, block.top});
+    else if (block.width() == 1)
+        target_with({ink}).line({block.left, block.top}, {block.left, block.bottom});
+    else
+        select_draw_target().fill_rect(block, {ink});
 }
 
 } // namespace solvane

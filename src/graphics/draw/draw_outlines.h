@@ -30,5 +30,6 @@ void fill_disc(fine_point centre, double radius);
 
 // A rule or a block: whole pixels, never smoothed.
 void fill_block(const draw_rect& area);
+void fill_block(const draw_rect& area, color_value color);
 
 } // namespace solvane
