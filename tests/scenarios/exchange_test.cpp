@@ -16,6 +16,7 @@
 #include "resources/menu_id.h"
 #include "support/demo_book.h"
 #include "support/fixtures.h"
+#include "support/run_tool.h"
 
 namespace solvane::test {
 namespace {
@@ -64,11 +65,13 @@ TEST_F(pasted_numbers, a_table_of_more_than_400_cells_is_refused) {
 
 // ---- DDE
 
+constexpr std::string_view sheet_text = ".SLVN 303020000 1 74 2 0\n.EQN 2 1 1 0\n{0:a}NAME:3\x11\n"
+                                        ".EQN 3 0 2 0\n{0:a}NAME={0}?_n_u_l_l_\x11\n";
+
 class dde : public program {
 protected:
     dde() {
-        open_worksheet(".SLVN 303020000 1 74 2 0\n.EQN 2 1 1 0\n{0:a}NAME:3\x11\n"
-                       ".EQN 3 0 2 0\n{0:a}NAME={0}?_n_u_l_l_\x11\n");
+        open_worksheet(sheet_text);
         slot_ = current_document();
     }
 
@@ -164,6 +167,20 @@ TEST_F(dde, a_section_is_opened_and_never_overwritten) {
     EXPECT_FALSE(run_dde_execute("[Saveas(\"" + section + "\")]"));
     EXPECT_THAT(home().read("demo/waves.swu"), StartsWith(".SWDCOMPRESSION"));
     EXPECT_EQ(home().read("demo/waves.swd"), original);
+}
+
+TEST(dde_bus, an_outside_client_drives_the_program) {
+    const temporary_folder home;
+    home.write("sheet.swd", sheet_text);
+    home.write("slow.swd", ".SLVN 303020000 1 74 3 0\n.EQN 2 1 1 0\nn:2\x11\n.EQN 3 0 2 0\ni:1;n\x11\n"
+                           ".EQN 3 0 3 0\nj:1;n\x11\n.EQN 3 0 4 0\nk:1;n\x11\n"
+                           ".EQN 6 0 5 0\n(i$(j$(k$(i*j*k))))={0}?_n_u_l_l_\x11\n");
+    write_demo_book(home);
+    EXPECT_EQ(run_tool("dbus-run-session -- " SOLVANE_SOURCE_DIR "/tests/scenarios/dde_bus.sh " SOLVANE_BIN_DIR
+                       "/slvn " +
+                       home.path()),
+              "(['System', 'Open'],)\n('3',)\nRefused\nRefused\nRefused\n()\n('12',)\nRefused\n"
+              "()\n()\ndemo/start.swu\n()\nBusy\n");
 }
 
 // ---- Objects

@@ -7,6 +7,7 @@
 #include "platform/clipboard.h"
 #include "resources/menu_id.h"
 #include "support/fixtures.h"
+#include "support/run_tool.h"
 #include "text/coded_text.h"
 #include "text/spell_dialog.h"
 #include "text/text_block.h"
@@ -193,6 +194,18 @@ TEST_F(text_regions, rtf_that_is_cut_short_is_pasted_and_saved_whole) {
           R"({\rtf1{\fonttbl{\f-1\fnil X;}{\f0\fnil{\*\panose 02}Arial;}}\f9 caf\'e9 \'7b)");
     open_worksheet(saved_text(), "again.swd");
     EXPECT_EQ(visible_characters(block().text), "caf\xE9 {");
+}
+
+TEST_F(text_regions, styles_survive_the_way_from_pandoc_and_back) {
+    const std::string markdown = "Some **bold**, *italic* and [underlined]{.underline} words.\n";
+    paste(clipboard_format::rich_text, run_tool("pandoc -s -t rtf " + home().write("in.md", markdown)));
+    const box place = block().region->bounds;
+    leave();
+    click({place.left + 2, place.anchor_row - 2});
+    press("Home Shift+End");
+    command(menu_id::copy);
+    const std::string rtf = platform::clipboard_data(clipboard_format::rich_text).value_or("");
+    EXPECT_EQ(run_tool("pandoc -f rtf -t markdown " + home().write("out.rtf", rtf)), markdown);
 }
 
 TEST_F(text_regions, a_paste_replaces_the_selection_and_keeps_its_codes_to_itself) {

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# dde_bus.sh PROGRAM HOME: under dbus-run-session, drives the program with gdbus and prints one line for each answer.
+# HOME holds sheet.swd, slow.swd and the demonstration book.
+program=$1
+export HOME=$2 XDG_CONFIG_HOME=$2/.config XDG_RUNTIME_DIR=$2 QT_QPA_PLATFORM=offscreen
+cd "$HOME" || exit
+
+"$program" >log 2>&1 &
+server=$!
+trap 'kill $server' EXIT
+gdbus wait --session --timeout 30 org.solvane.dirorad
+
+dde() {
+    gdbus call --session --dest org.solvane.dirorad --object-path /org/solvane/dirorad \
+        --method "org.solvane.DDE.$1" "${@:2}" 2>&1 | sed 's/.*DDE\.Error\.\([A-Za-z]*\).*/\1/'
+}
+
+dde Topics
+dde Request "$HOME/sheet.swd" a
+dde Request "$HOME/sheet.swd" b
+dde Request "$HOME/missing.swd" a
+dde Request System a
+dde Poke "$HOME/sheet.swd" a "'1 2'"
+dde Request "$HOME/sheet.swd" '<label>2'
+dde Execute System "'[Print]'"
+
+# Every client has left the bus, so closing asks nothing; with no display a question would be answered with No.
+dde Execute System "'[Close()]'"
+
+# A second copy hands its book over and ends; only the book window saves an edited copy.
+"$program" demo.hbk
+dde Execute System "'[Save()]'"
+ls demo/*.swu
+
+# The poke starts a calculation that outlasts this script.
+dde Connect "$HOME/slow.swd"
+dde Poke "$HOME/slow.swd" n "'8000'" >/dev/null &
+for _ in $(seq 100); do
+    [ "$(dde Request "$HOME/slow.swd" n)" = Busy ] && echo Busy && break
+    sleep 0.1
+done
