@@ -66,6 +66,7 @@ void size_window(std::string_view text) {
     const document_scope scope(doc);
     set_doc_window_rect(doc, 0, 0, std::clamp(height, 0, largest_window_side),
                         std::clamp(width, 0, largest_window_side));
+    update_scroll_bars(doc);
     ++editing.cursor_moved_count;
 }
 

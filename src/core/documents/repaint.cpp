@@ -102,15 +102,24 @@ void draw_page_lines(const box& area) {
 void draw_margin_line(void (*draw)(int, int, int, int), int column) {
     if (column <= view_left() || column >= view_right())
         return;
-    const box& window = document_at().window_box;
     const int x = column + view_col_offset(this_document);
-    draw(window.top, x, window.bottom + 1, x);
+    draw(0, x, document_at().window_box.bottom + 1, x);
 }
 
 void draw_margin_lines() {
     set_line_style(line_style::solid);
     draw_margin_line(draw_styled_line, page_get_right_edge(this_document));
     draw_margin_line(draw_dotted_line, printable_width(0));
+}
+
+// All of them, since regions are painted whole and may cover a line outside the area in question.
+void draw_page_and_margin_lines() {
+    if (!painting_the_window())
+        return;
+    set_draw_color(color_index::olive);
+    draw_page_lines(document_at().visible_box);
+    draw_margin_lines();
+    set_draw_color(color_index::equation);
 }
 
 void paint_area(const box& area, which_regions which, bool only_if_stale) {
@@ -122,12 +131,7 @@ void paint_area(const box& area, which_regions which, bool only_if_stale) {
                 paint_region_in_place(region, document_at().outlines, only_if_stale);
         }
     }
-    if (painting_the_window()) {
-        set_draw_color(color_index::olive);
-        draw_page_lines(area);
-        draw_margin_lines();
-        set_draw_color(color_index::equation);
-    }
+    draw_page_and_margin_lines();
     update_caret_position(this_document);
 }
 
@@ -247,6 +251,7 @@ void unhighlight_selected_regions() {
         return;
     for (const region_record* region : marked_regions())
         draw_frame(erase_frame, *region);
+    draw_page_and_margin_lines();
 }
 
 void draw_anchor_dot(const region_record& region) {

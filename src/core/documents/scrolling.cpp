@@ -148,11 +148,12 @@ void goto_page(int page) {
 }
 
 void scroll_document_window(int rows, int columns) {
-    // At other zooms a document unit is no whole number of pixels, and moved pixels would leave seams.
+    // Moved pixels join up with new ones only at full size, and only in steps that dotted lines repeat in.
+    const bool seamless = doc_zoom(this_document) == normal_zoom && on_grid({rows, columns});
     const bool keeps_some =
         std::abs(rows) < view_height(this_document) && std::abs(columns) < view_width(this_document);
     platform::window* window = document_window(this_document);
-    if (window == nullptr || !keeps_some || doc_zoom(this_document) != normal_zoom) {
+    if (window == nullptr || !seamless || !keeps_some) {
         refresh_document_view();
         return;
     }
@@ -174,8 +175,11 @@ void set_document_scroll_pos(int total, int position, bool vertical) {
     int thumb = 0;
     if (position > 0)
         thumb = position >= total ? book_scroll_range : position * book_scroll_range / total;
-    window->edge_scroll_bar(vertical ? platform::orientation::vertical : platform::orientation::horizontal)
-        .set_position(thumb);
+    const int shown = vertical ? view_height(this_document) : view_width(this_document);
+    platform::scroll_bar& bar =
+        window->edge_scroll_bar(vertical ? platform::orientation::vertical : platform::orientation::horizontal);
+    bar.set_range(0, book_scroll_range, std::min(shown * book_scroll_range / std::max(total, 1), book_scroll_range));
+    bar.set_position(thumb);
 }
 
 } // namespace solvane
