@@ -11,5 +11,6 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     const int status = solvane::run_application();
     solvane::shut_down_application();
+    solvane::platform::stop_application();
     return status;
 }

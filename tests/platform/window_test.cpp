@@ -60,6 +60,16 @@ TEST_F(windows, scrolling_moves_the_pixels_and_what_is_still_unpainted) {
     EXPECT_EQ(take<paint_event>().at(0).area, (rect{0, 80, 15, 110}));
 }
 
+TEST_F(windows, a_dotted_rule_drawn_again_after_scrolling_hits_the_same_dots) {
+    surface& canvas = document->canvas();
+    canvas.state.pen.style = pen_style::dot;
+    canvas.line({5, 0}, {5, 200});
+    document->scroll(0, -3, {0, 0, 300, 200});
+    const image scrolled = canvas.capture({0, 0, 10, 100});
+    canvas.line({5, 0}, {5, 200});
+    EXPECT_EQ(canvas.capture({0, 0, 10, 100}), scrolled);
+}
+
 TEST_F(windows, closing_the_active_window_activates_the_one_behind) {
     std::unique_ptr<window> second = create_document();
     second->set_state(window_state::maximized);

@@ -8,7 +8,9 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numeric>
 
 namespace solvane::platform::qt {
 
@@ -52,6 +54,11 @@ double ratio(int numerator, int denominator) {
 
 double within_reach(double dots) {
     return std::isnan(dots) ? 0 : std::clamp(dots, -farthest_dot, farthest_dot);
+}
+
+// The last place, not beyond `at`, where a pattern starts again.
+double repeat_before(double at, double origin, double period) {
+    return origin + std::floor((at - origin) / period) * period;
 }
 
 bool has_only_rules(std::span<const point> points) {
@@ -406,8 +413,9 @@ void painter_surface::rule(QPainter& painter, QPointF from, QPointF to) {
         paint(first, last);
         return;
     }
-    // Dashes are counted from the surface's edge, so that a rule drawn in pieces has no seams.
-    double at = 0;
+    // Dashes are counted from one origin, so that a rule drawn in pieces has no seams.
+    const double period = std::accumulate(pattern.begin(), pattern.end(), 0.0) * nib;
+    double at = repeat_before(first, horizontal ? pattern_origin_.x() : pattern_origin_.y(), period);
     for (qsizetype i = 0; at < last; i = (i + 2) % pattern.size()) {
         paint(std::max(at, first), std::min(at + pattern[i] * nib, last));
         at += (pattern[i] + pattern[i + 1]) * nib;
@@ -448,8 +456,8 @@ void painter_surface::hatch(QPainter& painter, const QPainterPath& shape) {
     const brush_style style = state.brush.style;
     const double step = hatch_spacing * density_;
     const QRectF area = shape.boundingRect() & all_dots();
-    const double left = std::floor(area.left() / step) * step;
-    const double top = std::floor(area.top() / step) * step;
+    const double left = repeat_before(area.left(), pattern_origin_.x(), step);
+    const double top = repeat_before(area.top(), pattern_origin_.y(), step);
     const double height = std::ceil((area.bottom() - top) / step) * step;
     QList<QLineF> lines;
     for (double y = top; y < area.bottom(); y += step) {

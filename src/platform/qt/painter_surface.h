@@ -44,6 +44,8 @@ protected:
     // The painter is a new one, and lacks the clipping.
     void painter_changed() { clips_applied_ = false; }
     void set_density(double density) { density_ = density; }
+    // Dashes and hatches move with scrolled pixels, so that drawing one again hits the same dots.
+    void shift_patterns(QPointF dots) { pattern_origin_ += dots; }
     void reset_state();
 
 private:
@@ -81,6 +83,7 @@ private:
 
     medium medium_;
     double density_;
+    QPointF pattern_origin_;
     std::vector<clip_area> clips_;
     std::vector<std::size_t> saved_clip_counts_;
     bool clips_applied_ = false;

@@ -68,6 +68,7 @@ void raster_surface::move_pixels(const rect& area, int dx, int dy) {
     if (pixels_.isNull())
         return;
     const QRect dots = dots_of(area);
+    shift_patterns(QPoint(dx, dy) * density());
     const QImage moved = pixels_.copy(dots);
     QPainter painter(&pixels_);
     painter.setClipRect(dots);

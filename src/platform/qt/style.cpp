@@ -2,6 +2,8 @@
 // that can be pointed at, so that the status bar can say why they are grey.
 #include "platform/qt/style.h"
 
+#include "platform/qt/icon_painter.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
@@ -47,6 +49,11 @@ void draw_title_button(QPainter& painter, QStyle::SubControl button, const QRect
     draw_title_sign(painter, button, {corner, QSizeF(sign_size, sign_size)});
 }
 
+QIcon message_badge(ink ground, const char* sign) {
+    const icon_lettering lettering{.size = 15, .serif = false, .bold = true, .paint = ink::paper};
+    return to_qt(icon().fill(circle_path(12, 12, 10.5), ground).text(12, 17.4, sign, lettering));
+}
+
 class flat_style final : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -68,6 +75,17 @@ public:
         if (metric == PM_TitleBarHeight && option != nullptr)
             return option->fontMetrics.height() + title_padding;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    // Where the desktop has no icon theme, Qt's own pictures for message boxes are small and dated.
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        switch (which) {
+        case SP_MessageBoxInformation: return QIcon::fromTheme("dialog-information", message_badge(ink::accent, "i"));
+        case SP_MessageBoxQuestion: return QIcon::fromTheme("dialog-question", message_badge(ink::accent, "?"));
+        case SP_MessageBoxWarning: return QIcon::fromTheme("dialog-warning", message_badge(ink::amber, "!"));
+        case SP_MessageBoxCritical: return QIcon::fromTheme("dialog-error", message_badge(ink::red, "!"));
+        default: return QProxyStyle::standardIcon(which, option, widget);
+        }
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

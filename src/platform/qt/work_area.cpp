@@ -95,11 +95,15 @@ void work_area::activate_next() {
 }
 
 void work_area::arrange(arrangement how) {
+    // Restoring a maximized window would make it the active one.
+    document_window* const was_active = active_;
     switch (how) {
     case arrangement::cascade: cascadeSubWindows(); break;
     case arrangement::tile: tileSubWindows(); break;
     case arrangement::icons: line_up_icons(); break;
     }
+    if (was_active != nullptr)
+        was_active->focus();
 }
 
 void work_area::list_windows(QMenu& menu) {

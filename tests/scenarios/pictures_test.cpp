@@ -1,0 +1,84 @@
+// Pictures in the running program: pasted, shown, framed, saved and opened again.
+#include "graphics/pictures/metafile_picture.h"
+#include "graphics/pictures/wmf_recorder.h"
+#include "platform/clipboard.h"
+#include "resources/menu_id.h"
+#include "support/fixtures.h"
+#include "support/run_tool.h"
+
+#include <algorithm>
+
+namespace solvane::test {
+namespace {
+
+constexpr platform::color orange{255, 128, 0};
+constexpr platform::extent picture_size{48, 24};
+constexpr int picture_area = picture_size.width * picture_size.height;
+
+class pictures : public scratchpad {
+protected:
+    [[nodiscard]] auto count_pixels(platform::color wanted) const {
+        return std::ranges::count(document_image().pixels, wanted);
+    }
+
+    void paste() {
+        click({40, 40});
+        press("Ctrl+V");
+        click({300, 300});
+    }
+
+    void expect_shown_again_after_saving() {
+        const std::string text = saved_text();
+        open_worksheet(text);
+        EXPECT_EQ(count_pixels(orange), picture_area);
+        EXPECT_EQ(saved_text(), text);
+    }
+};
+
+TEST_F(pictures, a_pasted_bitmap_is_shown_pixel_for_pixel_and_kept) {
+    platform::put_clipboard_image(platform::image(picture_size, orange));
+    paste();
+    EXPECT_EQ(count_pixels(orange), picture_area);
+    expect_shown_again_after_saving();
+}
+
+TEST_F(pictures, a_pasted_metafile_has_its_own_size_and_is_kept) {
+    wmf_recorder recorder(platform::rect_at({}, picture_size), wmf_recorder::sizing::sized);
+    recorder.fill_rect(platform::rect_at({}, picture_size), {orange});
+    const platform::extent size = document_to_himetric(picture_size);
+    platform::put_clipboard(
+        platform::clipboard_format::metafile,
+        placeable_metafile_bytes({size.width, size.height, map_mode::anisotropic, recorder.finish()}));
+    paste();
+    EXPECT_EQ(count_pixels(orange), picture_area);
+    expect_shown_again_after_saving();
+}
+
+TEST_F(pictures, the_format_dialog_frames_a_bitmap) {
+    constexpr int show_border_id = 2300;
+    platform::put_clipboard_image(platform::image(picture_size, orange));
+    paste();
+    const auto unframed = count_pixels(platform::black);
+    on_dialog([](dialog_user& format) {
+        format.click(show_border_id);
+        format.ok();
+    });
+    double_click({60, 55});
+    click({300, 300});
+    EXPECT_GT(count_pixels(platform::black), unframed + 2 * picture_size.width);
+}
+
+TEST_F(pictures, a_sketch_shows_the_bitmap_file_that_it_names_or_says_that_it_cannot) {
+    run_tool("convert -size 48x24 xc:#FF8000 -type TrueColor BMP3:" + home().path("good.bmp"));
+    home().write("bad.bmp", "BM and no more");
+    for (const auto& [row, name] : {std::pair{24, "good.bmp"}, {96, "bad.bmp"}}) {
+        click({40, row});
+        command(menu_id::create_picture);
+        type(std::string(name) + "\n");
+    }
+    EXPECT_EQ(count_pixels(orange), picture_area);
+    EXPECT_EQ(shown_error(2), "Unable to load picture");
+}
+
+} // namespace
+} // namespace solvane::test
