@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -243,6 +244,11 @@ void driver::type(std::string_view text) {
 void driver::press(std::string_view keys) {
     press_keys(keyboard_window(), keys);
     settle();
+}
+
+void driver::press_after(int milliseconds, std::string_view keys) {
+    QWidget* window = &keyboard_window();
+    QTimer::singleShot(milliseconds, window, [window, names = std::string(keys)] { press_keys(*window, names); });
 }
 
 void driver::click(platform::point at, platform::modifiers held) {

@@ -80,6 +80,8 @@ public:
     void type(std::string_view text);
     // Keys by name, parted by blanks: "Ctrl+Shift+3", "F9", "Left Left Shift+End", "Esc", "PgDown", "Alt+Backspace".
     void press(std::string_view keys);
+    // Returns at once; the keys arrive during a later action, as they would in the middle of a long calculation.
+    void press_after(int milliseconds, std::string_view keys);
 
     // The mouse, in device units of the active document window's client area.
 

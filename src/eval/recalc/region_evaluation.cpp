@@ -171,6 +171,10 @@ private:
     }
 
     bool run_evaluation() {
+        // An "=" that has just been typed has nothing on its right yet.
+        if (top_->right == nullptr) {
+            set_right_child(top_, new_null_node());
+        }
         expr_node* expression = top_->left;
         if (!bind_region(region_, expression)) {
             return false;

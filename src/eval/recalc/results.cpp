@@ -37,9 +37,6 @@ void empty_shown_part(expr_node* part) {
 }
 
 expr_node* ensure_result_part(expr_node* evaluation) {
-    if (evaluation->right == nullptr) { // "=" has only just been typed
-        set_right_child(evaluation, new_null_node());
-    }
     if (!evaluation->right->is(node_kind::ovalue)) {
         replace_shown_part(evaluation->right,
                            new_operator_node(grouped(node_kind::ovalue), new_null_node(), new_null_node()));
