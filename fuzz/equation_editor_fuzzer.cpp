@@ -76,8 +76,9 @@ void click_in_first_region(int cell) {
     if (region == nullptr)
         return;
     const box& bounds = region->bounds;
-    move_cursor_to_point(bounds.top + (bounds.bottom - bounds.top) * (2 * (cell / cells_across) + 1) / (2 * cells_across),
-                         bounds.left + (bounds.right - bounds.left) * (2 * (cell % cells_across) + 1) / (2 * cells_across));
+    move_cursor_to_point(
+        bounds.top + (bounds.bottom - bounds.top) * (2 * (cell / cells_across) + 1) / (2 * cells_across),
+        bounds.left + (bounds.right - bounds.left) * (2 * (cell % cells_across) + 1) / (2 * cells_across));
 }
 
 void perform(std::uint8_t byte) {

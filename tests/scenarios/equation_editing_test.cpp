@@ -4,10 +4,15 @@
 #include "core/regions/active_region.h"
 #include "core/tree/expr_node.h"
 #include "equation/edit/editor_state.h"
+#include "equation/edit/equation_region.h"
 #include "equation/edit/find.h"
+#include "equation/edit/graphic_resize.h"
 #include "equation/edit/insert_function.h"
 #include "equation/layout/layout.h"
+#include "equation/syntax/stored_pictures.h"
 #include "equation/syntax/tree_queries.h"
+#include "graphics/pictures/bitmap_picture.h"
+#include "graphics/pictures/picture_format.h"
 #include "support/equation_text.h"
 #include "support/fixtures.h"
 
@@ -295,6 +300,66 @@ TEST_F(equation_editing, editing_the_units_of_a_result_rescales_it) {
     click(centre_of(1, equation_top_expression(equation_at(1))->right->right->left));
     keys("{Up Down}\b3\n");
     EXPECT_EQ(shown_result(1), "2");
+}
+
+TEST_F(equation_editing, enter_ends_below_an_equation_that_its_error_makes_taller) {
+    type("x:1/0\ny:2\n2+=");
+    EXPECT_EQ(body(2), "y:2");
+    EXPECT_EQ(shown_error(3), "missing operand");
+}
+
+TEST_F(equation_editing, a_local_format_and_the_switch_are_stored_with_the_equation) {
+    type("255=");
+    run(command_code::format, " LOCAL rd=h ct=10 et=3 pr=3 tr=0 vm=0");
+    EXPECT_EQ(shown_result(1), "ffh");
+    EXPECT_EQ(body(1), "255={-13773}?_");
+    type("\na:3");
+    run(command_code::equation);
+    type("\na*2=\n");
+    open_worksheet(saved_text());
+    EXPECT_EQ(shown_result(1), "ffh");
+    EXPECT_EQ(body(2), "\037a:3");
+    EXPECT_NE(shown_error(3), "");
+}
+
+TEST_F(equation_editing, a_picture_keeps_its_image_when_it_is_copied_resized_and_stored) {
+    expr_node* picture = new_expr_node(node_kind::picture);
+    const dib pixels{.width = 4, .height = 1, .depth = 24, .colors = {}, .bits = "redgreenblue"};
+    give_node_picture(*picture, new_bitmap_picture(pixels));
+    new_equation_region_from_tree(copy_expr_tree(picture), nullptr);
+    free_expr_tree(picture);
+    end_region_editing();
+    region_record* region = equation_at(1)->region;
+    EXPECT_TRUE(graphic_region_resize_info(region).resizable);
+    resize_graphic_region(region, box_at({-500, -500}));
+
+    open_worksheet(saved_text());
+    ASSERT_NE(get_picture_bitmap(equation_at(1)), nullptr);
+    EXPECT_EQ(get_picture_bitmap(equation_at(1))->stored, pixels);
+    const platform::extent size = parse_bitmap_region_format(equation_top_expression(equation_at(1))->text);
+    EXPECT_EQ(size.width, grid_step_x);
+    EXPECT_EQ(size.height, grid_step_y);
+}
+
+TEST_F(equation_editing, a_reader_may_edit_the_sides_of_an_authors_definition_but_not_remove_its_sign) {
+    type("ab:12");
+    set_doc_kind(current_document(), document_kind::book);
+    document_at().author_id_threshold = document_at().region_id_counter;
+    keys("\b{Left}\b");
+    EXPECT_EQ(status(), "Cannot delete this operator.");
+    keys(" {Del}");
+    EXPECT_EQ(status(), " No edits allowed here.");
+    EXPECT_EQ(body(1), "ab:1");
+    set_doc_kind(current_document(), document_kind::worksheet);
+}
+
+TEST_F(equation_editing, replace_all_reaches_text_regions_too) {
+    type("\"one ab two ab");
+    press("Shift+Enter");
+    type("\nab:1\n");
+    run(command_code::replace_all, "+ab abc");
+    EXPECT_EQ(body(2), "abc:1");
+    EXPECT_THAT(saved_text(), HasSubstr("one abc two abc"));
 }
 
 TEST_F(equation_editing, a_plot_is_typed_and_reopened) {

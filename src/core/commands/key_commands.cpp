@@ -156,14 +156,13 @@ void enter_in_blank_space() {
 }
 
 void leave_equation_downwards() {
-    const font_scope font(font_tag::variables);
+    // Leaving calculates the equation, and its result or error may make it taller.
     const box& bounds = editing.active_region->bounds;
+    end_region_editing();
+    const font_scope font(font_tag::variables);
     const sheet_point below{bounds.bottom + 2 * font_height(), bounds.left};
-    // At the foot of a sheet that cannot scroll, Enter must still finish the equation.
-    if (!move_cross_scrolling(below)) {
-        end_region_editing();
+    if (!move_cross_scrolling(below))
         clamp_crosshair(this_document, below.row, below.column);
-    }
     ++editing.cursor_moved_count;
 }
 

@@ -142,7 +142,8 @@ void eqn_paste() {
             return;
         paste_clipboard_number();
         eqn_drop_if_empty();
-    } else if (const std::optional<std::string> records = clipboard_get_regions(); records && records->starts_with(".PAST")) {
+    } else if (const std::optional<std::string> records = clipboard_get_regions();
+               records && records->starts_with(".PAST")) {
         paste_expression(*records);
     } else {
         eqn_drop_if_empty();

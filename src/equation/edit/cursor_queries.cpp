@@ -34,7 +34,8 @@ bool eqn_cursor_set() {
 
 bool crosshair_accepts_equation() {
     const document_slot& document = document_at();
-    return in_blank_space() && document.cross.row <= document.row_limit && document.cross.column <= document.column_limit;
+    return in_blank_space() && document.cross.row <= document.row_limit &&
+           document.cross.column <= document.column_limit;
 }
 
 std::string_view get_cursor_text() {

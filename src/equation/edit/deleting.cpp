@@ -99,8 +99,8 @@ expr_node* leaf_at_edge(side edge, expr_node* operand) {
 
 bool fonts_differ(const expr_node* a, const expr_node* b) {
     const int constants = font_tag_number(font_tag::constants);
-    return a->is(node_kind::name) && b->is(node_kind::name) && a->font_tag != b->font_tag &&
-           a->font_tag != constants && b->font_tag != constants;
+    return a->is(node_kind::name) && b->is(node_kind::name) && a->font_tag != b->font_tag && a->font_tag != constants &&
+           b->font_tag != constants;
 }
 
 // One of the two is an operand of the operator itself, and goes with it; the other takes the text of both.
@@ -173,7 +173,8 @@ complaint delete_at_cursor(command_code key) {
             return delete_across_edge(node, key == command_code::key_backspace ? side::left : side::right);
     } else if (node->is(node_kind::null)) {
         delete_placeholder(node);
-    } else if (is_template_operator(node) || is_matrix_node(node) || is_one_of(node, {node_kind::pair, node_kind::name})) {
+    } else if (is_template_operator(node) || is_matrix_node(node) ||
+               is_one_of(node, {node_kind::pair, node_kind::name})) {
         delete_whole(node);
     } else if (is_unary_node(node)) {
         delete_unary(node);

@@ -30,7 +30,7 @@ void restore_eqn_editor_state(const eqn_editor_state& record);
 struct eqn_command_context {
     eqn_region* eqn_command_region = nullptr;
     bool eqn_region_just_created = false;
-    bool recalc_suppressed = false;      // regions are being moved or deleted: drawing does not recalculate them
+    bool recalc_suppressed = false; // regions are being moved or deleted: drawing does not recalculate them
 };
 
 inline eqn_command_context eqn_context;

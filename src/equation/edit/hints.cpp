@@ -94,7 +94,8 @@ std::optional<editor_hint> hint_at_cursor() {
         if (node->is(node_kind::plot))
             return editor_hint{cursor_node(), plot_editor_hint(node, side_of(operand))};
         if (node->is(node_kind::surface))
-            return editor_hint{node, is_contour_format(node->text) ? message::contour_plot_matrix : message::surface_plot_matrix};
+            return editor_hint{node, is_contour_format(node->text) ? message::contour_plot_matrix
+                                                                   : message::surface_plot_matrix};
         const auto* row = std::ranges::find(hint_table, plain_kind(node->kind), &operand_hints::kind);
         if (row != std::end(hint_table)) {
             const message text = hangs_on(side::left, operand) ? row->left : row->right;

@@ -184,7 +184,8 @@ void insert_operator_at_cursor(command_code key, node_kind kind) {
         if (insert_node_by_precedence(insertion_mode::before, place, {front, token}) != insertion_result::refused)
             move_cursor(key == opening_paren ? place : front, caret_code::end);
     } else if (before) {
-        const bool negates = kind == node_kind::minus && (is_name || prev_in_order(leftmost_descendant(place)) == nullptr);
+        const bool negates =
+            kind == node_kind::minus && (is_name || prev_in_order(leftmost_descendant(place)) == nullptr);
         insert_by_precedence(insertion_mode::before, place, negates ? node_kind::uminus : kind);
     } else {
         insert_by_precedence(insertion_mode::after, place, key == opening_paren ? opening_kind_at(place) : kind);

@@ -89,9 +89,7 @@ public:
         return text;
     }
 
-    std::string take_rest_of_record() {
-        return std::exchange(record_, {}).substr(std::exchange(index_, 0));
-    }
+    std::string take_rest_of_record() { return std::exchange(record_, {}).substr(std::exchange(index_, 0)); }
 
     // For data that starts within the current line.
     void stream_sync_to_char() {

@@ -43,8 +43,7 @@ attached_token close_group(expr_node* end, expr_node* token) {
 expr_node* climb_for(const expr_node* token, expr_node* node, const expr_node* anchor) {
     if (has_grouping_bits(token->kind) || is_atom(token))
         return node;
-    const int passes_from =
-        is_range_operator(token) ? precedence(node_kind::subscript) : precedence(token->kind);
+    const int passes_from = is_range_operator(token) ? precedence(node_kind::subscript) : precedence(token->kind);
     while (node != anchor && precedence(node->kind) >= passes_from)
         node = node->parent;
     return node;
@@ -96,8 +95,8 @@ void fill_empty_places(expr_node* node) {
 
 // The structures that are never taken apart, although they have no grouping bits.
 bool is_insertion_limit(const expr_node* node) {
-    return is_above_expression(node) || is_link_node(node) || is_graphic_node(node) ||
-           node->is(node_kind::ovalue) || (node->is(node_kind::compute) && is_top_expression(node));
+    return is_above_expression(node) || is_link_node(node) || is_graphic_node(node) || node->is(node_kind::ovalue) ||
+           (node->is(node_kind::compute) && is_top_expression(node));
 }
 
 expr_node* operand_to_rebuild(expr_node* place) {

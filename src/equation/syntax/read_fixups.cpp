@@ -80,8 +80,8 @@ void finish_names(expr_node* node) {
         node->text.clear();
         node->font_tag = 0;
     }
-    const bool is_postfix = is_one_of(
-        node, {node_kind::factorial, node_kind::conjugate, node_kind::transpose, node_kind::vectorize});
+    const bool is_postfix =
+        is_one_of(node, {node_kind::factorial, node_kind::conjugate, node_kind::transpose, node_kind::vectorize});
     if (is_postfix && file_version() > last_version_with_bare_postfix)
         drop_stored_parens(node->left);
 }
@@ -145,7 +145,7 @@ void unwrap_plot_axis(expr_node* axis) {
 bool is_whole_axis(expr_node* axis) {
     constexpr std::ptrdiff_t pairs_in_axis = 4;
     if (!axis->is(node_kind::bind))
-        return true;
+        return !axis->is(node_kind::compute) && !is_definition(axis);
     const expr_node* places = axis->left;
     const auto is_axis_pair = [](const expr_node* node) {
         return node->is(node_kind::bind) && !is_template_operator(node->parent);

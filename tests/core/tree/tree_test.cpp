@@ -60,9 +60,9 @@ TEST(matrix_template, rows_and_columns_come_after_the_cursor_and_go_from_it) {
         int columns;
         const char* elements; // column by column, from a c / b d
     } cases[] = {
-        {'b', 1, 0, "ab_cd_"},  {whole, 1, 0, "_ab_cd"}, {'c', 0, 1, "abcd__"}, {whole, 0, 1, "__abcd"},
-        {'a', 0, -1, "cd"},     {'b', -1, 0, "ac"},      {'a', -1, 1, "b_d"},   {'b', -2, 0, "abcd"},
-        {'a', -1, -1, "abcd"},  {'a', 8, 9, "abcd"},
+        {'b', 1, 0, "ab_cd_"}, {whole, 1, 0, "_ab_cd"}, {'c', 0, 1, "abcd__"}, {whole, 0, 1, "__abcd"},
+        {'a', 0, -1, "cd"},    {'b', -1, 0, "ac"},      {'a', -1, 1, "b_d"},   {'b', -2, 0, "abcd"},
+        {'a', -1, -1, "abcd"}, {'a', 8, 9, "abcd"},
     };
     for (const auto& each : cases) {
         expr_node* matrix = new_null_node();
