@@ -173,10 +173,20 @@ bool disconnect_dde_conversations(int slot) {
 bool hand_over_to_running_copy(std::span<const std::string> books, std::span<const std::string> worksheets) {
     if (platform::claim_single_instance())
         return false;
-    for (const std::string& worksheet : worksheets)
-        platform::connect_to_running_copy(platform::absolute_path(worksheet));
+    const auto open = [](const std::string& path) {
+        return platform::execute_in_running_copy(system_topic, "[Open(\"" + path + "\")]");
+    };
+    const auto check = [](bool opened, const std::string& path) {
+        if (!opened)
+            show_error("Solvane is already running, and did not open " + path + ".");
+    };
     for (const std::string& book : books)
-        platform::execute_in_running_copy(system_topic, "[Open(\"" + platform::absolute_path(book) + "\")]");
+        check(open(platform::absolute_path(book)), book);
+    for (const std::string& worksheet : worksheets)
+        check(platform::connect_to_running_copy(platform::absolute_path(worksheet)), worksheet);
+    // Opening nothing still brings the running copy to the front.
+    if (books.empty())
+        open("");
     return true;
 }
 

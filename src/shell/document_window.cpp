@@ -51,21 +51,10 @@ bool is_book(int slot) {
     return doc_kind(slot) == document_kind::book;
 }
 
-// A worksheet's window is no larger than the area that it can scroll over, unless its regions reach further.
-platform::extent largest_size(int slot) {
-    constexpr int border = 2 * grid_step_x;
-    platform::extent size{doc_col_limit(slot), doc_row_limit(slot)};
-    for (const region_record& region : regions_of(slot)) {
-        size.width = std::max(size.width, region.bounds.right + border);
-        size.height = std::max(size.height, region.bounds.bottom + border);
-    }
-    return size;
-}
-
 // What a worksheet does in place of being maximised.
 void enlarge_in_corner(platform::window& window, int slot) {
     window.set_state(platform::window_state::normal);
-    window.set_maximum_client_size(largest_size(slot));
+    window.set_maximum_client_size(sheet_size(slot));
     window.set_bounds(platform::rect_at({}, main_frame()->work_area_size()));
 }
 
@@ -221,6 +210,16 @@ bool open_document_in_window(platform::window& window, int slot, std::string_vie
 
 } // namespace
 
+platform::extent sheet_size(int slot) {
+    constexpr int border = 2 * grid_step_x;
+    platform::extent size{doc_col_limit(slot), doc_row_limit(slot)};
+    for (const region_record& region : regions_of(slot)) {
+        size.width = std::max(size.width, region.bounds.right + border);
+        size.height = std::max(size.height, region.bounds.bottom + border);
+    }
+    return size;
+}
+
 bool any_document_window() {
     return std::ranges::any_of(windows, [](const auto& window) { return window != nullptr; });
 }
@@ -235,8 +234,8 @@ platform::window* create_document_window(const document_window_options& options)
         return nullptr;
 
     const int slot = current_document();
-    window->set_maximum_client_size(largest_size(slot));
     activate_document_window(*window);
+    window->set_maximum_client_size(sheet_size(slot));
     set_doc_ready(slot);
     reset_drawing_target();
     apply_default_settings(untitled);
@@ -248,7 +247,7 @@ platform::window* create_document_window(const document_window_options& options)
         destroy_document_window(*window);
         return nullptr;
     }
-    if (options.maximize || largest_size(slot) != worksheet_size)
+    if (options.maximize || sheet_size(slot) != worksheet_size)
         enlarge_in_corner(*window, slot);
     update_auto_calc_button();
     return window;

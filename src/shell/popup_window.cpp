@@ -3,6 +3,7 @@
 #include "shell/popup_window.h"
 
 #include "core/base/box.h"
+#include "core/base/status_bar.h"
 #include "core/commands/command_queue.h"
 #include "core/documents/document.h"
 #include "core/documents/document_windows.h"
@@ -98,6 +99,7 @@ void create_popup_window() {
     post_command(command_code::newwin, scratch_flag);
     set_document_window(state.window.get());
     select_document(previous);
+    status_set_mode(status_mode::blank);
 }
 
 void destroy_popup_window() {

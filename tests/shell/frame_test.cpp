@@ -75,6 +75,8 @@ TEST_F(scratchpad, a_minimised_window_takes_no_commands) {
 }
 
 TEST_F(scratchpad, a_worksheet_grows_to_its_limits_instead_of_being_maximised) {
+    EXPECT_EQ(document_window().client_size(), (platform::extent{384, 384}));
+    document_window().set_bounds({50, 50, 250, 250});
     document_window().set_state(platform::window_state::maximized);
     settle();
     EXPECT_EQ(document_window().state(), platform::window_state::normal);
