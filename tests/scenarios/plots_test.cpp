@@ -4,6 +4,7 @@
 #include "core/tree/expr_node.h"
 #include "dialogs/plot_dialogs.h"
 #include "exchange/clipboard.h"
+#include "graphics/pictures/picture_format.h"
 #include "plots/drawing/graph2d.h"
 #include "plots/plot3d_commands.h"
 #include "resources/menu_id.h"
@@ -97,6 +98,44 @@ TEST_F(plots, follow_a_changed_definition) {
     click(in_window(1, {static_cast<double>(equation_at(1)->box.right - 2), -3}));
     type("0\n");
     EXPECT_EQ(mapping_at(2).y.upper, 100);
+}
+
+TEST_F(plots, an_automatic_limit_can_be_typed_over_and_given_back) {
+    open_plot("i");
+    const auto edit_upper_limit = [this](std::string_view keys) {
+        select_plot();
+        const box& limit = plot2d_axis_nodes(plot_at(2)).y.upper->layout_box;
+        click(in_window(2, {limit.right - 1.0, limit.anchor_row - 2.0}));
+        type(keys);
+    };
+    edit_upper_limit("15\n");
+    EXPECT_EQ(mapping_at(2).y.upper, 15);
+    EXPECT_THAT(brief_body(equation_at(2)), testing::StartsWith("15&"));
+    edit_upper_limit("\b\b\n");
+    EXPECT_EQ(mapping_at(2).y.upper, 10);
+}
+
+TEST_F(scratchpad, a_new_plot_takes_the_default_format_of_its_kind) {
+    on_dialog([](dialog_user& form) {
+        form.choose(format_dialog::traces, 0);
+        form.choose(format_dialog::symbol, "box");
+        form.ok();
+    });
+    command(menu_id::polar_plot_format);
+    type("1@2\n3");
+    press("Ctrl+7");
+    type("4\n");
+    ASSERT_EQ(region_count(), 2);
+    ASSERT_TRUE(plot_at(2)->is(node_kind::plot));
+    EXPECT_EQ(*plot_at(1)->format, plot_format{});
+    EXPECT_EQ(plot_at(2)->format->kind, plot_kind::polar);
+    EXPECT_EQ(plot_at(2)->format->traces[0].symbol, trace_symbol::box);
+    EXPECT_EQ(shown_error(2), "");
+}
+
+TEST_F(plots, too_many_points_are_refused) {
+    open_worksheet(plot_sheet().equation(2, 1, "i:1;10500").plot(4, 1, "i", "i").text());
+    EXPECT_EQ(shown_error(2), "too many points");
 }
 
 TEST_F(plots, odd_data_give_a_plot_or_a_message) {
@@ -325,6 +364,18 @@ TEST_F(plots, a_surface_becomes_a_contour_plot_and_comes_back_as_it_was) {
         EXPECT_TRUE(form->is_open());
     });
     command(menu_id::surface_title);
+}
+
+TEST_F(scratchpad, the_picture_dialog_takes_a_border_away) {
+    constexpr int show_border = 2300;
+    command(menu_id::create_picture);
+    ASSERT_TRUE(picture_has_border(plot_at(1)->text));
+    on_dialog([](dialog_user& form) {
+        form.click(show_border);
+        form.ok();
+    });
+    command(menu_id::picture_format);
+    EXPECT_FALSE(picture_has_border(plot_at(1)->text));
 }
 
 } // namespace

@@ -95,6 +95,14 @@ TEST_F(printing, a_wide_sheet_is_printed_in_strips_unless_it_stops_at_the_right_
     EXPECT_THAT(printed_pages(), ElementsAre(HasSubstr("near")));
 }
 
+TEST_F(printing, a_hard_break_starts_a_page) {
+    open_section(plot_sheet().equation(2, 1, "above:1").equation(30, 1, "below:2"));
+    click({100, 120});
+    post(command_code::pagebreak, "");
+    post(command_code::print, "0 0 0");
+    EXPECT_THAT(printed_pages(), ElementsAre(HasSubstr("above"), HasSubstr("below")));
+}
+
 TEST_F(printing, margins_that_leave_no_page_print_nothing) {
     open_section();
     post(command_code::print_setup, "1 1 9 9 0");

@@ -3,9 +3,9 @@
 
 #include "core/documents/document.h"
 #include "core/documents/view.h"
+#include "core/regions/region_kind.h"
 #include "core/regions/region_list.h"
 #include "graphics/print/page_layout.h"
-#include "text/text_region.h"
 
 #include <algorithm>
 
@@ -14,10 +14,6 @@ namespace {
 
 // A row this far above a page's start lies in the page before.
 constexpr int into_previous_page = 2;
-
-bool is_hard_break(const region_record& region) {
-    return region.type == region_type::text && region.data && text_region_is_page_break(region.data.text());
-}
 
 } // namespace
 
@@ -29,7 +25,7 @@ page_breaks::page_breaks(std::vector<hard_break> breaks, int page_length)
 page_breaks page_breaks::of_current_document() {
     std::vector<hard_break> breaks;
     for (const region_record& region : regions_of(this_document)) {
-        if (is_hard_break(region))
+        if (is_hard_page_break(region))
             breaks.push_back({region.bounds.top, region.bounds.anchor_row});
     }
     return {std::move(breaks), page_length()};
@@ -62,7 +58,7 @@ int adjust_page_break_position(int y) {
     const int limit = view_bottom();
     int base = 0;
     for (const region_record& region : regions_of(this_document)) {
-        if (is_hard_break(region)) {
+        if (is_hard_page_break(region)) {
             if (next_page_boundary(base, y) < region.bounds.top)
                 break;
             base = region.bounds.top;
@@ -84,7 +80,7 @@ int page_start_before(int y, int count) {
         for (const region_record& region : regions_of(this_document)) {
             if (region.bounds.anchor_row > y)
                 break;
-            if (is_hard_break(region))
+            if (is_hard_page_break(region))
                 base = region.bounds.top;
         }
         start = base + (y - base) / length * length;
@@ -104,7 +100,7 @@ int page_break_after(int y, int count) {
             if (length > 0 && region->bounds.anchor_row > start + length) {
                 start += length;
             } else {
-                if (is_hard_break(*region))
+                if (is_hard_page_break(*region))
                     start = region->bounds.anchor_row;
                 region = region->next;
             }

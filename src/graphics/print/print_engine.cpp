@@ -72,6 +72,7 @@ public:
     print_job_result run() {
         const busy_section busy;
         const page_painter painter(page_painter::medium::printer, request_.selected_only);
+        aborted_ = poll_user_interrupt() || aborted_; // also forgets the interruption of any earlier work
         const sheet_extent extent = measure();
         if (extent.right > 0 || extent.bottom > 0)
             print_strips(painter);

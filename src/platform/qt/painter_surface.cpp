@@ -433,12 +433,23 @@ void painter_surface::stroke(const QPolygonF& centres) {
     QPainter* painter = ready_painter(state.mode, true);
     if (painter == nullptr)
         return;
-    painter->setPen(stroking_pen());
-    const bool in_pieces =
-        medium_ == medium::pixels && state.pen.style == pen_style::solid && state.mode == raster_mode::copy;
-    const qsizetype piece = in_pieces ? points_per_stroke : centres.size();
-    for (qsizetype first = 0; first + 1 < centres.size(); first += piece - 1)
-        painter->drawPolyline(centres.data() + first, static_cast<int>(std::min(piece, centres.size() - first)));
+    QPen pen = stroking_pen();
+    const bool smoothed_pixels = medium_ == medium::pixels && state.mode == raster_mode::copy;
+    // One dot is a good line once it is smoothed, and much quicker to draw than any wider one.
+    if (smoothed_pixels && state.pen.width == 0)
+        pen.setWidthF(1);
+    const qsizetype piece = smoothed_pixels ? points_per_stroke : centres.size();
+    double stroked = 0;
+    for (qsizetype first = 0; first + 1 < centres.size(); first += piece - 1) {
+        const qsizetype count = std::min(piece, centres.size() - first);
+        if (state.pen.style != pen_style::solid) {
+            pen.setDashOffset(stroked / pen.widthF());
+            for (qsizetype i = first + 1; i < first + count; ++i)
+                stroked += QLineF(centres[i - 1], centres[i]).length();
+        }
+        painter->setPen(pen);
+        painter->drawPolyline(centres.data() + first, static_cast<int>(count));
+    }
 }
 
 void painter_surface::fill(const QPainterPath& shape, bool smooth) {

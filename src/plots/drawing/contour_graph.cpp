@@ -1,7 +1,6 @@
 // Paints contour plots: the bands, the axes, the lines and their numbers, in that order.
 #include "plots/drawing/graph3d.h"
 
-#include "core/base/busy.h"
 #include "core/tree/expr_node.h"
 #include "plots/drawing/graph_axis.h"
 #include "plots/drawing/plot_canvas.h"
@@ -142,7 +141,7 @@ void contour_draw_lines(plot_canvas& canvas, const plot_box& box, const std::vec
 std::vector<contour_lines> trace_levels(const contour_map& map) {
     std::vector<contour_lines> lines;
     for (const double level : map.levels()) {
-        if (poll_user_interrupt())
+        if (drawing_interrupted())
             break;
         lines.push_back(map.trace(level));
     }

@@ -1,8 +1,10 @@
 // The size, the title and the data of 3-D plots.
 #include "plots/drawing/graph3d.h"
 
+#include "core/base/busy.h"
 #include "core/documents/grid.h"
 #include "core/tree/expr_node.h"
+#include "equation/layout/paint.h"
 #include "eval/values/value_entry.h"
 #include "graphics/draw/draw_text.h"
 
@@ -13,6 +15,14 @@ constexpr int side_margin = 1;
 constexpr int title_gap = 2;
 
 } // namespace
+
+bool drawing_interrupted() {
+    flush_region_bitmap();
+    if (!poll_user_interrupt())
+        return false;
+    request_region_repaint();
+    return true;
+}
 
 grfGraph3D::grfGraph3D(expr_node* plot) : plot_(plot) {
     if (plot->text.empty())

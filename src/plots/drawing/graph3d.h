@@ -11,6 +11,10 @@ namespace solvane {
 
 struct expr_node;
 
+// For long drawings: shows what there is so far, and lets the user interrupt. A plot that is left unfinished is painted
+// once more, so that the unfinished picture is not kept.
+[[nodiscard]] bool drawing_interrupted();
+
 // What the three kinds share: the plot area, the title and the operand below.
 class grfGraph3D {
 public:

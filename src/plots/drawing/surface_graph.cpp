@@ -1,7 +1,6 @@
 // Paints surfaces from back to front: as a wire mesh, with hidden lines removed, or shaded.
 #include "plots/drawing/graph3d.h"
 
-#include "core/base/busy.h"
 #include "core/tree/expr_node.h"
 #include "plots/drawing/graph_axis.h"
 #include "plots/drawing/plot_canvas.h"
@@ -12,7 +11,7 @@
 namespace solvane {
 namespace {
 
-constexpr std::size_t cells_between_polls = 256;
+constexpr std::size_t cells_between_polls = 1024;
 // Mesh lines are not at full strength, or a fine mesh would blacken the surface.
 constexpr double wire_strength = 0.72;
 constexpr double shaded_mesh_strength = 0.45;
@@ -66,7 +65,7 @@ bool draw_cells(plot_canvas& canvas, const surface_mesh& mesh, const surface_for
             canvas.set_fine_pen(mixed(ground, ink, shaded ? shaded_mesh_strength : wire_strength));
             canvas.outline(corners);
         }
-        if (++drawn % cells_between_polls == 0 && poll_user_interrupt())
+        if (++drawn % cells_between_polls == 0 && drawing_interrupted())
             return false;
     }
     return true;
