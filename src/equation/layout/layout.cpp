@@ -15,6 +15,7 @@
 #include "equation/results/output_table.h"
 #include "graphics/draw/draw_state.h"
 #include "graphics/draw/draw_text.h"
+#include "graphics/fonts/font_styles.h"
 
 #include <vector>
 
@@ -41,8 +42,10 @@ void layout_root(const node_context& at) {
         own.right += 2 * at.font.width;
     own.top -= 1;
     own.bottom += 1;
-    own.right += 2;
-    move_box(0, 1, top);
+    // Slanted letters reach beyond their boxes.
+    const int margin = query_font_style(font_tag::variables).italic ? at.font.units(3) : 1;
+    own.right += 2 * margin;
+    move_box(0, margin, top);
     at.node.layout_box = own;
     at.equation.box = own;
 }

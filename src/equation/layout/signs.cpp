@@ -124,9 +124,10 @@ void draw_equals_sign(const sign_place& at) {
 
 void draw_bold_equals(const sign_place& at) {
     const bar_rows rows = equals_rows(at);
-    draw_equals_sign(at);
-    draw_bar(at, rows.upper - at.font.rule());
-    draw_bar(at, rows.lower + at.font.rule());
+    const int half = at.font.units(half_sign);
+    const int rule = at.font.rule();
+    for (const int top : {rows.upper - rule / 2 - rule, rows.lower - rule / 2})
+        fill_block({top, at.column - half, top + 2 * rule, at.column + half + 1});
 }
 
 void draw_not_equals_sign(const sign_place& at) {
@@ -145,7 +146,7 @@ void draw_define_sign(const sign_place& at) {
 }
 
 void draw_global_define_sign(const sign_place& at) {
-    const int spacing = at.font.units(2);
+    const int spacing = at.font.units(bar_spacing);
     for (const int offset : {-spacing, 0, spacing})
         draw_bar(at, axis_row(at) + offset);
 }
