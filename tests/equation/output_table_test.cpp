@@ -76,9 +76,11 @@ TEST_F(output_table, scrolls_within_the_matrix_and_not_while_the_thumb_is_held) 
 
 TEST_F(output_table, reaches_the_last_column_although_the_numbers_there_are_wider) {
     const table_extent before = model.size;
+    const int baseline = spdsht_model_baseline(model);
     EXPECT_TRUE(scroll(scroll_action::to_end, 0, platform::orientation::horizontal));
     EXPECT_EQ(model.first.column + model.visible.column, 20);
     EXPECT_GE(model.size.width, before.width);
+    EXPECT_EQ(spdsht_model_baseline(model), baseline);
     EXPECT_LE(model.size.width, model.size_limit.width);
 }
 

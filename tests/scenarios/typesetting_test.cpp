@@ -52,6 +52,16 @@ TEST_P(typesetting, results_and_errors_come_and_go_without_a_trace) {
     }
 }
 
+TEST_P(typesetting, a_neighbour_that_was_covered_comes_back) {
+    zoom();
+    click({GetParam(), GetParam()});
+    type("neighbour:1\n");
+    click({GetParam() / 2, GetParam()});
+    type("averylongnameindeed");
+    type(std::string(17, '\b'));
+    EXPECT_EQ(stale_pixels(), 0);
+}
+
 TEST_P(typesetting, a_sheet_with_every_kind_of_node_is_painted_the_same_every_time) {
     open_worksheet(specimen_sheet(specimens()));
     zoom();

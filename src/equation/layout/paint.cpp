@@ -7,11 +7,13 @@
 #include "core/base/status_bar.h"
 #include "core/commands/interpreter.h"
 #include "core/documents/document.h"
+#include "core/documents/document_windows.h"
 #include "core/documents/draw_origin.h"
 #include "core/documents/repaint.h"
 #include "core/documents/view.h"
 #include "core/regions/active_region.h"
 #include "core/regions/region_ids.h"
+#include "core/regions/region_list.h"
 #include "core/regions/region_moves.h"
 #include "core/tree/eqn_region.h"
 #include "core/tree/expr_node.h"
@@ -25,6 +27,7 @@
 #include "graphics/pictures/bitmap_picture.h"
 #include "graphics/pictures/metafile_picture.h"
 #include "graphics/pictures/recording.h"
+#include "platform/window.h"
 
 #include <optional>
 #include <utility>
@@ -189,9 +192,40 @@ void paint_equation_region_metafile(eqn_region& equation) {
     pop_clip_rect();
 }
 
+box painted_box(const region_record& region, const box& bounds) {
+    const draw_rect area = painted_area(bounds);
+    return region_box_to_doc(&region, {area.top, area.left, area.bottom, area.right});
+}
+
+bool box_holds(const box& outer, const box& inner) {
+    return point_in_box(inner.top, inner.left, outer) && point_in_box(inner.bottom, inner.right, outer);
+}
+
+// An equation that had grown over its neighbours has erased parts of them. They are painted again when the program is
+// idle, since painting one now might start a calculation.
+void uncover_neighbours(const eqn_region& equation) {
+    const box before = painted_box(*equation.region, paint.old_box);
+    const box now = painted_box(*equation.region, equation.box);
+    platform::window* window = document_window(this_document);
+    if (window == nullptr || box_holds(now, before))
+        return;
+    for (const region_record& other : regions_of(this_document)) {
+        if (&other == equation.region || !boxes_overlap(other.bounds, before))
+            continue;
+        const box erased = intersect_boxes(other.bounds, before);
+        if (box_holds(now, erased))
+            continue;
+        const box shown = doc_to_window(erased);
+        window->invalidate(window->canvas().state.mapping.to_device(
+            platform::rect{shown.left - 1, shown.top - 1, shown.right + 2, shown.bottom + 2}));
+    }
+}
+
 void erase_old_extent(const eqn_region& equation) {
-    if (paint.old_box_owner == &equation && paint.old_box != equation.box)
-        erase_region_rect(&equation, painted_area(paint.old_box));
+    if (paint.old_box_owner != &equation || paint.old_box == equation.box)
+        return;
+    erase_region_rect(&equation, painted_area(paint.old_box));
+    uncover_neighbours(equation);
 }
 
 void draw_editing_marks(const eqn_region& equation) {

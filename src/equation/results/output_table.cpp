@@ -1,4 +1,5 @@
-// The table that a result leaf owns: a grid, the units beside it, a selection and, while it has the cursor, scroll bars.
+// The table that a result leaf owns: a grid, the units beside it, a selection and, while it has the cursor, scroll
+// bars.
 #include "equation/results/output_table.h"
 
 #include "core/base/busy.h"
@@ -157,7 +158,7 @@ void SpdshtGainingFocus(expr_node* leaf) {
 void SpdshtLosingFocus(expr_node* leaf) {
     if (spdsht* table = table_of(leaf)) {
         table->scroll_bars.reset();
-        table->model.least_size = {};
+        table->model.held.reset();
     }
 }
 

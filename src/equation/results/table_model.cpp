@@ -159,9 +159,11 @@ void spdsht_model_layout(spdsht_model& model, const table_source& source) {
     spdsht_fill_cells(model, source);
     fit_window(model);
 
-    stretch(model.column_widths, model.least_size.width - model.size.width);
-    stretch(model.row_heights, model.least_size.height - model.size.height);
-    set_size_from_cells(model);
+    if (model.held) {
+        stretch(model.column_widths, model.held->size.width - model.size.width);
+        stretch(model.row_heights, model.held->size.height - model.size.height);
+        set_size_from_cells(model);
+    }
 }
 
 int spdsht_model_baseline(const spdsht_model& model) {
@@ -169,6 +171,8 @@ int spdsht_model_baseline(const spdsht_model& model) {
         return font_ascent();
     if (!model.is_matrix)
         return spdsht_cell_rect(model, {}).bottom - font_descent();
+    if (model.held)
+        return model.held->baseline;
     if (model.visible.row < fewest_hanging_rows)
         return model.size.height / 2;
     return spdsht_cell_rect(model, {row_on_baseline, 0}).bottom;
@@ -205,7 +209,7 @@ std::string spdsht_format_value_cell(complex_number z, const result_format_setti
 
 void spdsht_model_resize(spdsht_model& model, int dx, int dy) {
     model.size_limit = {std::max(model.size.width + dx, 1), std::max(model.size.height + dy, 1)};
-    model.least_size = {};
+    model.held.reset();
     scroll_back_for_growth(model.first.column, model.visible.column, model.count.column, model.size.width, dx);
     scroll_back_for_growth(model.first.row, model.visible.row, model.count.row, model.size.height, dy);
 }

@@ -27,15 +27,21 @@ struct spdsht_value_cell {
     text_size size;
 };
 
+// While the user scrolls, the table neither shrinks nor moves under the mouse.
+struct held_place {
+    table_extent size;
+    int baseline = 0;
+};
+
 struct spdsht_model {
     // The user's choices, which outlast a layout.
-    table_extent size_limit{default_table_grid_units * grid_step_x, default_table_grid_units * grid_step_y};
-    table_extent least_size; // while the user scrolls, the table does not shrink under the mouse
-    table_cell first;        // the matrix indices of the top left cell
+    table_extent size_limit{default_table_grid_units * grid_step_x, default_table_grid_units* grid_step_y};
+    table_cell first; // the matrix indices of the top left cell
+    std::optional<held_place> held;
 
     // What the last layout found.
-    bool active = false;    // there is a value; otherwise the table is a question mark
-    bool is_matrix = false; // otherwise one cell, without headers or lines
+    bool active = false;        // there is a value; otherwise the table is a question mark
+    bool is_matrix = false;     // otherwise one cell, without headers or lines
     table_cell visible{20, 5};  // stored as such until the first layout
     table_cell count = visible; // the matrix's rows and columns
     int origin = 0;

@@ -23,7 +23,7 @@ struct table_axis {
     [[nodiscard]] bool shows_end() const { return first >= last_first(); }
 };
 
-int table_cell::* index_along(orientation direction) {
+int table_cell::*index_along(orientation direction) {
     return direction == orientation::vertical ? &table_cell::row : &table_cell::column;
 }
 
@@ -62,7 +62,7 @@ bool spdsht_scroll(spdsht_model& model, const table_source& source, const platfo
 
     int& first = model.first.*index_along(event.direction);
     first = wanted;
-    model.least_size = model.size;
+    model.held = {model.size, spdsht_model_baseline(model)};
     spdsht_model_layout(model, source);
 
     // Fewer cells may fit here than where the table was; a move to the end must still reach it.
