@@ -90,16 +90,16 @@ int nearest_size(std::string_view face, int points) {
     return index < 0 ? points : sizes_of(face)[index].points;
 }
 
-text_position text_position_of(int baseline_offset) {
+vertical_position vertical_position_of(int baseline_offset) {
     if (baseline_offset == font_info_record::no_position)
-        return text_position::keep;
+        return vertical_position::keep;
     if (baseline_offset == 0)
-        return text_position::normal;
-    return baseline_offset > 0 ? text_position::subscript : text_position::superscript;
+        return vertical_position::normal;
+    return baseline_offset > 0 ? vertical_position::subscript : vertical_position::superscript;
 }
 
 font_style_record unchanged_font() {
-    return {static_cast<int>(text_position::keep),
+    return {static_cast<int>(vertical_position::keep),
             std::string(font_info_record::no_change),
             keep_points,
             keep_attribute,

@@ -35,10 +35,10 @@ inline constexpr std::array math_tags = {font_tag::variables, font_tag::constant
 [[nodiscard]] int nearest_size(std::string_view face, int points);
 
 // In a change of the selected text's font, this travels in place of the tag.
-enum class text_position : int { superscript = -1, normal = 0, subscript = 1, keep = 99 };
+enum class vertical_position : int { superscript = -1, normal = 0, subscript = 1, keep = 99 };
 
 // From the text editor's own measure.
-[[nodiscard]] text_position text_position_of(int baseline_offset);
+[[nodiscard]] vertical_position vertical_position_of(int baseline_offset);
 
 // A change of the selected text's font that changes nothing.
 [[nodiscard]] font_style_record unchanged_font();

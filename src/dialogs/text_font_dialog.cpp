@@ -16,13 +16,13 @@ using id = font_control;
 
 struct position_button {
     font_control button;
-    text_position position;
+    vertical_position position;
 };
 
 constexpr position_button position_buttons[] = {
-    {id::normal, text_position::normal},
-    {id::subscript, text_position::subscript},
-    {id::superscript, text_position::superscript},
+    {id::normal, vertical_position::normal},
+    {id::subscript, vertical_position::subscript},
+    {id::superscript, vertical_position::superscript},
 };
 
 platform::dialog_form make_form(message title) {
@@ -43,7 +43,7 @@ platform::dialog_form make_form(message title) {
 font_style_record present_font(text_font_scope scope) {
     if (scope == text_font_scope::selection) {
         const selection_font font = get_selection_font_info();
-        return {static_cast<int>(text_position_of(font.position)),
+        return {static_cast<int>(vertical_position_of(font.position)),
                 font.face,
                 font.points,
                 font.bold,
@@ -51,7 +51,7 @@ font_style_record present_font(text_font_scope scope) {
                 font.underline};
     }
     font_style_record font = get_font_style_decoded(font_tag_number(font_tag::text));
-    font.tag = static_cast<int>(text_position::keep);
+    font.tag = static_cast<int>(vertical_position::keep);
     return font;
 }
 

@@ -46,20 +46,20 @@ constexpr attribute_button attribute_buttons[] = {
 
 struct position_button {
     menu_id id;
-    text_position position;
+    vertical_position position;
 };
 
 constexpr position_button position_buttons[] = {
-    {menu_id::font_normal, text_position::normal},
-    {menu_id::font_subscript, text_position::subscript},
-    {menu_id::font_superscript, text_position::superscript},
+    {menu_id::font_normal, vertical_position::normal},
+    {menu_id::font_subscript, vertical_position::subscript},
+    {menu_id::font_superscript, vertical_position::superscript},
 };
 
 struct font_bar_state {
     std::unique_ptr<platform::bar> bar;
     subject mode = subject::nothing;
     font_style_record font;
-    text_position position = text_position::keep;
+    vertical_position position = vertical_position::keep;
 };
 
 font_bar_state state;
@@ -72,7 +72,7 @@ bool can_act() {
 // ---- Showing
 
 void read_selection() {
-    state.position = text_position::keep;
+    state.position = vertical_position::keep;
     if (shell.active_document_window == nullptr || shell.help_mode) {
         state.mode = subject::nothing;
     } else if (text_region_active() && text_selection_empty()) {
@@ -82,7 +82,7 @@ void read_selection() {
         const selection_font font = get_selection_font_info();
         state.mode = subject::text_selection;
         state.font = {font_tag_number(font_tag::text), font.face, font.points, font.bold, font.italic, font.underline};
-        state.position = text_position_of(font.position);
+        state.position = vertical_position_of(font.position);
     } else if (equation_region_active() && cursor_on_name()) {
         state.mode = subject::math_name;
         state.font = get_font_style_decoded(get_cursor_font());

@@ -52,7 +52,16 @@ void mark_text_region_for_rewrap(text_block* block) {
 }
 
 void discard_text_region_images(text_block* block) {
-    mark_text_region_for_rewrap(block);
+    if (block == nullptr)
+        return;
+    if (block == text_editor.cText) {
+        rewrap_edited_text();
+        text_editor.frame = inflate_frame_box(compute_text_region_box(*block));
+    } else {
+        wrap(*block);
+    }
+    update_text_region_box(*block);
+    block->stale = true;
 }
 
 void rewrap_all_text_regions() {
@@ -79,13 +88,11 @@ void resize_text_region(region_record& region, const box& new_box) {
     if (text_editor.cText != nullptr)
         close_text_region();
 
-    const box before = compute_text_region_box(*block);
     block->kind = text_kind::region;
     block->wrap_width = std::clamp(new_box.right - new_box.left + 1, text_min_width, text_max_width);
     wrap(*block);
     update_text_region_box(*block);
-    mark_document_changed();
-    repaint_text_area(*block, inflate_frame_box(union_box(before, compute_text_region_box(*block))));
+    block->stale = true;
 }
 
 bool prepare_text_band_at_cross() {

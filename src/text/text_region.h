@@ -39,14 +39,14 @@ void draw_text_region(text_block* block, bool only_when_stale);
 // Makes the region stale, so that the next painting of stale regions draws it.
 void mark_text_region_for_rewrap(text_block* block);
 
-// The same: a text keeps no image of itself, since drawing its visible lines is as quick.
+// Measures the text again, as after a change of fonts: its lines are all the image that it keeps. Draws nothing.
 void discard_text_region_images(text_block* block);
 
 // Wraps every text region of the current document again, paragraphs to the page's width, and queues a repaint.
 void rewrap_all_text_regions();
 
 // Ends a mouse resize: the text is wrapped to the width of `new_box`. A paragraph first becomes an ordinary text
-// region, if the user agrees.
+// region, if the user agrees. The caller repaints.
 void resize_text_region(region_record& region, const box& new_box);
 
 // Before a paragraph or a page break is started: moves the crosshair to the page's left edge. False, after a message,

@@ -198,6 +198,7 @@ TEST_F(books, edits_are_kept_saved_viewed_and_restored) {
     command(menu_id::view_original_section);
     EXPECT_EQ(region_count(), regions_in_waves);
     command(menu_id::view_edited_section);
+    EXPECT_NE(region_at_box(this_document, box_at({heading.y, heading.x}))->attributes, nullptr);
     EXPECT_EQ(region_count(), regions_in_waves + 1);
 
     answer_box(answer::ok);

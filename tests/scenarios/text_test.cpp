@@ -6,12 +6,14 @@
 #include "graphics/fonts/installed_fonts.h"
 #include "platform/clipboard.h"
 #include "resources/menu_id.h"
+#include "shell/services.h"
 #include "support/fixtures.h"
 #include "support/run_tool.h"
 #include "text/coded_text.h"
 #include "text/spell_dialog.h"
 #include "text/text_block.h"
 #include "text/text_editor.h"
+#include "text/text_region.h"
 
 namespace solvane::test {
 namespace {
@@ -45,6 +47,12 @@ protected:
     void run(command_code code, std::string_view argument = {}) {
         post_command(code, argument);
         settle();
+    }
+
+    void expect_as_if_painted_afresh() {
+        const platform::image edited = document_image();
+        command(menu_id::refresh);
+        EXPECT_TRUE(document_image() == edited);
     }
 
     void select_second_word_of_three() {
@@ -147,9 +155,63 @@ TEST_F(text_regions, what_editing_draws_equals_a_fresh_painting) {
     press("Up Up Shift+Down Del Ctrl+Home");
     type("Wide ");
     press("Shift+Down");
-    const platform::image edited = document_image();
-    command(menu_id::refresh);
-    EXPECT_TRUE(document_image() == edited);
+    expect_as_if_painted_afresh();
+
+    run(command_code::zoom, "150");
+    click({40, 24});
+    type("jW\n\b\b");
+    press("Shift+Down");
+    EXPECT_FALSE(text_selection_empty());
+    expect_as_if_painted_afresh();
+}
+
+TEST_F(text_regions, resizing_a_paragraph_makes_it_a_region_if_the_user_agrees) {
+    paste(clipboard_format::text, "Words that will have to take more lines");
+    const box narrow{.right = 99};
+    resize_text_region(*block().region, narrow);
+    EXPECT_EQ(block().kind, text_kind::paragraph);
+    answer_box(platform::answer::yes);
+    resize_text_region(*block().region, narrow);
+    EXPECT_EQ(block().wrap_width, 100);
+    EXPECT_GT(text_line_count(block()), 1);
+}
+
+TEST_F(text_regions, a_larger_text_font_makes_every_text_larger) {
+    type("\"Hello");
+    const int small = block().region->bounds.right;
+    run(command_code::define_default_text_font, "fontID=2 family=no_change points=18 bold=2 italic=2 underline=2");
+    const int larger = block().region->bounds.right;
+    EXPECT_GT(larger, small);
+    run(command_code::define_fontstyle, "fontID=2 family=Arial points=36 bold=0 italic=0 underline=0");
+    run(command_code::define_fontstyle, "end_define_fontstyle");
+    EXPECT_GT(block().region->bounds.right, larger);
+}
+
+TEST_F(text_regions, a_page_break_is_drawn_and_erased) {
+    leave();
+    const platform::image blank = document_image();
+    click({40, 80});
+    run(command_code::pagebreak);
+    EXPECT_FALSE(text_region_active());
+    leave();
+    expect_as_if_painted_afresh();
+    command(menu_id::select_all);
+    command(menu_id::cut);
+    leave();
+    EXPECT_TRUE(document_image() == blank);
+}
+
+TEST_F(text_regions, each_document_keeps_its_own_caret_and_undo) {
+    select_second_word_of_three();
+    type("2");
+    platform::window& first = document_window();
+    open_worksheet(".SLVN 303020000 1 74 1 0\n.TXT 9 1 1 0\nCg a30,30,9\n{\\rtf1 other}\n");
+    type("\"elsewhere");
+    activate_document_window(first);
+    type("!");
+    EXPECT_EQ(block().text, "one 2! three");
+    press("Alt+Backspace");
+    EXPECT_EQ(block().text, "one two three");
 }
 
 TEST_F(text_regions, dragging_selects_the_same_in_either_direction) {
