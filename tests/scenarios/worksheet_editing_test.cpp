@@ -4,6 +4,7 @@
 #include "core/commands/text_command.h"
 #include "core/documents/document.h"
 #include "core/documents/view.h"
+#include "core/files/region_buffer.h"
 #include "core/regions/active_region.h"
 #include "core/regions/marked_regions.h"
 #include "core/regions/region_list.h"
@@ -79,6 +80,7 @@ TEST_F(three_regions, moving_a_definition_recalculates_what_used_it_at_either_pl
 }
 
 TEST_F(three_regions, selecting_and_dragging_leave_no_marks_behind) {
+    type_at({120, 104}, "\"Away");
     click({240, 200});
     const platform::image before = document_image();
     select_rows(24, 136);
@@ -158,6 +160,41 @@ TEST_F(three_regions, each_document_keeps_its_own_editing_state) {
     EXPECT_EQ(shown_result(4), "5");
 }
 
+TEST_F(scratchpad, a_selected_text_is_wrapped_again_when_its_right_border_is_dragged) {
+    click({16, 40});
+    type("\"several words in a row");
+    const box wide = region(1).bounds;
+    drag({300, 100}, {4, 24});
+    drag({wide.right - 1, 38}, {wide.right - 60, 38});
+    EXPECT_LE(region(1).bounds.right, wide.right - 56);
+    EXPECT_GT(region(1).bounds.bottom, wide.bottom);
+}
+
+TEST_F(three_regions, two_mark_commands_select_all_between_their_regions) {
+    for (const int number : {1, 3}) {
+        post_command(command_code::go_to, "200 200");
+        press("Ctrl+Home");
+        for (int step = 1; step < number; ++step)
+            press("End");
+        press("Enter");
+        post_command(command_code::markreg);
+    }
+    EXPECT_THAT(marked_regions(), SizeIs(3));
+}
+
+TEST_F(scratchpad, a_stored_equation_pasted_at_the_cursor_keeps_its_meaning) {
+    type("10-");
+    EXPECT_FALSE(paste_equation_text(".EQN 0 0 0 0\n{0:a}NAME:3\x11"));
+    EXPECT_TRUE(paste_equation_text(".EQN 0 0 0 0\n4-1\x11"));
+    type("=\n");
+    EXPECT_EQ(shown_result(1), "7");
+
+    type("2*5");
+    EXPECT_TRUE(paste_equation_text(".PAST 303020000 0 0 0 0\n.EQN 0 0 0 0\n_n_u_l_l_+1\x11"));
+    type("=\n");
+    EXPECT_EQ(shown_result(2), "12");
+}
+
 TEST_F(scratchpad, text_is_not_edited_below_full_size_and_a_wild_zoom_is_ignored) {
     for (const char* line : {"zoom 75", "zoom 0", "zoom 401"})
         run_text_command(line, true);
@@ -186,6 +223,24 @@ TEST_F(scratchpad, command_names_match_by_unique_prefix_in_any_case) {
     for (const char* line : {"select", "frobnicate", "  "})
         EXPECT_FALSE(parse_text_command(line));
     EXPECT_THAT(take_boxes(), ElementsAre("Ambiguous command", "Unrecognized command"));
+}
+
+void run_every_named_command() {
+    for (std::size_t index = 0; index < command_name_table().size(); ++index) {
+        const auto code = static_cast<command_code>(-static_cast<int>(index + 1));
+        if (code == command_code::newwin || code == command_code::closewin)
+            continue; // only windows send these
+        for (const char* text : {"", "1", "x y", "2147483647 -2147483648 2147483647 2147483647 2147483647"})
+            post_command(code, text);
+    }
+}
+
+TEST_F(program, every_named_command_copes_with_any_argument_with_and_without_a_document) {
+    run_every_named_command();
+    open_worksheet(".SLVN 303020000 1 74 1 0\n.EQN 2 1 1 0\n2={0}?_n_u_l_l_\x11\n");
+    run_every_named_command();
+    open_worksheet(".SLVN 303020000 1 74 1 0\n.EQN 2 1 1 0\n2+3={0}?_n_u_l_l_\x11\n");
+    EXPECT_EQ(shown_result(1), "5");
 }
 
 TEST_F(program, adjacent_redraws_are_united_only_within_one_window) {

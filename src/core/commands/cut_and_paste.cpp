@@ -117,10 +117,6 @@ void copy_regions(bool quiet) {
             clipboard_put_object_link(doc_full_path(this_document), format_box(*marked_regions_box()));
     }
     unmark_regions();
-    if (editing_equation()) { // its cursor frame was erased with the selection's
-        turn_to_active_region();
-        repaint_current_region(this_document);
-    }
 }
 
 void copy_expression(bool quiet) {

@@ -44,6 +44,18 @@ void draw_frame(void (*draw)(int, int, int, int), const region_record& region) {
     draw(frame.left, frame.top, frame.right, frame.bottom);
 }
 
+// The frame lies on the region's edge, so taking it away takes some of the contents with it.
+void remove_frame(const region_record& region) {
+    if (worksheet_reading.reading_file || !region.data || !boxes_overlap(region.bounds, document_at().visible_box))
+        return;
+    draw_frame(erase_frame, region);
+    const scoped_value suppressed(eqn_context.recalc_suppressed, true);
+    const saved_draw_origin origin;
+    set_origin_for_box(region.bounds);
+    region_kind_descriptor(region.type).draw(region.data, false);
+    draw_anchor_dot(region);
+}
+
 void paint_region(region_record& region, bool outline, bool only_if_stale) {
     if (worksheet_reading.reading_file || !region.data)
         return;
@@ -238,7 +250,7 @@ void highlight_region(region_record& region) {
 
 void unhighlight_region(region_record& region) {
     if (std::exchange(region.selected, false) && !document_at().outlines)
-        draw_frame(erase_frame, region);
+        remove_frame(region);
 }
 
 void highlight_selected_regions() {
@@ -250,7 +262,7 @@ void unhighlight_selected_regions() {
     if (document_at().outlines)
         return;
     for (const region_record* region : marked_regions())
-        draw_frame(erase_frame, *region);
+        remove_frame(*region);
     draw_page_and_margin_lines();
 }
 
