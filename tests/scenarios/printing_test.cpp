@@ -5,8 +5,7 @@
 #include "resources/menu_id.h"
 #include "support/fixtures.h"
 #include "support/plot_sheet.h"
-
-#include <cstdio>
+#include "support/run_tool.h"
 
 namespace solvane::test {
 namespace {
@@ -24,16 +23,6 @@ constexpr int preview_print = 5700, previous_page = 5703, next_page = 5704, prev
 
 void name_pdf_file(const temporary_folder& home) {
     home.write(".config/solvane/win.ini", "[windows]\ndevice=PDF,pdf," + home.path("out.pdf") + "\n");
-}
-
-std::string output_of(const std::string& shell_command) {
-    std::string text;
-    if (std::FILE* pipe = popen(shell_command.c_str(), "r")) {
-        for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe))
-            text += static_cast<char>(c);
-        pclose(pipe);
-    }
-    return text;
 }
 
 // A book whose one section has three pages on any usual paper.
@@ -59,7 +48,7 @@ protected:
     }
 
     [[nodiscard]] std::vector<std::string> printed_pages() const {
-        const std::string text = output_of("pdftotext -layout '" + home().path("out.pdf") + "' -");
+        const std::string text = run_tool("pdftotext -layout '" + home().path("out.pdf") + "' -");
         std::vector<std::string> pages;
         for (const std::string_view page : split_text(text, '\f'))
             pages.emplace_back(page);

@@ -70,12 +70,6 @@ void start_toolkit(const temporary_folder& home) {
     static std::string words[] = {"slvn", "-platform", ""};
     words[2] = "offscreen:configfile=" + home.write(".config/screen.json", screen_layout);
     char* arguments[] = {words[0].data(), words[1].data(), words[2].data()};
-    // The off-screen platform remarks on each thing that it cannot do with a window.
-    static const QtMessageHandler usual_handler =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.startsWith("This plugin does not support"))
-                usual_handler(type, context, text);
-        });
     platform::start_application(std::size(arguments), arguments);
 }
 

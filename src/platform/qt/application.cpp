@@ -30,6 +30,15 @@ application_state application;
 constexpr color caption_blue{0, 0, 128};
 constexpr color caption_grey{128, 128, 128};
 
+// Off screen, standard error is for message boxes, and Qt would remark there on each window that it cannot raise.
+void drop_platform_remarks() {
+    static const QtMessageHandler usual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith("This plugin does not support"))
+                usual(type, context, text);
+        });
+}
+
 void create_application(std::vector<char*> arguments) {
     application.arguments = std::move(arguments);
     application.argument_count = static_cast<int>(application.arguments.size());
@@ -41,6 +50,7 @@ void create_application(std::vector<char*> arguments) {
     QApplication::setApplicationName("Solvane");
     QApplication::setDesktopFileName("solvane");
     QApplication::setQuitOnLastWindowClosed(false);
+    drop_platform_remarks();
     qt::install_style();
     qt::install_dispatch();
 }
