@@ -31,7 +31,7 @@ platform::extent natural_size(const expr_node& picture) {
 
 } // namespace
 
-std::optional<std::string> run_picture_format_dialog(platform::window*) {
+std::optional<std::string> run_picture_format_dialog() {
     std::optional<sketch_region_format> format = selected_picture_format();
     if (!format)
         return std::nullopt;

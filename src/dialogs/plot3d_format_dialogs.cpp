@@ -276,7 +276,7 @@ std::optional<std::string> run_surface_dialog() {
 
 } // namespace
 
-std::optional<std::string> run_contour_format_dialog(platform::window*) {
+std::optional<std::string> run_contour_format_dialog() {
     contour_format format = read_contour_format_for_dialog();
     const auto update = [&format](dialog& form, const dialog_event& event) {
         update_contour_dialog(form, event, format);
@@ -288,11 +288,11 @@ std::optional<std::string> run_contour_format_dialog(platform::window*) {
     });
 }
 
-std::optional<plot3d_dialog_result> run_surface_format_dialog(platform::window* owner) {
+std::optional<plot3d_dialog_result> run_surface_format_dialog() {
     if (!node_is(cursor_top_expression(), node_kind::surface))
         return std::nullopt;
     const bool contour = current_plot_is_contour();
-    std::optional<std::string> text = contour ? run_contour_format_dialog(owner) : run_surface_dialog();
+    std::optional<std::string> text = contour ? run_contour_format_dialog() : run_surface_dialog();
     if (!text)
         return std::nullopt;
     return plot3d_dialog_result{contour, std::move(*text)};

@@ -8,17 +8,13 @@
 
 namespace solvane {
 
-namespace platform {
-class window;
-}
-
 // Where the edited plot_format_dialog_buffer is to be stored.
 enum class plot_format_scope { local, defaults, both };
 
 // Edits the selected X-Y or polar plot's format; with none selected, the default format of `kind`.
 // Nothing when cancelled. The caller stores the buffer: store_dialog_plot_format for the plot (first),
 // reset_plot_format_defaults for the defaults.
-[[nodiscard]] std::optional<plot_format_scope> run_xy_format_dialog(platform::window* owner, plot_kind kind);
+[[nodiscard]] std::optional<plot_format_scope> run_xy_format_dialog(plot_kind kind);
 
 struct plot3d_dialog_result {
     bool contour = false; // post contourformat rather than surfaceformat
@@ -26,22 +22,22 @@ struct plot3d_dialog_result {
 };
 
 // Runs the surface or the contour dialog, whichever fits the selected plot. Nothing when there is nothing to post.
-[[nodiscard]] std::optional<plot3d_dialog_result> run_surface_format_dialog(platform::window* owner);
-[[nodiscard]] std::optional<std::string> run_contour_format_dialog(platform::window* owner);
+[[nodiscard]] std::optional<plot3d_dialog_result> run_surface_format_dialog();
+[[nodiscard]] std::optional<std::string> run_contour_format_dialog();
 
 // The argument of sketchformat.
-[[nodiscard]] std::optional<std::string> run_picture_format_dialog(platform::window* owner);
+[[nodiscard]] std::optional<std::string> run_picture_format_dialog();
 
 // These apply their results themselves.
 enum class graph_title_kind { xy = 1, polar, contour, surface };
-void run_graph_title_dialog(platform::window* owner, graph_title_kind kind);
-void run_axis_label_dialog(platform::window* owner);
+void run_graph_title_dialog(graph_title_kind kind);
+void run_axis_label_dialog();
 
 // Modeless; each does nothing while its dialog is open.
-void open_xy_zoom_dialog(platform::window* owner);
-void open_polar_zoom_dialog(platform::window* owner);
-void open_xy_crosshair_dialog(platform::window* owner);
-void open_polar_crosshair_dialog(platform::window* owner);
+void open_xy_zoom_dialog();
+void open_polar_zoom_dialog();
+void open_xy_crosshair_dialog();
+void open_polar_crosshair_dialog();
 
 // Gives the focus to the open zoom dialog; false when there is none.
 bool focus_open_zoom_dialog();

@@ -148,7 +148,7 @@ void handle_label(dialog& form, const dialog_event& event, const label_controls&
 
 } // namespace
 
-void run_graph_title_dialog(platform::window*, graph_title_kind kind) {
+void run_graph_title_dialog(graph_title_kind kind) {
     const plot3d_title opening = load_title(kind);
     bool deleted = false;
     const int result = platform::run_dialog(title_form(kind), [&](dialog& form, const dialog_event& event) {
@@ -169,7 +169,7 @@ void run_graph_title_dialog(platform::window*, graph_title_kind kind) {
     status_clear_message();
 }
 
-void run_axis_label_dialog(platform::window*) {
+void run_axis_label_dialog() {
     load_plot_format_for_dialog(plot_kind::xy);
     const plot_format opening = plot_format_dialog_buffer();
     platform::run_dialog(axis_label_form(), [&opening](dialog& form, const dialog_event& event) {

@@ -240,19 +240,19 @@ void open_crosshair_dialog(const crosshair_controls& ids) {
 
 } // namespace
 
-void open_xy_zoom_dialog(platform::window*) {
+void open_xy_zoom_dialog() {
     open_zoom_dialog(xy_zoom);
 }
 
-void open_polar_zoom_dialog(platform::window*) {
+void open_polar_zoom_dialog() {
     open_zoom_dialog(polar_zoom);
 }
 
-void open_xy_crosshair_dialog(platform::window*) {
+void open_xy_crosshair_dialog() {
     open_crosshair_dialog(xy_crosshair);
 }
 
-void open_polar_crosshair_dialog(platform::window*) {
+void open_polar_crosshair_dialog() {
     open_crosshair_dialog(polar_crosshair);
 }
 

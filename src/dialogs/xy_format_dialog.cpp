@@ -359,7 +359,7 @@ private:
 
 } // namespace
 
-std::optional<plot_format_scope> run_xy_format_dialog(platform::window*, plot_kind kind) {
+std::optional<plot_format_scope> run_xy_format_dialog(plot_kind kind) {
     const expr_node* plot = edited_plot();
     if (plot != nullptr)
         kind = plot_region_kind(plot);

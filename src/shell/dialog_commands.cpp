@@ -92,13 +92,13 @@ void execute_configuration() {
 
 void print() {
     if (book_window_active())
-        post_result(command_code::print, print_dialog(owner()));
+        post_result(command_code::print, print_dialog());
     else
         status_show_message(message::must_be_in_book);
 }
 
 void preview() {
-    open_print_preview(owner());
+    open_print_preview();
     discard_all_region_images();
     repaint_current_document();
     if (owner() != nullptr)
@@ -146,9 +146,9 @@ void go_to_page() {
         status_show_message(message::must_be_in_book);
 }
 
-void zoom_plot(void (*open_zoom_dialog)(platform::window*)) {
+void zoom_plot(void (*open_zoom_dialog)()) {
     plot_select_whole();
-    open_zoom_dialog(owner());
+    open_zoom_dialog();
 }
 
 struct dialog_command {
@@ -165,9 +165,9 @@ constexpr dialog_command dialog_commands[] = {
     {menu_id::associate_filename, run_data_file_dialog},
     {menu_id::print, print},
     {menu_id::print_preview, preview},
-    {menu_id::page_setup, [] { post_result(command_code::print_setup, page_setup_dialog(owner())); }},
+    {menu_id::page_setup, [] { post_result(command_code::print_setup, page_setup_dialog()); }},
     {menu_id::headers_footers,
-     [] { post_result(command_code::header_footer, header_footer_dialog(owner(), page_part::header)); }},
+     [] { post_result(command_code::header_footer, header_footer_dialog(page_part::header)); }},
 
     {menu_id::find, show_find_dialog},
     {menu_id::replace, show_replace_dialog},
@@ -203,15 +203,15 @@ constexpr dialog_command dialog_commands[] = {
     {menu_id::contour_plot_format, run_3d_plot_format_command},
     {menu_id::contour_edit_format, run_3d_plot_format_command},
     {menu_id::picture_format, run_picture_format_command},
-    {menu_id::xy_crosshair, [] { open_xy_crosshair_dialog(owner()); }},
-    {menu_id::polar_crosshair, [] { open_polar_crosshair_dialog(owner()); }},
+    {menu_id::xy_crosshair, [] { open_xy_crosshair_dialog(); }},
+    {menu_id::polar_crosshair, [] { open_polar_crosshair_dialog(); }},
     {menu_id::xy_zoom, [] { zoom_plot(open_xy_zoom_dialog); }},
     {menu_id::polar_zoom, [] { zoom_plot(open_polar_zoom_dialog); }},
-    {menu_id::xy_title, [] { run_graph_title_dialog(owner(), graph_title_kind::xy); }},
-    {menu_id::polar_title, [] { run_graph_title_dialog(owner(), graph_title_kind::polar); }},
-    {menu_id::contour_title, [] { run_graph_title_dialog(owner(), graph_title_kind::contour); }},
-    {menu_id::surface_title, [] { run_graph_title_dialog(owner(), graph_title_kind::surface); }},
-    {menu_id::xy_axis_labels, [] { run_axis_label_dialog(owner()); }},
+    {menu_id::xy_title, [] { run_graph_title_dialog(graph_title_kind::xy); }},
+    {menu_id::polar_title, [] { run_graph_title_dialog(graph_title_kind::polar); }},
+    {menu_id::contour_title, [] { run_graph_title_dialog(graph_title_kind::contour); }},
+    {menu_id::surface_title, [] { run_graph_title_dialog(graph_title_kind::surface); }},
+    {menu_id::xy_axis_labels, [] { run_axis_label_dialog(); }},
 
     {menu_id::zoom, [] { post_result(command_code::zoom, run_zoom_dialog()); }},
     {menu_id::background_color, [] { change_color(user_color_slot::background); }},
@@ -231,7 +231,7 @@ bool run_dialog_command(menu_id id) {
 }
 
 void run_plot_format_command(plot_kind kind) {
-    const auto scope = run_xy_format_dialog(owner(), kind);
+    const auto scope = run_xy_format_dialog(kind);
     if (scope && scope != plot_format_scope::defaults)
         store_dialog_plot_format();
     if (scope && scope != plot_format_scope::local)
@@ -242,7 +242,7 @@ void run_plot_format_command(plot_kind kind) {
 
 void run_3d_plot_format_command() {
     // A switch between surface and contour leads straight on to the other kind's dialog.
-    while (const auto result = run_surface_format_dialog(owner())) {
+    while (const auto result = run_surface_format_dialog()) {
         post_command(result->contour ? command_code::contourformat : command_code::surfaceformat, result->text);
         if (!manual_mode_flag())
             post_command(command_code::calculate);
@@ -252,7 +252,7 @@ void run_3d_plot_format_command() {
 }
 
 void run_picture_format_command() {
-    post_result(command_code::sketchformat, run_picture_format_dialog(owner()));
+    post_result(command_code::sketchformat, run_picture_format_dialog());
 }
 
 void run_insert_unit_command() {

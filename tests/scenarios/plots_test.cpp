@@ -276,7 +276,7 @@ TEST_F(plots, a_log_plot_refuses_to_zoom) {
     open_plot("i+1", "i", format);
     select_plot();
     EXPECT_FALSE(is_menu_enabled("X-Y Plot/Zoom"));
-    open_xy_zoom_dialog(nullptr);
+    open_xy_zoom_dialog();
     drag(place_of(2, {2, 2}), place_of(2, {7, 8}));
     EXPECT_EQ(status(), "Cannot Zoom plots with log scaling, or when a Crosshair Dialog is up");
     dialog("X-Y Zoom").cancel();

@@ -200,7 +200,7 @@ private:
 
 } // namespace
 
-std::optional<std::string> header_footer_dialog(platform::window*, page_part first) {
+std::optional<std::string> header_footer_dialog(page_part first) {
     header_footer_editor editor(first);
     const std::string starting = editor.line();
     const int result =

@@ -151,15 +151,14 @@ std::optional<page_setup_values> read_page_setup_dialog(dialog& form, page_setup
 
 } // namespace
 
-std::optional<std::string> page_setup_dialog(platform::window* owner) {
+std::optional<std::string> page_setup_dialog() {
     const page_setup_values starting = read_page_setup_values();
     std::optional<page_setup_values> chosen;
     platform::run_dialog(page_setup_form(), [&](dialog& form, const platform::dialog_event& event) {
         if (event.action == platform::dialog_action::opened) {
             fill_page_setup_dialog(form, starting);
         } else if (event.is_click(headers_id) || event.is_click(footers_id)) {
-            if (const auto line =
-                    header_footer_dialog(owner, event.id == headers_id ? page_part::header : page_part::footer))
+            if (const auto line = header_footer_dialog(event.id == headers_id ? page_part::header : page_part::footer))
                 post_command(command_code::header_footer, *line);
         } else if (event.is_click(platform::ok_id)) {
             chosen = read_page_setup_dialog(form, starting);

@@ -125,7 +125,7 @@ std::optional<std::string> read_print_argument(dialog& form) {
 
 } // namespace
 
-std::optional<std::string> print_dialog(platform::window* owner) {
+std::optional<std::string> print_dialog() {
     std::optional<std::string> argument;
     state.open = true;
     platform::run_dialog(print_form(), [&](dialog& form, const platform::dialog_event& event) {
@@ -140,7 +140,7 @@ std::optional<std::string> print_dialog(platform::window* owner) {
         } else if (event.is_click(setup_id)) {
             set_up_printer(form);
         } else if (event.is_click(preview_id)) {
-            open_print_preview(owner);
+            open_print_preview();
         } else if (event.is_click(platform::ok_id)) {
             argument = read_print_argument(form);
             if (argument)

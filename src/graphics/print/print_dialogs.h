@@ -8,18 +8,13 @@
 
 namespace solvane {
 
-namespace platform {
-class window;
-}
-
-[[nodiscard]] std::optional<std::string> page_setup_dialog(platform::window* owner); // print_setup
-[[nodiscard]] std::optional<std::string> header_footer_dialog(platform::window* owner,
-                                                              page_part first); // header_footer
-[[nodiscard]] std::optional<std::string> print_dialog(platform::window* owner); // print
+[[nodiscard]] std::optional<std::string> page_setup_dialog();                   // print_setup
+[[nodiscard]] std::optional<std::string> header_footer_dialog(page_part first); // header_footer
+[[nodiscard]] std::optional<std::string> print_dialog();                        // print
 
 [[nodiscard]] bool print_dialog_is_open();
 
 // Modal; posts the print command itself when the user goes on to print.
-void open_print_preview(platform::window* owner);
+void open_print_preview();
 
 } // namespace solvane

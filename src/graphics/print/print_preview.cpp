@@ -160,7 +160,7 @@ private:
 
 } // namespace
 
-void open_print_preview(platform::window* owner) {
+void open_print_preview() {
     if (!printer_available()) {
         show_error_message(message::printer_not_selected);
         return;
@@ -175,7 +175,7 @@ void open_print_preview(platform::window* owner) {
     // The regions were last laid out for paper.
     discard_all_region_images();
     repaint_current_document();
-    if (const std::optional<std::string> argument = print ? print_dialog(owner) : std::nullopt)
+    if (const std::optional<std::string> argument = print ? print_dialog() : std::nullopt)
         post_command(command_code::print, *argument);
 }
 
