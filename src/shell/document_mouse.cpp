@@ -16,13 +16,11 @@
 #include "platform/event_loop.h"
 #include "platform/window.h"
 #include "resources/message.h"
-#include "shell/document_window.h"
 #include "shell/double_click.h"
 #include "shell/help.h"
 #include "shell/popup_window.h"
 #include "shell/shell_state.h"
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -196,13 +194,6 @@ void on_move(platform::window& window, const platform::mouse_event& mouse) {
     }
 }
 
-// How many grid steps of the sheet lie beyond the window. The slot must be current.
-int steps_to_edge(int slot, platform::orientation direction) {
-    const platform::extent sheet = sheet_size(slot);
-    return std::max(0, direction == platform::orientation::vertical ? (sheet.height - view_bottom()) / grid_step_y
-                                                                    : (sheet.width - view_right()) / grid_step_x);
-}
-
 void post_scroll(platform::orientation direction, command_code vertical, command_code horizontal, int amount) {
     post_command(direction == platform::orientation::vertical ? vertical : horizontal, std::to_string(amount));
 }
@@ -238,8 +229,8 @@ void handle_document_wheel(int slot, const platform::wheel_event& wheel) {
     if (shell.input_locked || shell.popup_shown || state.drag_window != nullptr)
         return;
     const document_scope scrolled(slot);
-    const int steps = std::min(wheel.lines * grid_steps_per_wheel_line, steps_to_edge(slot, wheel.direction));
-    post_scroll(wheel.direction, command_code::scroll_lines_v, command_code::scroll_lines_h, steps);
+    post_scroll(wheel.direction, command_code::scroll_lines_v, command_code::scroll_lines_h,
+                wheel.lines * grid_steps_per_wheel_line);
     post_command(command_code::scroll_end);
 }
 

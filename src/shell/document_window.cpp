@@ -51,6 +51,17 @@ bool is_book(int slot) {
     return doc_kind(slot) == document_kind::book;
 }
 
+// A worksheet's window is no larger than the area that it can scroll over, unless its regions reach further.
+platform::extent sheet_size(int slot) {
+    constexpr int border = 2 * grid_step_x;
+    platform::extent size{doc_col_limit(slot), doc_row_limit(slot)};
+    for (const region_record& region : regions_of(slot)) {
+        size.width = std::max(size.width, region.bounds.right + border);
+        size.height = std::max(size.height, region.bounds.bottom + border);
+    }
+    return size;
+}
+
 // What a worksheet does in place of being maximised.
 void enlarge_in_corner(platform::window& window, int slot) {
     window.set_state(platform::window_state::normal);
@@ -209,16 +220,6 @@ bool open_document_in_window(platform::window& window, int slot, std::string_vie
 }
 
 } // namespace
-
-platform::extent sheet_size(int slot) {
-    constexpr int border = 2 * grid_step_x;
-    platform::extent size{doc_col_limit(slot), doc_row_limit(slot)};
-    for (const region_record& region : regions_of(slot)) {
-        size.width = std::max(size.width, region.bounds.right + border);
-        size.height = std::max(size.height, region.bounds.bottom + border);
-    }
-    return size;
-}
 
 bool any_document_window() {
     return std::ranges::any_of(windows, [](const auto& window) { return window != nullptr; });

@@ -12,10 +12,6 @@ namespace platform {
 class window;
 }
 
-// The area that a document can be scrolled over, or more if its regions reach further. A worksheet's window grows no
-// larger than this.
-[[nodiscard]] platform::extent sheet_size(int slot);
-
 // Minimised ones count.
 [[nodiscard]] bool any_document_window();
 

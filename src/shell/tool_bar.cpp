@@ -56,9 +56,8 @@ std::vector<platform::bar_item> tool_buttons() {
 }
 
 bool can_run_now(menu_id id) {
-    // Help needs no document, though the other buttons do.
     if (shell.active_document_window == nullptr)
-        return id == menu_id::scratchpad || id == menu_id::help_contents;
+        return id == menu_id::scratchpad;
     if (memory_reserves_low())
         return false;
     switch (id) {

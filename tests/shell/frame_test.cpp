@@ -6,6 +6,7 @@
 #include "shell/frame_queries.h"
 #include "shell/services.h"
 #include "shell/splash.h"
+#include "support/demo_book.h"
 #include "support/fixtures.h"
 #include "support/worksheet_view.h"
 
@@ -147,10 +148,13 @@ TEST_F(program, running_out_of_memory_saves_a_backup_and_exits) {
 // Every dialog is cancelled; what counts is that nothing crashes or hangs.
 TEST_F(program, every_command_is_harmless_in_every_place) {
     const std::string_view places[] = {"", "x:1+2", "\"some text", "@"};
+    const std::string book = write_demo_book(home());
     for (int id = 0; id <= static_cast<int>(menu_id::alt_end); ++id) {
         if (id == static_cast<int>(menu_id::exit))
             continue;
         SCOPED_TRACE(id);
+        command(id);
+        drop_files({book});
         command(id);
         for (const std::string_view typed : places) {
             while (!captions().empty())

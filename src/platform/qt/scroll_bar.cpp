@@ -85,13 +85,21 @@ native_scroll_bar::~native_scroll_bar() {
 void native_scroll_bar::set_range(int first, int last, int page) {
     if (!widget_)
         return;
-    widget_->setRange(first, last);
+    const QSignalBlocker quiet(widget_);
+    if (first != widget_->minimum() || last != widget_->maximum())
+        widget_->setRange(first, last);
     widget_->setPageStep(page > 0 ? page : std::max(1, (last - first) / thumbs_per_track));
 }
 
 void native_scroll_bar::set_position(int position) {
-    if (widget_)
-        widget_->setValue(position);
+    if (!widget_)
+        return;
+    // A thumb that is held stays under the pointer; moving it would be reported as one more drag.
+    const int held_at = widget_->sliderPosition();
+    const QSignalBlocker quiet(widget_);
+    widget_->setValue(position);
+    if (widget_->isSliderDown())
+        widget_->setSliderPosition(held_at);
 }
 
 int native_scroll_bar::position() const {
