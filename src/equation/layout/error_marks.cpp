@@ -58,10 +58,19 @@ void draw_message(const expr_node& error, const glyph_metrics& font) {
     text_at_origin(message_text(message_of(error)));
 }
 
+// Just under the offender's baseline, or under the edge of a picture or plot.
+sheet_point pointer_tip(const expr_node* offender, const glyph_metrics& font) {
+    if (offender == nullptr)
+        return {1, font.width / 2};
+    const box& place = offender->layout_box;
+    if (is_graphic_kind(offender->kind))
+        return {place.bottom + 1, place.left + font.width};
+    return {place.anchor_row + 1, place.anchor_column};
+}
+
 // Straight down from the offender into the frame, or down and then across to its side.
 void draw_pointer(const expr_node* offender, const draw_rect& frame, const glyph_metrics& font) {
-    const int column = offender != nullptr ? offender->layout_box.anchor_column : font.width / 2;
-    const int tip = offender != nullptr ? offender->layout_box.anchor_row + 1 : 1;
+    const auto [tip, column] = pointer_tip(offender, font);
     if (column >= frame.left && column <= frame.right) {
         fill_block({tip, column, frame.top, column + 1});
         return;

@@ -24,11 +24,13 @@
 #include "equation/layout/names.h"
 #include "graphics/draw/draw_marks.h"
 #include "graphics/draw/draw_outlines.h"
+#include "graphics/draw/target.h"
 #include "graphics/pictures/bitmap_picture.h"
 #include "graphics/pictures/metafile_picture.h"
 #include "graphics/pictures/recording.h"
 #include "platform/window.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -362,10 +364,15 @@ void erase_region_background(const draw_rect& area) {
 }
 
 void draw_rect_lines(int top, int left, int bottom, int right) {
-    fill_block({top, left, top + 1, right + 1});
-    fill_block({top, left, bottom + 1, left + 1});
-    fill_block({top, right, bottom + 1, right + 1});
-    fill_block({bottom, left, bottom + 1, right + 1});
+    if (!graphics_wanted())
+        return;
+    const platform::rect frame = at_origin({top, left, bottom, right});
+    const std::array<platform::point, 5> corners{{{frame.left, frame.top},
+                                                  {frame.right, frame.top},
+                                                  {frame.right, frame.bottom},
+                                                  {frame.left, frame.bottom},
+                                                  {frame.left, frame.top}}};
+    target_with({current_platform_color()}).polyline(corners);
 }
 
 } // namespace solvane
