@@ -8,6 +8,7 @@
 #include "core/documents/document.h"
 #include "core/documents/draw_origin.h"
 #include "core/documents/repaint.h"
+#include "core/files/worksheet_file.h"
 #include "core/regions/marked_regions.h"
 #include "core/regions/region_list.h"
 #include "core/regions/region_paste.h"
@@ -72,6 +73,11 @@ bool report_object_release_error(object_status status) {
     return status == object_status::done;
 }
 
+bool name_in_use(const std::string& name) {
+    return std::ranges::any_of(object_regions(),
+                               [&](const object_region& other) { return other.object->name == name; });
+}
+
 void draw_empty_frame(const box& area) {
     const sheet_point origin = get_draw_origin();
     const box at = moved_by(area, origin);
@@ -103,12 +109,11 @@ std::vector<object_region> object_regions() {
 
 std::string new_object_name() {
     static std::minstd_rand numbers;
-    const std::vector<object_region> others = object_regions();
     std::string name;
     do {
         name = std::to_string(numbers());
         name.resize(object_name_length, ' ');
-    } while (std::ranges::any_of(others, [&](const object_region& other) { return other.object->name == name; }));
+    } while (name_in_use(name));
     return name;
 }
 
@@ -251,10 +256,14 @@ bool load_object(stream& input, expr_node& node, std::string_view header) {
         return false;
 
     free_object(node);
+    // A pasted object may meet the one that it was copied from.
+    std::string name = bytes.substr(0, object_name_length);
+    if (!worksheet_reading.loading_document && name_in_use(name))
+        name = new_object_name();
     client_object& object = *(node.object = new client_object);
     object.platform = fields->platform;
     object.version = fields->version;
-    object.name = bytes.substr(0, object_name_length);
+    object.name = name;
     object.data = bytes.substr(object_name_length);
     if (!object.is_foreign() && get_object_link_data(object.data) && links_are_to_be_updated() && update_object(object))
         note_link_updated();

@@ -24,7 +24,10 @@ dde Poke "$HOME/sheet.swd" a "'1 2'"
 dde Request "$HOME/sheet.swd" '<label>2'
 dde Execute System "'[Print]'"
 
-# Every client has left the bus, so closing asks nothing; with no display a question would be answered with No.
+# Closing under a client's own conversation asks, and with no display the answer is No. Once every client has left the
+# bus, nothing is asked.
+dde Execute "$HOME/sheet.swd" "'[Close()]'"
+grep -c 'DDE Connections' log
 dde Execute System "'[Close()]'"
 
 # A second copy hands its book over and ends; only the book window saves an edited copy.

@@ -180,7 +180,7 @@ TEST(dde_bus, an_outside_client_drives_the_program) {
                        "/slvn " +
                        home.path()),
               "(['System', 'Open'],)\n('3',)\nRefused\nRefused\nRefused\n()\n('12',)\nRefused\n"
-              "()\n()\ndemo/start.swu\n()\nBusy\n");
+              "Refused\n1\n()\n()\ndemo/start.swu\n()\nBusy\n");
 }
 
 // ---- Objects
@@ -240,6 +240,27 @@ TEST_F(objects, without_a_server_an_object_is_shown_and_kept_but_cannot_be_opene
     const std::string foreign = file.replace(file.find("Microsoft_Windows 0"), 19, "Another_System 2");
     open_worksheet(foreign, "foreign.swd");
     EXPECT_EQ(saved_text(), foreign);
+}
+
+TEST_F(objects, an_object_is_resized_moved_and_copied_with_its_bytes) {
+    const fake_server server;
+    paste_object(false);
+    const box first = object_regions()[0].region->bounds;
+    drag({first.right, first.bottom}, {first.right + 40, first.bottom + 24});
+    EXPECT_NEAR(object_regions()[0].object->size.width, 100, grid_step_x);
+    drag({first.left + 20, first.top + 20}, {first.left + 100, first.top + 20});
+    EXPECT_EQ(object_regions()[0].region->bounds.left, first.left + 80);
+
+    command(menu_id::copy);
+    click({40, 200});
+    answer_box(platform::answer::no);
+    command(menu_id::paste);
+    ASSERT_EQ(object_regions().size(), 2U);
+    const client_object& original = *object_regions()[0].object;
+    const client_object& copy = *object_regions()[1].object;
+    EXPECT_EQ(copy.data, original.data);
+    EXPECT_EQ(copy.size.width, original.size.width);
+    EXPECT_NE(copy.name, original.name);
 }
 
 TEST_F(objects, links_are_updated_after_one_question_and_a_cancelled_link_comes_back) {
