@@ -110,13 +110,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static driver program;
     [[maybe_unused]] static const std::string sheet = open_worksheet(program, ".SLVN 303020000 0 0 0 0\n");
 
+    post_command(command_code::reinit_win, std::to_string(current_document()));
     for (const std::uint8_t byte : std::span(data, std::min(size, most_actions))) {
         perform(byte);
         check_equations();
     }
     end_region_editing();
     check_equations();
-    post_command(command_code::reinit_win, std::to_string(current_document()));
     program.settle();
     program.take_boxes();
     return 0;

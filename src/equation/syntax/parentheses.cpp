@@ -46,6 +46,10 @@ bool is_self_delimited(const expr_node* node) {
 
 // Reading from the left, an operator on the operand's right-hand edge would take `parent` into its own right operand.
 bool would_swallow(const expr_node* parent, const expr_node* operand) {
+    if (is_range_operator(parent)) {
+        return precedence(operand->kind) < precedence(node_kind::subscript) && !operand->is(node_kind::parens) &&
+               !is_template_operator(operand);
+    }
     for (; operand != nullptr && !is_self_delimited(operand); operand = right_operand(operand)) {
         if (precedence(operand->kind) < precedence(parent->kind))
             return true;
