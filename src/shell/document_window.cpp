@@ -351,11 +351,6 @@ void focus_active_document() {
         shell.active_document_window->focus();
 }
 
-bool is_document_zoomed() {
-    return shell.active_document_window == nullptr ||
-           shell.active_document_window->state() == platform::window_state::maximized;
-}
-
 bool is_book_window_minimized() {
     const int slot = find_doc_of_kind_1();
     return slot != no_document && windows[slot] != nullptr && is_minimized(*windows[slot]);

@@ -43,9 +43,6 @@ void set_input_locked(bool locked);
 // Gives the keyboard focus to the active document window, if there is one.
 void focus_active_document();
 
-// True when the active document window is maximised, and when there is none.
-[[nodiscard]] bool is_document_zoomed();
-
 struct document_window_options {
     std::string path;          // the worksheet to load; empty for an untitled document
     std::string title;         // the caption of an untitled document; empty for the Scratchpad's

@@ -3,8 +3,10 @@
 #include "core/documents/document.h"
 #include "platform/window.h"
 #include "shell/application.h"
+#include "shell/document_window.h"
 #include "shell/frame_queries.h"
 #include "shell/services.h"
+#include "shell/shell_state.h"
 #include "shell/splash.h"
 #include "support/demo_book.h"
 #include "support/fixtures.h"
@@ -145,6 +147,11 @@ TEST_F(program, running_out_of_memory_saves_a_backup_and_exits) {
     EXPECT_FALSE(is_application_running());
 }
 
+void close_all_unasked() {
+    close_all_documents();
+    shell.closing_all_documents = false;
+}
+
 // Every dialog is cancelled; what counts is that nothing crashes or hangs.
 TEST_F(program, every_command_is_harmless_in_every_place) {
     const std::string_view places[] = {"", "x:1+2", "\"some text", "@"};
@@ -157,16 +164,14 @@ TEST_F(program, every_command_is_harmless_in_every_place) {
         drop_files({book});
         command(id);
         for (const std::string_view typed : places) {
-            while (!captions().empty())
-                command(menu_id::close);
+            close_all_unasked();
             command(menu_id::scratchpad);
             type(typed);
             command(id);
             set_input_locked(false);
             close_splash_window();
         }
-        while (!captions().empty())
-            command(menu_id::close);
+        close_all_unasked();
     }
     command(menu_id::exit);
     EXPECT_FALSE(is_application_running());
