@@ -139,3 +139,11 @@ QWidget* qt::dialog_parent() {
 }
 
 } // namespace solvane::platform
+
+#ifdef SOLVANE_SANITIZE
+// Fontconfig links its patterns by offsets, which the leak checker cannot follow.
+extern "C" [[gnu::visibility("default")]] const char*
+__lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig\n";
+}
+#endif

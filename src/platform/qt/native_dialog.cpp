@@ -57,6 +57,12 @@ bool dialog_widget::event(QEvent* what) {
     return handled;
 }
 
+// The focus moves while QDialog is destroyed, when this part of the widget has gone already.
+dialog_widget::~dialog_widget() {
+    if (qApp != nullptr)
+        QObject::disconnect(qApp, nullptr, this, nullptr);
+}
+
 void dialog_widget::closeEvent(QCloseEvent* what) {
     // Qt also closes the widget when the dialog is done.
     const bool by_user = owner != nullptr && owner->is_open();

@@ -17,6 +17,7 @@ class native_dialog;
 class dialog_widget final : public QDialog {
 public:
     using QDialog::QDialog;
+    ~dialog_widget() override;
 
     // Null once the dialog object has gone.
     native_dialog* owner = nullptr;
