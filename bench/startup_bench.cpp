@@ -1,5 +1,6 @@
-// From the start of a process to the first paint of the frame.
+// The whole program: how soon it shows its frame and a book, and what it takes while it runs.
 
+#include "resources/menu_id.h"
 #include "support/bare_window.h"
 #include "support/driver.h"
 #include "support/targets.h"
@@ -9,6 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
+#include <fstream>
 #include <functional>
 
 namespace solvane {
@@ -52,10 +55,57 @@ void first_paint(benchmark::State& state) {
     });
 }
 
+const test::driver_options on_the_book{.arguments = {SOLVANE_BIN_DIR "/handbook/start.hbk"}};
+
+void first_page(benchmark::State& state) {
+    time_in_child(state, [](const stop_clock& stop) {
+        const test::driver program(on_the_book);
+        stop();
+    });
+}
+
+double resident_megabytes() {
+    long size = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void turn_sections(test::driver& program, int count) {
+    constexpr int run_length = 10;
+    for (int turn = 0; turn < count; ++turn)
+        program.command(turn / run_length % 2 == 0 ? menu_id::next_section : menu_id::previous_section);
+}
+
+// This one starts the toolkit in the process itself, so it comes after those that fork.
+void reading(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        test::driver program(on_the_book);
+        state.counters["MB at the first page"] = resident_megabytes();
+
+        program.wait(200);
+        const std::clock_t before_idling = std::clock();
+        program.wait(2000);
+        state.counters["ms of processor in 2 s idle"] =
+            1000.0 * static_cast<double>(std::clock() - before_idling) / CLOCKS_PER_SEC;
+
+        turn_sections(program, 100);
+        const double warmed_up = resident_megabytes();
+        turn_sections(program, 1000);
+        state.counters["MB more after 1000 turns"] = resident_megabytes() - warmed_up;
+    }
+}
+
 BENCHMARK(bare_window)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(first_paint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(first_page)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(reading)->Iterations(1);
 
 const bench::ratio_target prompt_start{"first_paint", "bare_window", 2.0};
+const bench::ratio_target prompt_book{"first_page", "bare_window", 2.0};
+const bench::counter_target small{"reading", "MB at the first page", 120};
+const bench::counter_target idle{"reading", "ms of processor in 2 s idle", 2};
+const bench::counter_target steady{"reading", "MB more after 1000 turns", 1};
 
 } // namespace
 } // namespace solvane

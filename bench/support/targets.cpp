@@ -13,8 +13,9 @@ namespace {
 
 struct target {
     std::string measured;
-    std::string reference; // empty for a target in milliseconds
+    std::string reference; // empty unless it is a ratio
     double most;
+    std::string unit = "ms";
 };
 
 std::vector<target>& targets() {
@@ -33,18 +34,20 @@ public:
                 continue;
             const std::string& arguments = run.run_name.args;
             const std::string name = run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments);
-            milliseconds_[name] = 1000 * run.real_accumulated_time / static_cast<double>(run.iterations);
+            figures_[{name, "ms"}] = 1000 * run.real_accumulated_time / static_cast<double>(run.iterations);
+            for (const auto& [unit, counter] : run.counters)
+                figures_[{name, unit}] = counter.value;
         }
     }
 
     void report(const target& goal) const {
-        const auto measured = milliseconds_.find(goal.measured);
-        const auto reference = milliseconds_.find(goal.reference);
-        if (measured == milliseconds_.end() || (!goal.reference.empty() && reference == milliseconds_.end())) {
+        const auto measured = figures_.find({goal.measured, goal.unit});
+        const auto reference = figures_.find({goal.reference, goal.unit});
+        if (measured == figures_.end() || (!goal.reference.empty() && reference == figures_.end())) {
             std::printf("target  not run  %s\n", goal.measured.c_str());
         } else if (goal.reference.empty()) {
-            std::printf("target  %s  %-32s %9.3f ms (at most %g ms)\n", verdict(measured->second, goal),
-                        goal.measured.c_str(), measured->second, goal.most);
+            std::printf("target  %s  %-32s %9.3f %s (at most %g)\n", verdict(measured->second, goal),
+                        goal.measured.c_str(), measured->second, goal.unit.c_str(), goal.most);
         } else {
             const double ratio = measured->second / reference->second;
             std::printf("target  %s  %-32s %9.3f ms = %.2f x %s, %.3f ms (at most %g x)\n", verdict(ratio, goal),
@@ -58,7 +61,7 @@ private:
         return figure <= goal.most ? "met    " : "MISSED ";
     }
 
-    std::map<std::string, double> milliseconds_;
+    std::map<std::pair<std::string, std::string>, double> figures_; // by benchmark and unit
 };
 
 } // namespace
@@ -69,6 +72,10 @@ ratio_target::ratio_target(std::string measured, std::string reference, double m
 
 time_target::time_target(std::string measured, double milliseconds) {
     targets().push_back({std::move(measured), "", milliseconds});
+}
+
+counter_target::counter_target(std::string measured, std::string unit, double most) {
+    targets().push_back({std::move(measured), "", most, std::move(unit)});
 }
 
 } // namespace solvane::bench

@@ -19,4 +19,9 @@ struct time_target {
     time_target(std::string measured, double milliseconds);
 };
 
+// The benchmark `measured` sets the counter named `unit` to at most `most`.
+struct counter_target {
+    counter_target(std::string measured, std::string unit, double most);
+};
+
 } // namespace solvane::bench

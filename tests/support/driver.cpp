@@ -225,7 +225,9 @@ void driver::settle() {
 }
 
 void driver::wait(int milliseconds) {
-    QTest::qWait(milliseconds);
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
     settle();
 }
 

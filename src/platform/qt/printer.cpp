@@ -168,6 +168,12 @@ private:
     page_surface page_;
 };
 
+// Loading Qt's printing plug-in is a seventh of the start-up, wasted where CUPS is neither installed nor named.
+bool may_have_print_service() {
+    return environment_variable("CUPS_SERVER") || is_directory("/etc/cups") || is_directory("/run/cups") ||
+           is_directory(join_path(environment_variable("HOME").value_or("/"), ".cups"));
+}
+
 } // namespace
 
 std::optional<printer> default_printer() {
@@ -177,11 +183,13 @@ std::optional<printer> default_printer() {
         const std::size_t second_comma = setting.find(',', name.size() + 1);
         return pdf_printer(second_comma == std::string::npos ? "" : setting.substr(second_comma + 1));
     }
-    qt::ensure_application();
-    const QPrinterInfo info =
-        name.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(qt::display_text(name));
-    if (!info.isNull())
-        return describe(QPrinter(info));
+    if (may_have_print_service()) {
+        qt::ensure_application();
+        const QPrinterInfo info =
+            name.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(qt::display_text(name));
+        if (!info.isNull())
+            return describe(QPrinter(info));
+    }
     return name.empty() ? std::optional(pdf_printer({})) : std::nullopt;
 }
 
