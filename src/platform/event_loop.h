@@ -31,6 +31,8 @@ using event_filter = std::function<bool(window& target, const event& what)>;
 // Handles what is waiting and returns. Windows are repainted and DDE calls answered; input to menus, bars and dialogs
 // is discarded, but for a modal dialog that is showing. It costs a system call: use `pump_is_due`.
 void pump_events(const event_filter& filter);
+// Runs an action that shows something modal, and meanwhile treats events as a pump does.
+void filter_events_during(const event_filter& filter, const std::function<void()>& action);
 // True when the last pump was some 30 ms ago. Cheap enough for an inner loop.
 [[nodiscard]] bool pump_is_due();
 // Forgets the keystrokes that are waiting. May be called from a filter.

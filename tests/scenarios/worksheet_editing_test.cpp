@@ -53,6 +53,13 @@ protected:
     const std::vector<sheet_point> places{{40, 16}, {80, 40}, {120, 16}};
 };
 
+TEST_F(three_regions, enter_leads_from_an_equation_into_the_region_that_lies_below) {
+    type_at({16, 240}, "b:1\n");
+    const int drop = cross_row() - 240;
+    type_at({16, 240 - drop}, "c:1\n");
+    EXPECT_EQ(editing.active_region, &region(5));
+}
+
 TEST_F(three_regions, deleted_regions_come_back_in_place_once) {
     select_rows(24, 88);
     press("Delete");

@@ -3,14 +3,16 @@
 #include "core/base/busy.h"
 
 #include "core/base/messages.h"
+#include "core/base/scoped_value.h"
 #include "core/base/status_bar.h"
 #include "platform/event_loop.h"
 #include "platform/window.h"
 
 #include <cfenv>
 #include <chrono>
+#include <deque>
+#include <memory>
 #include <utility>
-#include <vector>
 
 namespace solvane {
 namespace {
@@ -24,6 +26,7 @@ constexpr std::chrono::milliseconds blink_interval{250};
 struct deferred_message {
     platform::window* frame; // null for the current document's window
     platform::event what;
+    std::weak_ptr<void> frame_lifetime{};
 };
 
 // What one outermost section has kept for later.
@@ -31,7 +34,6 @@ struct deferred_input {
     std::optional<platform::mouse_event> button_up;
     std::optional<platform::mouse_event> double_click;
     platform::rect unpainted;
-    std::vector<deferred_message> messages;
     bool drop_input = false;
 };
 
@@ -44,6 +46,9 @@ struct busy_state {
     steady_clock::time_point began;
     steady_clock::time_point last_blink;
     deferred_input deferred;
+    // In order of arrival. They may outlast a section, since one that is replayed can start the next.
+    std::deque<deferred_message> deferred_messages;
+    bool replaying = false;
     void (*interrupt_handler)() = nullptr;
     platform::window* (*window_source)() = nullptr;
     std::optional<platform::cursor> pushed_cursor;
@@ -82,7 +87,7 @@ bool keep_document_event(const platform::event& what) {
     const auto* key = std::get_if<platform::key_event>(&what);
     if (key && key->code == platform::key::escape) {
         platform::discard_pending_keys();
-        busy.deferred.messages.clear();
+        busy.deferred_messages.clear();
         return true;
     }
     if (key && key->held.alt)
@@ -93,9 +98,7 @@ bool keep_document_event(const platform::event& what) {
         busy.deferred.unpainted = united(busy.deferred.unpainted, paint->area);
         status_show_message(message::will_repaint_later);
     } else if ((key || std::holds_alternative<platform::character_event>(what)) && !busy.deferred.drop_input) {
-        busy.deferred.messages.push_back({nullptr, what});
-    } else if (std::holds_alternative<platform::resize_event>(what)) {
-        busy.deferred.messages.push_back({nullptr, what});
+        busy.deferred_messages.push_back({nullptr, what});
     }
     return false;
 }
@@ -114,25 +117,44 @@ bool user_confirms_interrupt() {
     if (!std::exchange(busy.prompt_shown, true))
         status_show_message(message::press_esc_to_interrupt);
     bool requested = false;
-    platform::pump_events([&](platform::window& target, const platform::event& what) {
+    const platform::event_filter filter = [&](platform::window& target, const platform::event& what) {
         return filter_busy_message(target, what, requested);
-    });
-    return requested && ask_ok_cancel(message::interrupt_processing);
+    };
+    platform::pump_events(filter);
+    if (!requested)
+        return false;
+
+    // The work is only paused, so nothing may reach its document while the question is open.
+    bool confirmed = false;
+    platform::filter_events_during(filter, [&] { confirmed = ask_ok_cancel(message::interrupt_processing); });
+    return confirmed;
+}
+
+// A message box that is shown during a section runs this too; the end of that section then resumes it.
+void send_deferred_messages() {
+    if (busy.replaying)
+        return;
+    const scoped_value replaying(busy.replaying, true);
+    while (!is_busy() && !busy.deferred_messages.empty()) {
+        const deferred_message kept = std::move(busy.deferred_messages.front());
+        busy.deferred_messages.pop_front();
+        if (kept.frame && kept.frame_lifetime.expired())
+            continue;
+        if (platform::window* target = kept.frame ? kept.frame : document_window())
+            target->send(kept.what);
+    }
 }
 
 void replay_deferred_input() {
     const deferred_input input = std::exchange(busy.deferred, {});
-    platform::window* window = document_window();
-    if (window && input.button_up)
-        platform::post_event(*window, *input.button_up);
-    if (window && input.double_click)
-        platform::post_event(*window, *input.double_click);
-    if (window && !input.unpainted.empty())
+    if (input.double_click)
+        busy.deferred_messages.push_front({nullptr, *input.double_click});
+    if (input.button_up)
+        busy.deferred_messages.push_front({nullptr, *input.button_up});
+    if (platform::window* window = document_window(); window && !input.unpainted.empty())
         window->invalidate(input.unpainted);
-    for (const deferred_message& kept : input.messages) {
-        if (platform::window* target = kept.frame ? kept.frame : window)
-            platform::post_event(*target, kept.what);
-    }
+    if (!busy.deferred_messages.empty())
+        platform::post_task(send_deferred_messages);
 }
 
 void show_cursor() {
@@ -202,7 +224,7 @@ void set_busy_window_source(platform::window* (*source)()) {
 }
 
 void queue_deferred_message(platform::window& frame, const platform::command_event& command) {
-    busy.deferred.messages.push_back({&frame, command});
+    busy.deferred_messages.push_back({&frame, command, frame.lifetime()});
 }
 
 void defer_keyboard() {

@@ -53,18 +53,8 @@ void navigate(std::string_view text) {
         book_navigate(request);
 }
 
-// Ending the editing removes a region that was left empty, so it is looked for again.
-region_record* leave_region(region_record* region) {
-    end_region_editing();
-    for (region_record& candidate : regions_of(this_document)) {
-        if (&candidate == region)
-            return region;
-    }
-    return nullptr;
-}
-
 void send_region_to_companion() {
-    region_record* region = in_book_window() ? leave_region(editing.active_region) : nullptr;
+    region_record* region = in_book_window() ? leave_and_find_active_region() : nullptr;
     if (region == nullptr)
         return;
     unmark_regions();
@@ -96,7 +86,7 @@ bool is_near_crosshair(const region_record& region) {
 // An author's text is never active, so it is found from the crosshair.
 region_record* region_to_follow() {
     if (!in_blank_space())
-        return leave_region(editing.active_region);
+        return leave_and_find_active_region();
     region_record* region = rcbl_current(this_document);
     if (region == nullptr || !is_near_crosshair(*region))
         region = find_region_at_cross(this_document);

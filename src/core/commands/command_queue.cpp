@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <new>
 #include <utility>
 
 namespace solvane {
@@ -27,7 +28,8 @@ namespace {
 using enum command_code;
 
 constexpr std::array popup_commands{sizewin, redraw, hideshadow, copy};
-constexpr std::array low_memory_commands{switch_view, save, memory, lab, closewin, bmcmem};
+// Without `activatewin` the current document would cease to be the one in the active window.
+constexpr std::array low_memory_commands{activatewin, switch_view, save, memory, lab, closewin, bmcmem};
 
 // These come in quick succession, so that showing "WAIT" for them would only flicker.
 constexpr std::array brisk_commands{activatewin, newwin,      key_backspace, key_up, key_down,     key_left,
@@ -80,6 +82,15 @@ bool passes_low_memory_gate(command_code code) {
         return true;
     status_set_mode(status_mode::memory);
     return false;
+}
+
+// Dialogs, timers and DDE calls post commands too, and must not be unwound through the toolkit.
+void execute_guarded(const engine_command& command) {
+    try {
+        execute_command(command.code, command.text);
+    } catch (const std::bad_alloc&) {
+        take_low_memory_exit();
+    }
 }
 
 void begin_batch(command_code first) {
@@ -160,7 +171,7 @@ void run_command_queue() {
     {
         const scoped_value nesting(command_runner.queue_nesting, command_runner.queue_nesting + 1);
         while (const std::optional<engine_command> command = take_command())
-            execute_command(command->code, command->text);
+            execute_guarded(*command);
     }
     if (outermost && current_document() == no_document)
         status_set_mode(status_mode::blank);

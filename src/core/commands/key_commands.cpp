@@ -156,14 +156,18 @@ void enter_in_blank_space() {
 }
 
 void leave_equation_downwards() {
-    // Leaving calculates the equation, and its result or error may make it taller.
-    const box& bounds = editing.active_region->bounds;
-    end_region_editing();
+    // Leaving calculates the equation, whose result or error may make it taller, or removes it if it is empty.
+    box bounds = editing.active_region->bounds;
+    if (const region_record* left = leave_and_find_active_region())
+        bounds = left->bounds;
     const font_scope font(font_tag::variables);
     const sheet_point below{bounds.bottom + 2 * font_height(), bounds.left};
-    if (!move_cross_scrolling(below))
+    const bool arrived = move_cross_scrolling(below);
+    if (!arrived)
         clamp_crosshair(this_document, below.row, below.column);
     ++editing.cursor_moved_count;
+    if (arrived)
+        activate_region_at_cursor();
 }
 
 void press_enter(std::string_view text) {

@@ -175,8 +175,6 @@ std::span<const std::string_view> command_name_table() {
 std::optional<engine_command> parse_text_command(std::string_view line) {
     text_scanner fields(line);
     const std::string_view word = fields.word();
-    if (word.empty())
-        return std::nullopt;
     const name_matches matches = find_command(word);
     if (matches.count != 1) {
         show_error_message(matches.count == 0 ? message::unrecognized_command : message::ambiguous_command);

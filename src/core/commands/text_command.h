@@ -12,7 +12,7 @@ namespace solvane {
 // Entry i names the code -(i + 1); a command without a name has an empty entry.
 [[nodiscard]] std::span<const std::string_view> command_name_table();
 
-// Empty for a blank line, and after an error box for an unknown or ambiguous name.
+// Empty after an error box for an unknown or ambiguous name. A blank line names the first nameless command.
 [[nodiscard]] std::optional<engine_command> parse_text_command(std::string_view line);
 
 // With `post` the command runs at once, else after those already queued. True when it was found.

@@ -123,6 +123,8 @@ void read_settings_stream(stream& in, bool is_default) {
 }
 
 void execute_setting_line(std::string_view line, stream& in, line_trust trust) {
+    if (trim_blanks(line).empty())
+        return;
     const scoped_value running(reading.running_line, true);
     if (line.substr(count_leading_blanks(line)).starts_with("PLOTFORMAT")) {
         if (!reading_old_format())

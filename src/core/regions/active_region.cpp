@@ -121,6 +121,16 @@ bool end_region_editing() {
     return true;
 }
 
+region_record* leave_and_find_active_region() {
+    const region_record* const left = editing.active_region;
+    end_region_editing();
+    for (region_record& region : regions_of(this_document)) {
+        if (&region == left)
+            return &region;
+    }
+    return nullptr;
+}
+
 void move_cursor_to_point(int row, int column) {
     if (!move_cross_unsnapped(this_document, row, column)) {
         scroll_document(this_document, row - 2 * font_height(), 0, move_mode::absolute);

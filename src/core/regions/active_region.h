@@ -47,6 +47,8 @@ void activate_region_at_cursor();
 
 // Leaves the active region; false when there was none.
 bool end_region_editing();
+// The same, giving the region that was left; null if none was active, or if it was empty and so is gone.
+[[nodiscard]] region_record* leave_and_find_active_region();
 
 // Puts the crosshair at a document point without snapping, scrolls to it and activates what is there.
 void move_cursor_to_point(int row, int column);

@@ -223,8 +223,7 @@ void push_equations_off_page_breaks() {
         const int top = bounds.top - page_base;
         const int bottom = bounds.bottom - page_base;
         if (region.type == region_type::equation && bottom - top < length && top / length != bottom / length) {
-            // Off the grid, the region would be saved higher up and straddle the boundary again.
-            const int push = round_up_to_grid(length - top % length);
+            const int push = length - top % length;
             move_box(push, 0, bounds);
             pushed += push;
         }

@@ -2,6 +2,7 @@
 #include "core/tree/expr_node.h"
 
 #include "core/base/memory.h"
+#include "core/tree/owned_tree.h"
 #include "equation/edit/editor_state.h"
 #include "equation/results/output_table.h"
 #include "eval/units/dimensions.h"
@@ -13,6 +14,7 @@
 #include "numeric/builtins/solve_runner.h"
 #include "plots/plot_format.h"
 
+#include <new>
 #include <vector>
 
 namespace solvane {
@@ -56,8 +58,6 @@ expr_node* copy_one_node(const expr_node* source) {
     if (source->is(node_kind::odisp))
         return new_null_node();
     expr_node* copy = new_expr_node(source->kind);
-    if (copy == nullptr)
-        return nullptr;
     copy->flags.copy_keep = source->flags.copy_keep;
     copy->small_value = source->small_value;
     copy->wide_value = source->wide_value;
@@ -89,15 +89,15 @@ void adopt(expr_node* parent, expr_node* child, bool on_left) {
 
 expr_node* new_expr_node(node_kind kind) {
     expr_node* node = node_pool.take();
-    if (node != nullptr)
-        node->kind = kind;
+    if (node == nullptr)
+        throw std::bad_alloc();
+    node->kind = kind;
     return node;
 }
 
 expr_node* new_name_node(std::string_view text) {
     expr_node* node = new_expr_node(node_kind::name);
-    if (node != nullptr)
-        node->text = text;
+    node->text = text;
     return node;
 }
 
@@ -107,10 +107,8 @@ expr_node* new_null_node() {
 
 expr_node* new_operator_node(node_kind kind, expr_node* left, expr_node* right) {
     expr_node* node = new_expr_node(kind);
-    if (node != nullptr) {
-        set_left_child(node, left);
-        set_right_child(node, right);
-    }
+    set_left_child(node, left);
+    set_right_child(node, right);
     return node;
 }
 
@@ -150,10 +148,10 @@ expr_node* copy_expr_tree(const expr_node* node) {
         const expr_node* source;
         expr_node* copy;
     };
-    expr_node* top = node != nullptr ? copy_one_node(node) : nullptr;
-    if (top == nullptr)
+    if (node == nullptr)
         return nullptr;
-    for (std::vector<copied_node> waiting{{node, top}}; !waiting.empty();) {
+    owned_tree top(copy_one_node(node));
+    for (std::vector<copied_node> waiting{{node, top.get()}}; !waiting.empty();) {
         const copied_node next = waiting.back();
         waiting.pop_back();
         for (const bool on_left : {true, false}) {
@@ -161,15 +159,11 @@ expr_node* copy_expr_tree(const expr_node* node) {
             if (operand == nullptr)
                 continue;
             expr_node* copy = copy_one_node(operand);
-            if (copy == nullptr) {
-                free_expr_tree(top);
-                return nullptr;
-            }
             (on_left ? set_left_child : set_right_child)(next.copy, copy);
             waiting.push_back({operand, copy});
         }
     }
-    return top;
+    return top.release();
 }
 
 void set_left_child(expr_node* parent, expr_node* child) {
@@ -206,8 +200,7 @@ void replace_operand_by_precedence(const expr_node* old_operand, expr_node* node
         return;
     const int margin = precedence(node->kind) - precedence(old_operand->parent->kind);
     const bool binds = node->is(node_kind::parens) || margin > 0 || (margin == 0 && old_operand->flags.is_left);
-    if (expr_node* operand = binds ? node : new_operator_node(node_kind::closed_parens, nullptr, node))
-        link_in_place_of(old_operand, operand);
+    link_in_place_of(old_operand, binds ? node : new_operator_node(node_kind::closed_parens, nullptr, node));
 }
 
 } // namespace solvane

@@ -84,7 +84,7 @@ struct expr_node {
     return has_right_operand(node->kind) ? node->right : nullptr;
 }
 
-// Creating. Null only when memory has run out.
+// Creating. When memory has run out these take the low-memory exit, and abandon the command with std::bad_alloc.
 [[nodiscard]] expr_node* new_expr_node(node_kind kind);
 [[nodiscard]] expr_node* new_name_node(std::string_view text);
 [[nodiscard]] expr_node* new_null_node();
@@ -99,7 +99,7 @@ void free_expr_tree(expr_node* node);
 // Frees a tree (or null) without that check.
 void free_expr_subtree(expr_node* node);
 
-// A copy without a parent, values or dimensions; a result leaf becomes a placeholder. Null for null or on failure.
+// A copy without a parent, values or dimensions; a result leaf becomes a placeholder. Null for null.
 [[nodiscard]] expr_node* copy_expr_tree(const expr_node* node);
 
 // Linking. A null child clears the link.

@@ -135,9 +135,13 @@ void post_event(window& target, event what) {
 }
 
 void pump_events(const event_filter& filter) {
+    filter_events_during(filter, [] { QApplication::processEvents(); });
+}
+
+void filter_events_during(const event_filter& filter, const std::function<void()>& action) {
     if (qApp != nullptr) {
         const QScopedValueRollback<const event_filter*> pumping(loop().pump_filter, &filter);
-        QApplication::processEvents();
+        action();
     }
     loop().discarding_keys = false;
     loop().last_pump = steady_clock::now();

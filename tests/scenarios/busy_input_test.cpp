@@ -1,0 +1,58 @@
+// Input that arrives during a long calculation is kept, and takes effect in order afterwards.
+
+#include "core/base/busy.h"
+#include "support/fixtures.h"
+
+#include <chrono>
+
+namespace solvane::test {
+namespace {
+
+using namespace ::testing;
+
+class long_calculation : public scratchpad {
+protected:
+    // Polls as a calculation does, until the keys have arrived. True if the user interrupted it.
+    bool calculate_while_pressing(std::string_view keys) {
+        const busy_section busy;
+        bool interrupted = false;
+        press_after(0, keys);
+        while (status() != "Press ESC to interrupt processing." && !interrupted)
+            interrupted = poll_user_interrupt();
+        return interrupted;
+    }
+};
+
+TEST_F(long_calculation, typing_is_replayed_in_order) {
+    EXPECT_FALSE(calculate_while_pressing("7 / 2 9 Backspace Space - 1 = Enter 5 ="));
+    EXPECT_EQ(region_count(), 0);
+    settle();
+    EXPECT_EQ(shown_result(1), "2.5");
+    EXPECT_EQ(shown_result(2), "5");
+    EXPECT_EQ(status(), "");
+}
+
+TEST_F(long_calculation, kept_keys_wait_while_a_later_calculation_shows_a_box) {
+    calculate_while_pressing("4 =");
+    {
+        const busy_section next;
+        settle();
+        EXPECT_EQ(region_count(), 0);
+    }
+    settle();
+    EXPECT_EQ(shown_result(1), "4");
+}
+
+TEST_F(long_calculation, escape_forgets_the_keys_and_asks) {
+    answer_box(platform::answer::cancel);
+    EXPECT_FALSE(calculate_while_pressing("1 Esc 2"));
+    answer_box(platform::answer::ok);
+    EXPECT_TRUE(calculate_while_pressing("3 Esc"));
+    settle();
+    EXPECT_THAT(take_boxes(), ElementsAre("Interrupt processing", "Interrupt processing"));
+    EXPECT_EQ(status(), "Processing interrupted.");
+    EXPECT_EQ(region_count(), 0);
+}
+
+} // namespace
+} // namespace solvane::test
