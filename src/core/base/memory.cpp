@@ -17,6 +17,13 @@
 namespace solvane {
 namespace {
 
+// When fuzzing, every block is the system's own, so that the sanitizer sees each leak and each stale pointer.
+#ifdef SOLVANE_FUZZ
+constexpr bool pooled = false;
+#else
+constexpr bool pooled = true;
+#endif
+
 constexpr int largest_class = 14;
 constexpr std::size_t largest_listed_size = std::size_t{1} << largest_class;
 // The caller of a larger request can say "not enough memory" and carry on; below this, nothing can.
@@ -115,7 +122,7 @@ bool restore_spare_block() {
 void* buy(std::size_t size) {
     if (size == 0)
         return nullptr;
-    void* block = size <= largest_listed_size ? listed_block(size) : system_block(size);
+    void* block = pooled && size <= largest_listed_size ? listed_block(size) : system_block(size);
     if (!block && size < fatal_refusal_size)
         take_low_memory_exit();
     return block;
@@ -124,7 +131,7 @@ void* buy(std::size_t size) {
 void sell(void* block, std::size_t size) {
     if (!block)
         return;
-    if (size > largest_listed_size) {
+    if (!pooled || size > largest_listed_size) {
         std::free(block);
         return;
     }
@@ -141,6 +148,8 @@ void* raw_record_pool::carve_pool_chunk() const {
 }
 
 void* raw_record_pool::take() {
+    if (!pooled)
+        return system_block(stride_);
     if (!std::exchange(enrolled_, true)) {
         memory().pools.push_back(this);
         restore_reserve();
@@ -160,6 +169,8 @@ void* raw_record_pool::take() {
 }
 
 void raw_record_pool::give_back(void* record) {
+    if (!pooled)
+        return std::free(record);
     push_free(free_, record, stride_);
     ++free_count_;
 }
