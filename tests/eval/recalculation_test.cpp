@@ -54,6 +54,13 @@ TEST(recalculation, subscripts_depend_on_the_origin) {
     EXPECT_EQ(page.shown(), "6");
 }
 
+TEST(recalculation, a_call_follows_the_tolerance_that_it_is_evaluated_with) {
+    sheet page("x:1 | f(a):root(x^2-a,x) | TOL:0.001 | f(2)=");
+    EXPECT_EQ(page.shown(), "1.41422");
+    page.replace(3, "TOL:1e-9");
+    EXPECT_EQ(page.shown(), "1.41421");
+}
+
 TEST(recalculation, stops_at_the_region_drawn_and_waits_in_manual_mode) {
     const sheet page("1= | 2=");
     page.calculate(1);

@@ -114,6 +114,10 @@ bool bind_user_call(eqn_region* region, expr_node* application, function_value f
         !bind_function_body(region, application, function.definition)) {
         return false;
     }
+    // The body is evaluated with the TOL of the call, which need not be that of the definition.
+    if (binding.uses_tolerance) {
+        resolve_name_type(application, builtin_variable::tol);
+    }
     copy_node_dimensions(application, equation_top_expression(function.definition)->right);
     return true;
 }

@@ -31,6 +31,8 @@ struct binding_state {
 
     // The region's iteration may end early: it defines from a list, or uses READ or until.
     bool list_definition = false;
+
+    bool uses_tolerance = false; // something that has been bound depends on TOL
 };
 
 inline binding_state binding;

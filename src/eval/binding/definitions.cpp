@@ -119,7 +119,7 @@ public:
         if (right_->is(node_kind::sequence) && !bind_list_of_values()) {
             return false;
         }
-        return !eval_state.must_evaluate || (prepare_arrays() && define_names());
+        return !eval_state.must_evaluate || (take_over_arrays() && define_names());
     }
 
 private:
@@ -194,31 +194,18 @@ private:
         return check_units_compatible(region_, right_, node_dimensions(right_->right));
     }
 
-    [[nodiscard]] bool prepare_array(const target& defined) const {
-        expr_node* name = defined.name();
-        if (const target* first = first_with_name(defined); first != &defined) {
-            bind_name_to_definition(name, first->name());
-            return require_same_units(region_, first->source, defined.source);
-        }
-        const expr_node* array = extended_array(defined);
-        if (array == nullptr) {
-            give_value_cell(name);
-            name->value->entry.type = value_type::array;
-            copy_node_dimensions(name, defined.source);
-            return true;
-        }
-        bind_name_to_definition(name, array);
-        return mark_node_evaluated(region_, name) && require_same_units(region_, name, defined.source);
-    }
-
-    // The right side is bound once more, so that it sees the elements that earlier iterations have stored.
-    [[nodiscard]] bool prepare_arrays() const {
+    // Arrays from above are copied, and the right side is bound once more, so that it sees the elements that earlier
+    // iterations have stored. Any other name keeps its old meaning there, as in x[i]:x*i with a scalar x.
+    [[nodiscard]] bool take_over_arrays() const {
         bool any_array = false;
         for (const target& defined : targets_) {
-            defined.name()->flags.bound = false;
-            if (defined.is_part_of_array()) {
+            expr_node* name = defined.name();
+            name->flags.bound = false;
+            const bool is_first_part = defined.is_part_of_array() && first_with_name(defined) == &defined;
+            if (const expr_node* array = is_first_part ? extended_array(defined) : nullptr) {
                 any_array = true;
-                if (!prepare_array(defined)) {
+                bind_name_to_definition(name, array);
+                if (!mark_node_evaluated(region_, name) || !require_same_units(region_, name, defined.source)) {
                     return false;
                 }
             }
@@ -230,12 +217,27 @@ private:
         return bind_node(region_, right_);
     }
 
+    [[nodiscard]] bool give_cell(const target& defined) const {
+        expr_node* name = defined.name();
+        if (const target* first = first_with_name(defined); first != &defined) {
+            bind_name_to_definition(name, first->name());
+            return require_same_units(region_, first->source, defined.source);
+        }
+        if (!name->flags.bound) {
+            give_value_cell(name);
+            copy_node_dimensions(name, defined.source);
+        }
+        if (defined.is_part_of_array()) {
+            name->value->entry.type |= value_type::array;
+        }
+        return true;
+    }
+
     [[nodiscard]] bool define_names() const {
         for (const target& defined : targets_) {
             expr_node* name = defined.name();
-            if (!defined.is_part_of_array()) {
-                give_value_cell(name);
-                copy_node_dimensions(name, defined.source);
+            if (!give_cell(defined)) {
+                return false;
             }
             if (find_builtin_variable_name(name->text, true) && !require_dimensionless(region_, name)) {
                 return false;

@@ -51,15 +51,16 @@ void forget_defined_names(const eqn_region* region);
 bool resolve_name_type(expr_node* node, builtin_variable variable);
 
 // The variable as the region being evaluated sees it: its definition, else the document's setting.
-// Nothing, with the error attached to the node, when that is not a real number.
+// Nothing, with the error attached to the node, when that is not a real number. In the body of a function, ORIGIN is
+// that of the definition, from which its subscripts count; the others are those of the call.
 [[nodiscard]] std::optional<double> lookup_variable_value(eqn_region* region, expr_node* node,
                                                           builtin_variable variable);
 
 // The same, and 0 < TOL <= 1.
 [[nodiscard]] std::optional<double> get_tolerance(eqn_region* region, expr_node* node);
 
-// The same, and an integer; it becomes eval_state.current_origin.
-std::optional<int> origin_value(eqn_region* region, expr_node* node);
+// The same, and an integer.
+[[nodiscard]] std::optional<int> origin_value(eqn_region* region, expr_node* node);
 
 // ORIGIN as any region sees it, for numbering the rows of its table. Attaches no error.
 [[nodiscard]] int region_number_value(eqn_region* region);

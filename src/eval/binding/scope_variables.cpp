@@ -3,6 +3,7 @@
 
 #include "core/base/scoped_value.h"
 #include "core/tree/expr_node.h"
+#include "eval/binding/binder.h"
 #include "eval/operators/subscripts.h"
 #include "eval/values/eval_errors.h"
 #include "eval/values/eval_state.h"
@@ -34,10 +35,12 @@ bool resolve_name_type(expr_node* node, builtin_variable variable) {
     const change_stamp stamp = defined != nullptr ? defined->stamp : get_builtin_variable(variable).stamp;
     const bool changed = std::exchange(node->stamp, stamp) != stamp;
     eval_state.must_evaluate |= changed;
+    binding.uses_tolerance |= variable == builtin_variable::tol;
     return changed;
 }
 
 std::optional<double> lookup_variable_value(eqn_region* region, expr_node* node, builtin_variable variable) {
+    const scoped_value from(scope.scope_region, variable == builtin_variable::origin ? region : scope.scope_region);
     const value_record* defined = defined_value(variable);
     if (defined == nullptr) {
         return get_builtin_variable(variable).value;
@@ -61,12 +64,7 @@ std::optional<double> get_tolerance(eqn_region* region, expr_node* node) {
 
 std::optional<int> origin_value(eqn_region* region, expr_node* node) {
     const std::optional<double> value = lookup_variable_value(region, node, builtin_variable::origin);
-    const std::optional<int> origin =
-        value ? real_to_index(region, node, *value, message::illegal_origin) : std::nullopt;
-    if (origin) {
-        eval_state.current_origin = *origin;
-    }
-    return origin;
+    return value ? real_to_index(region, node, *value, message::illegal_origin) : std::nullopt;
 }
 
 int region_number_value(eqn_region* region) {

@@ -50,7 +50,9 @@ inline constexpr int smallest_checked_exponent = -1019;
     if (a == 0 || exponent < smallest_checked_exponent) [[unlikely]] {
         return 0;
     }
-    return exponent > largest_checked_exponent || b == 0 ? record_overflow() : a / b;
+    // The exponent of a denormal divisor overstates it, so the quotient is tested too.
+    const double quotient = exponent > largest_checked_exponent || b == 0 ? HUGE_VAL : a / b;
+    return std::isinf(quotient) ? record_overflow() : quotient;
 }
 
 // 0 to any power is 0. A negative base needs an integer exponent.

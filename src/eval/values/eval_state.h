@@ -27,7 +27,6 @@ struct evaluator_state {
     int iteration_index = 0;
     bool range_subscript_done = false; // ends it: a list ran out, until() was met or a data file is at its end
     bool store_last_value = false;     // READ ended the iteration, but the value it gave is still to be stored
-    int current_origin = 0;            // ORIGIN, as the last binding that needed it saw it
 
     // Plots.
     value_record* current_plot_data = nullptr; // the record of the plot node being evaluated
