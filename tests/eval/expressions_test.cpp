@@ -44,6 +44,7 @@ TEST(expressions, arithmetic_is_checked) {
         {"2^1020+2^1020=", "overflow"},
         {"2^1020-2^1020=", "0"},
         {"10^400=", "overflow"},
+        {"tiny:1.0000000001*10^-306-10^-306 | 1e-5/tiny=", "overflow"},
         {"10^-400=", "0"},
         {"0^0=", "1"},
         {"0^-1=", "singularity"},

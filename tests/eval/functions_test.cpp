@@ -6,6 +6,8 @@
 #include "eval/values/random_numbers.h"
 #include "support/sheet_cases.h"
 
+#include <cmath>
+
 namespace solvane::test {
 namespace {
 
@@ -48,6 +50,29 @@ TEST(elementary_functions, inverses_take_the_proper_side_of_their_cuts) {
         {"atanh(1)=", "singularity"},
         {"atan(1i)=", "domain error"},
     });
+}
+
+// The expected values are mpmath's.
+TEST(elementary_functions, inverses_keep_twelve_digits) {
+    const std::pair<std::string_view, complex_number> cases[] = {
+        {"asin(0.3)=", {0.3046926540153975, 0}},
+        {"asin(1e-7+2e-7*1i)=", {9.999999999999816e-08, 1.9999999999999965e-07}},
+        {"acos(0.999)=", {0.044725087168733454, 0}},
+        {"acos(3-4i)=", {0.9368124611557199, 2.305509031243477}},
+        {"atan(-0.5+0.25i)=", {-0.4842544903299662, 0.20058661813123432}},
+        {"atan(1e5+1i)=", {1.570786326794898, 9.999999998e-11}},
+        {"asinh(-1e12)=", {-28.324168296488494, 0}},
+        {"asinh(1e-5-1e-5*1i)=", {1.0000000000333334e-05, -9.999999999666668e-06}},
+        {"acosh(1.01)=", {0.14130376948564863, 0}},
+        {"acosh(-2+0.5i)=", {1.3618009008578458, 2.863838397032079}},
+        {"atanh(1e-9)=", {1e-9, 0}},
+        {"atanh(7+3i)=", {0.12094923784451785, 1.5183578574297796}},
+    };
+    for (const auto& [formula, expected] : cases) {
+        const complex_number found = sheet(formula).values().at(0);
+        EXPECT_NEAR(found.re, expected.re, 1e-12 * std::abs(expected.re)) << formula;
+        EXPECT_NEAR(found.im, expected.im, 1e-12 * std::abs(expected.im)) << formula;
+    }
 }
 
 TEST(small_functions, values_and_limits) {

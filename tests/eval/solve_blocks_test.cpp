@@ -104,5 +104,22 @@ TEST(solve_blocks, follow_changes_above_and_inside_them) {
     EXPECT_EQ(page.shown(4), "no matching Given");
 }
 
+TEST(solve_blocks, what_follows_them_keeps_up_with_the_closing_call) {
+    sheet page("x:0 | given | x==1 | x==2 | y:5 | ERR= | y=");
+    EXPECT_EQ(page.shown(), "undefined");
+    page.insert_above(5, "minerr(x)=");
+    EXPECT_EQ(page.shown(), "5");
+    EXPECT_EQ(page.shown(7, 4), "0.7071");
+    page.remove(2);
+    EXPECT_EQ(page.shown(6), "undefined");
+}
+
+TEST(solve_blocks, lose_their_errors_with_their_closing_call) {
+    sheet page("x:0 | given | x==y | find(x)=");
+    EXPECT_EQ(page.shown(3), "undefined");
+    page.remove(4);
+    EXPECT_EQ(page.shown(3), "");
+}
+
 } // namespace
 } // namespace solvane::test

@@ -19,9 +19,11 @@ struct pending_marks {
 
 pending_marks pending;
 
-bool has_dependants(const expr_node* top) {
+// The call that closes a solve block sets ERR, and decides which definitions lie in the block.
+bool has_dependants(expr_node* top) {
     const expr_node_flags flags = top->flags;
-    return is_definition(top) || flags.bound || flags.given_top || flags.in_solve_block || flags.constraint;
+    return is_definition(top) || flags.bound || flags.given_top || flags.in_solve_block || flags.constraint ||
+           solve_call_of(top) != nullptr;
 }
 
 // A global definition depends only on other global definitions.
@@ -44,7 +46,7 @@ void flag_pending() {
     invalidate_solve_block_scan();
 }
 
-void note_change(const eqn_region& equation, const expr_node* top) {
+void note_change(const eqn_region& equation, expr_node* top) {
     // A new equation has not been scanned, and may turn out to belong to a solve block.
     const bool may_be_in_block = equation.flags.edited && !top->is(node_kind::compute) && !is_graphic_kind(top->kind);
     if (!has_dependants(top) && !may_be_in_block)
@@ -61,15 +63,17 @@ void note_change(const eqn_region& equation, const expr_node* top) {
 } // namespace
 
 void mark_dependent_regions(eqn_region* equation) {
-    const expr_node* top = equation_top_expression(equation);
+    expr_node* top = equation_top_expression(equation);
     if (top == nullptr || is_switched_off(equation) || equation->region == nullptr || equation->region->list == nullptr)
         return;
     if (pending.open_batches > 0) {
         note_change(*equation, top);
     } else {
         // A definition has dependants whether or not it lies in a solve block.
-        if (!is_definition(top))
+        if (!is_definition(top)) {
+            invalidate_solve_block_scan();
             scan_solve_blocks();
+        }
         region_record* region = equation->region;
         const bool global = top->is(node_kind::globeq);
         if (has_dependants(top))

@@ -11,6 +11,7 @@
 #include "eval/values/eval_errors.h"
 #include "eval/values/function_registry.h"
 #include "eval/values/names.h"
+#include "eval/values/value_storage.h"
 #include "numeric/builtins/solve_runner.h"
 
 #include <unordered_map>
@@ -82,9 +83,19 @@ public:
         note_error(equation, error);
     }
 
+    // No call will check the regions of a block that is not closed, so the errors that one left are out of date.
+    void abandon_open_block() {
+        for (eqn_region* member : std::exchange(block_, {}).members) {
+            if (solve_block_error(member) == message::none) {
+                clear_eval_errors(member);
+            }
+        }
+    }
+
 private:
     struct open_block_state {
         eqn_region* given = nullptr;
+        std::vector<eqn_region*> members;
         std::vector<eqn_region*> constraints;
         bool changed = false;
     };
@@ -111,13 +122,16 @@ private:
 
     message open_block(eqn_region* equation, expr_node* top) {
         const bool nested = block_.given != nullptr;
-        block_ = {.given = equation, .constraints = {}, .changed = equation->flags.edited};
+        abandon_open_block();
+        block_.given = equation;
+        block_.changed = equation->flags.edited;
         top->flags.given_top = true;
         return nested ? message::nested_solve_block : message::none;
     }
 
     message add_to_block(eqn_region* equation, expr_node* top) {
         top->flags.in_solve_block = true;
+        block_.members.push_back(equation);
         block_.changed |= equation->flags.edited;
         if (!is_comparison(top)) {
             return message::none;
@@ -132,6 +146,7 @@ private:
         call->flags.solve_call = true;
         equation->root->given_region = block.given;
         if (block.given == nullptr) {
+            drop_node_value(call->left); // the residual, which ERR must no longer see
             return message::no_matching_given;
         }
         const bool other_constraints = solve_block_alloc(call, block.constraints);
@@ -164,6 +179,7 @@ void scan_solve_blocks_in_any_mode() {
             scanner.visit(equation, top);
         }
     }
+    scanner.abandon_open_block();
 }
 
 void scan_solve_blocks() {

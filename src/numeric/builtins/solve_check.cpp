@@ -132,7 +132,7 @@ bool solve_block_check(eqn_region* region, expr_node* call) {
         set_eval_error(region, call, message::error_in_solve_block);
     }
     // The name holds the residual of the last solution, which ERR must no longer see.
-    if (eval_state.must_evaluate) {
+    if (eval_state.must_evaluate || !usable) {
         fresh_node_value(call->left);
     }
     return usable;
