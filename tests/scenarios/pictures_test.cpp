@@ -54,6 +54,16 @@ TEST_F(pictures, a_pasted_metafile_has_its_own_size_and_is_kept) {
     expect_shown_again_after_saving();
 }
 
+TEST_F(pictures, a_bitmap_with_too_few_rows_is_an_error_of_its_own_region) {
+    platform::put_clipboard_image(platform::image(picture_size, orange));
+    paste();
+    std::string text = saved_text();
+    const std::string_view size_fields = "40 48 24";
+    open_worksheet(text.replace(text.find(size_fields), size_fields.size(), "40 48 25"));
+    EXPECT_THAT(take_boxes(), testing::IsEmpty());
+    EXPECT_EQ(shown_error(1), "not enough memory");
+}
+
 TEST_F(pictures, the_format_dialog_frames_a_bitmap) {
     constexpr int show_border_id = 2300;
     platform::put_clipboard_image(platform::image(picture_size, orange));

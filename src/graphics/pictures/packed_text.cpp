@@ -4,6 +4,7 @@
 #include "core/base/stream.h"
 #include "core/base/text.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace solvane {
@@ -40,16 +41,25 @@ bool write_pending_group(stream& output) {
     return added;
 }
 
-// A block that is cut short must not take the record of the next region with it.
+bool is_packed_digit(char c) {
+    return c >= first_digit && c <= last_digit;
+}
+
+// A block that is cut short must take neither the end of its equation nor the record of the next region with it.
 bool read_packed_line(stream& input) {
     const std::size_t start = stream_tell(input);
     reader.position = 0;
     if (read_record(input, reader.line) != record_status::read)
         return false;
-    if (!reader.line.starts_with('.') || trim_blanks(reader.line).find(' ') == std::string_view::npos)
+    const std::string_view text = trim_blanks(reader.line);
+    if (std::ranges::all_of(text, is_packed_digit))
         return true;
-    stream_seek(input, start);
-    return false;
+    const bool is_region_record = text.starts_with('.') && text.find(' ') != std::string_view::npos;
+    const auto packed_end =
+        is_region_record ? reader.line.begin() : std::ranges::find_if_not(reader.line, is_packed_digit);
+    stream_seek(input, start + static_cast<std::size_t>(packed_end - reader.line.begin()));
+    reader.line.erase(packed_end, reader.line.end());
+    return true;
 }
 
 // The value of the next digit.
@@ -57,7 +67,7 @@ std::optional<int> next_packed_char(stream& input) {
     if (!reader.ended && reader.position == reader.line.size())
         reader.ended = !read_packed_line(input) || reader.line.empty();
     const char digit = reader.ended ? '\0' : reader.line[reader.position++];
-    if (digit < first_digit || digit > last_digit) {
+    if (!is_packed_digit(digit)) {
         reader.ended = true;
         return std::nullopt;
     }
