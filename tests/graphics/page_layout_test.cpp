@@ -53,9 +53,9 @@ TEST(print_date_time, follows_the_regional_forms) {
 
 TEST(page_breaks, end_a_page_at_a_hard_break_within_it) {
     const page_breaks breaks({{300, 300}, {1300, 1300}, {1396, 1400}}, 1000);
-    EXPECT_EQ(breaks.next(0), 300);
-    EXPECT_EQ(breaks.next(300), 1300);
-    EXPECT_EQ(breaks.next(1396), 2396); // not the same break again, though its anchor lies lower
+    EXPECT_EQ(breaks.next_page_break(0), 300);
+    EXPECT_EQ(breaks.next_page_break(300), 1300);
+    EXPECT_EQ(breaks.next_page_break(1396), 2396); // not the same break again, though its anchor lies lower
     EXPECT_EQ(breaks.top_of_page(5), 2396);
 }
 

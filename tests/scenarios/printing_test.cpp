@@ -2,6 +2,7 @@
 #include "books/book_window.h"
 #include "core/base/text.h"
 #include "core/commands/command_queue.h"
+#include "plots/plot3d_format.h"
 #include "resources/menu_id.h"
 #include "support/fixtures.h"
 #include "support/plot_sheet.h"
@@ -90,6 +91,17 @@ TEST_F(printing, a_hard_break_starts_a_page) {
     post(command_code::pagebreak, "");
     post(command_code::print, "0 0 0");
     EXPECT_THAT(printed_pages(), ElementsAre(HasSubstr("above"), HasSubstr("below")));
+}
+
+TEST_F(printing, a_calculation_that_is_interrupted_ends_the_job) {
+    plot_sheet sheet;
+    sheet.equation(2, 1, "i:0;999").equation(2, 15, "j:0;999").equation(2, 30, "k:0;999");
+    sheet.equation(150, 1, "(endless)[(0):i+j+k").plot3d(154, 1, "identity(3)", write_contour_format({}));
+    open_section(sheet);
+    answer_box(platform::answer::ok);
+    press_after(300, "Esc");
+    post(command_code::print, "0 0 0");
+    EXPECT_EQ(status(), "Printing ABORTED");
 }
 
 TEST_F(printing, margins_that_leave_no_page_print_nothing) {

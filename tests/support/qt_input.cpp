@@ -1,6 +1,7 @@
 // Making input events.
 #include "support/qt_input.h"
 
+#include "core/base/busy.h"
 #include "platform/encoding.h"
 #include "platform/qt/dispatch.h"
 #include "platform/qt/toolkit.h"
@@ -38,7 +39,9 @@ void send_key(QWidget& window, int code, Qt::KeyboardModifiers held, const QStri
         QKeyEvent what(type, code, held, text);
         QApplication::sendEvent(target, &what);
     }
-    settle_events();
+    // In the middle of a long operation the program cannot come to rest: its commands wait for the end.
+    if (!is_busy())
+        settle_events();
 }
 
 QKeyCombination parse_key(QString name) {

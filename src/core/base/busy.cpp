@@ -41,6 +41,7 @@ struct busy_state {
     int busy_count = 0;
     bool prompt_shown = false;
     bool interrupted = false;
+    int interruptions = 0;
     bool polling = false;
     bool marker_on = false;
     steady_clock::time_point began;
@@ -203,6 +204,7 @@ bool poll_user_interrupt(bool pump) {
     std::fesetenv(&arithmetic);
 
     if (busy.interrupted) {
+        ++busy.interruptions;
         if (busy.interrupt_handler)
             busy.interrupt_handler();
         status_show_message(message::processing_interrupted);
@@ -213,6 +215,10 @@ bool poll_user_interrupt(bool pump) {
 
 bool was_interrupted() {
     return busy.interrupted;
+}
+
+int interruption_count() {
+    return busy.interruptions;
 }
 
 void set_interrupt_handler(void (*handler)()) {

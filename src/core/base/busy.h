@@ -34,6 +34,9 @@ bool poll_user_interrupt(bool pump = true);
 // Whether the last poll ended with an interrupt.
 [[nodiscard]] bool was_interrupted();
 
+// How often the user has interrupted: for work whose steps poll on their own, and go on afterwards.
+[[nodiscard]] int interruption_count();
+
 // Names what is called when the user interrupts; the evaluator gives its mark_interrupted.
 void set_interrupt_handler(void (*handler)());
 

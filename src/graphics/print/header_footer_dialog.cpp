@@ -183,7 +183,7 @@ private:
         read_shown();
         if (!validate(shown_) || !validate(shown_ == page_part::header ? page_part::footer : page_part::header))
             return;
-        if (working(shown_).is_printed()) {
+        if (working(shown_).enabled()) {
             const int lines =
                 std::max({line_count(text_place::left), line_count(text_place::centre), line_count(text_place::right)});
             header_footer_fits_margin(shown_, lines);

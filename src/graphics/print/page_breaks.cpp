@@ -2,7 +2,6 @@
 #include "graphics/print/page_breaks.h"
 
 #include "core/documents/document.h"
-#include "core/documents/view.h"
 #include "core/regions/region_kind.h"
 #include "core/regions/region_list.h"
 #include "graphics/print/page_layout.h"
@@ -31,7 +30,7 @@ page_breaks page_breaks::of_current_document() {
     return {std::move(breaks), page_length()};
 }
 
-int page_breaks::next(int y) const {
+int page_breaks::next_page_break(int y) const {
     const auto hard = std::ranges::upper_bound(breaks_, y, {}, &hard_break::top);
     return hard != breaks_.end() && hard->anchor_row <= y + page_length_ ? hard->top : y + page_length_;
 }
@@ -39,35 +38,8 @@ int page_breaks::next(int y) const {
 int page_breaks::top_of_page(int page) const {
     int y = 0;
     for (int passed = 1; passed < page && y < largest_coordinate && page_length_ > 0; ++passed)
-        y = next(y);
+        y = next_page_break(y);
     return y;
-}
-
-int next_page_break(int y) {
-    return page_breaks::of_current_document().next(y);
-}
-
-int next_page_boundary(int base, int y) {
-    const int length = page_length();
-    if (length == 0)
-        return 0;
-    return base >= y ? base + length : base + (y - base + length - 1) / length * length;
-}
-
-int adjust_page_break_position(int y) {
-    const int limit = view_bottom();
-    int base = 0;
-    for (const region_record& region : regions_of(this_document)) {
-        if (is_hard_page_break(region)) {
-            if (next_page_boundary(base, y) < region.bounds.top)
-                break;
-            base = region.bounds.top;
-        }
-        if (region.bounds.anchor_row > limit)
-            break;
-    }
-    const int boundary = next_page_boundary(base, y);
-    return boundary > limit ? 0 : boundary;
 }
 
 int page_start_before(int y, int count) {

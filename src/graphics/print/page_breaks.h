@@ -18,7 +18,7 @@ public:
     [[nodiscard]] static page_breaks of_current_document();
 
     // Where the page that begins at `y` ends.
-    [[nodiscard]] int next(int y) const;
+    [[nodiscard]] int next_page_break(int y) const;
 
     // Where page number `page`, counted from 1, begins.
     [[nodiscard]] int top_of_page(int page) const;
@@ -27,15 +27,6 @@ private:
     std::vector<hard_break> breaks_;
     int page_length_;
 };
-
-// Where the page that begins at `y` ends. For a loop over pages, use page_breaks.
-[[nodiscard]] int next_page_break(int y);
-
-// The first of base + k * page length (k at least 1) that is not above y; 0 without a page length.
-[[nodiscard]] int next_page_boundary(int base, int y);
-
-// The first soft page boundary at or below y; 0 when that is below the visible part of the document.
-[[nodiscard]] int adjust_page_break_position(int y);
 
 // For scrolling by `count` pages: the start of the page that holds y, and the break after y.
 [[nodiscard]] int page_start_before(int y, int count);

@@ -11,8 +11,6 @@
 #include "graphics/print/printer_setup.h"
 #include "platform/dialog.h"
 
-#include <utility>
-
 namespace solvane {
 namespace {
 
@@ -126,26 +124,24 @@ void fill_page_setup_dialog(dialog& form, const page_setup_values& values) {
     form.select_text(left_id);
 }
 
-// A refused field gets its starting value back; the first such is selected, and the status bar says why.
+// A refused field gets its starting value back; the last such is selected, and the status bar says why.
 std::optional<page_setup_values> read_page_setup_dialog(dialog& form, page_setup_values values) {
     bool refused = false;
     for (const margin_field& field : margin_fields) {
         const std::string starting_text = margin_text(values.*field.margin);
         const std::string typed = form.text(field.id);
-        const std::optional<double> inches = typed == starting_text ? values.*field.margin : parse_real(typed);
+        const std::optional<double> inches = typed == starting_text ? values.*field.margin : text_scanner(typed).real();
         const std::string reason = inches ? field.check(*inches, values) : message_text(message::illegal_margin);
         if (reason.empty()) {
             values.*field.margin = *inches;
             continue;
         }
         form.set_text(field.id, starting_text);
-        if (!std::exchange(refused, true)) {
-            form.select_text(field.id);
-            status_show_text(reason);
-        }
+        form.select_text(field.id);
+        status_show_text(reason);
+        refused = true;
     }
-    // A right margin of 0 is none, and there is then nothing to print to.
-    values.to_right_margin = form.is_checked(to_right_margin_id) && values.right != 0;
+    values.to_right_margin = form.is_checked(to_right_margin_id);
     return refused ? std::nullopt : std::optional(values);
 }
 

@@ -4,9 +4,11 @@
 #include "core/base/messages.h"
 #include "core/base/text.h"
 #include "core/documents/document.h"
+#include "core/documents/repaint.h"
 #include "core/documents/view.h"
 #include "core/regions/active_region.h"
 #include "graphics/fonts/installed_fonts.h"
+#include "graphics/print/date_time.h"
 #include "graphics/print/printer_setup.h"
 #include "platform/dialog.h"
 #include "platform/printer.h"
@@ -79,6 +81,8 @@ void set_up_printer(dialog& form) {
             platform::pick_printer(current ? *current : platform::printer{})) {
         select_printer(*chosen);
         load_installed_fonts();
+        reset_intl_time_formats();
+        refresh_document_view(); // the paper decides where the page breaks are shown
         show_printer(form);
         show_pages(form);
     }

@@ -72,7 +72,6 @@ public:
     print_job_result run() {
         const busy_section busy;
         const page_painter painter(page_painter::medium::printer, request_.selected_only);
-        aborted_ = poll_user_interrupt() || aborted_; // also forgets the interruption of any earlier work
         const sheet_extent extent = measure();
         if (extent.right > 0 || extent.bottom > 0)
             print_strips(painter);
@@ -118,7 +117,7 @@ private:
 
     [[nodiscard]] printed_page first_page(const page_strip& strip) const {
         const int top = breaks_.top_of_page(request_.from);
-        return {request_.from, top, breaks_.next(top), strip};
+        return {request_.from, top, breaks_.next_page_break(top), strip};
     }
 
     // Painting calculates what has not been shown yet, and results make regions grow; so the extent is measured
@@ -128,7 +127,7 @@ private:
         while (running() && strip.left < strip.right && strip.left < measure().right) {
             int bottom = measure().bottom;
             for (printed_page page = first_page(strip); running() && page.number <= request_.to;
-                 page = {page.number + 1, page.bottom, breaks_.next(page.bottom), strip}) {
+                 page = {page.number + 1, page.bottom, breaks_.next_page_break(page.bottom), strip}) {
                 if (page.top >= bottom && page.top >= (bottom = measure().bottom))
                     break;
                 if (!request_.selected_only ||
@@ -145,9 +144,10 @@ private:
         if (failed_)
             return;
         const platform::rect& printable = selected_printer()->printable;
+        const int earlier_interruptions = interruption_count();
         painter.print_page(*surface, {printable.left, printable.top}, page);
-        // An interruption while a plot was drawn has left that page unfinished.
-        if (was_interrupted() || poll_user_interrupt())
+        // A calculation or a plot that was interrupted has left the page unfinished.
+        if (interruption_count() != earlier_interruptions || poll_user_interrupt())
             abort();
     }
 

@@ -76,7 +76,7 @@ private:
         for (int count = 0; count < strip_; ++count)
             strip = next_page_strip(strip, page_get_print_to_right_margin(this_document));
         const int top = breaks.top_of_page(page_);
-        return {page_, top, breaks.next(top), strip};
+        return {page_, top, breaks.next_page_break(top), strip};
     }
 
     platform::dialog_form form() {

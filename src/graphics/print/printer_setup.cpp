@@ -95,10 +95,6 @@ int printable_width(int x) {
     return x + printable_area().width();
 }
 
-int printable_height() {
-    return printer_info ? printable_area().bottom - top_margin_logical() : 0;
-}
-
 double right_margin_inches(int document, int edge) {
     if (!printer_info)
         return no_measure;

@@ -8,7 +8,7 @@ namespace platform {
 struct printer;
 }
 
-// At start-up and when the settings change: takes the default printer.
+// At start-up: takes the default printer.
 void setup_printer();
 void release_printer();
 [[nodiscard]] bool printer_available();
@@ -26,9 +26,8 @@ void select_printer(const platform::printer& device);
 [[nodiscard]] int top_margin_logical();
 
 // The worksheet x at which the strip after the one ending at `x` ends (0 asks for the first strip).
-// Both are 0 without a printer.
+// It is 0 without a printer.
 [[nodiscard]] int printable_width(int x);
-[[nodiscard]] int printable_height();
 
 // These three are -1 without a printer.
 [[nodiscard]] double right_margin_inches(int document, int edge);
