@@ -236,7 +236,7 @@ bool read_count(dialog& form, const count_controls& ids, bool& automatic, int& c
 
 bool read_limit(dialog& form, int id, message refusal, double& limit) {
     constexpr double largest_limit = 1e307;
-    const std::optional<double> value = parse_real(form.text(id));
+    const std::optional<double> value = text_scanner(form.text(id)).real();
     if (!value || std::abs(*value) > largest_limit)
         return refuse(form, id, refusal);
     limit = *value;

@@ -118,6 +118,7 @@ std::string stored_title(std::string_view title) {
 struct contour_reading {
     contour_format format;
     bool is_contour = false;
+    bool lacks_title = false;
 };
 
 contour_reading scan_contour_format(std::string_view text) {
@@ -145,7 +146,8 @@ contour_reading scan_contour_format(std::string_view text) {
     in.limit(format.y.minimum);
     in.limit(format.y.maximum);
     in.title(format.title_flags, format.title);
-    return {format, contour_mark && (in.count() == contour_fields || in.count() == old_contour_fields)};
+    const bool lacks_title = in.count() == old_contour_fields;
+    return {format, contour_mark && (in.count() == contour_fields || lacks_title), lacks_title};
 }
 
 void read_dialog_axis(format_scanner& in, contour_axis_format& axis) {
@@ -256,7 +258,8 @@ std::string rewrite_plot3d_format_size(std::string_view text, int width, int hei
 }
 
 std::string upgrade_old_contour_format(std::string_view text) {
-    return write_contour_format(read_contour_format(text));
+    const contour_reading contour = scan_contour_format(text);
+    return contour.is_contour && contour.lacks_title ? write_contour_format(contour.format) : std::string(text);
 }
 
 std::string clear_surface_axes(std::string_view text) {

@@ -100,10 +100,10 @@ void set_current_plot_kind(plot_kind kind) {
 plot_format& plot_format_of_region(expr_node* node) {
     expr_node* plot = plot_at_or_below(node);
     if (plot == nullptr)
-        return default_plot_format_current(state.current_kind);
+        return default_plot_format_current(current_plot_kind());
     if (plot->format == nullptr) {
         plot->format = new_plot_format();
-        copy_plot_format(*plot->format, default_plot_format_created(this_document, state.current_kind));
+        copy_plot_format(*plot->format, default_plot_format_created(this_document, current_plot_kind()));
     }
     state.current = plot->format;
     return *plot->format;
@@ -121,7 +121,7 @@ plot_kind plot_region_kind(const expr_node* node) {
     const expr_node* plot = plot_at_or_below(node);
     if (plot == nullptr)
         return plot_kind::xy;
-    return plot->format != nullptr ? plot->format->kind : state.current_kind;
+    return plot->format != nullptr ? plot->format->kind : current_plot_kind();
 }
 
 const plot_format* default_plot_format_slot(int document, plot_kind kind) {

@@ -100,7 +100,8 @@ void set_current_plot_kind(plot_kind kind);
 // document's default if the node has none; with no plot node, that default. It becomes current.
 plot_format& plot_format_of_region(expr_node* node);
 
-// The record last found by plot_format_of_region or default_plot_format_current; null once freed.
+// The edited plot's record, else the one last found by plot_format_of_region or default_plot_format_current; null
+// once that is freed.
 [[nodiscard]] plot_format* current_plot_format();
 
 // The kind of the plot in the equation that `node` is part of; X-Y when there is none.

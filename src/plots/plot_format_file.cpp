@@ -173,7 +173,8 @@ bool write_plot_format(stream& out, const plot_format* format) {
 }
 
 bool write_plot_node_format(stream& out, const expr_node* plot) {
-    return write_plot_format(out, plot->format);
+    const plot_format built_in;
+    return write_plot_format(out, plot->format != nullptr ? plot->format : &built_in);
 }
 
 plot_format* read_plot_format(stream& in) {
@@ -211,10 +212,6 @@ void parse_inline_plot_format(std::string_view text, expr_node* plot) {
     free_plot_format(plot->format);
     plot->format = new_plot_format();
     copy_plot_format(*plot->format, format);
-}
-
-bool is_old_plot_format_line(std::string_view line) {
-    return line.starts_with("log");
 }
 
 } // namespace solvane

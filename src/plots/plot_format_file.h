@@ -9,8 +9,9 @@ class stream;
 struct expr_node;
 struct plot_format;
 
-// True on success. A null record, or a node without one, writes nothing and succeeds.
+// True on success. A null record writes nothing and succeeds.
 [[nodiscard]] bool write_plot_format(stream& out, const plot_format* format);
+// The reader always takes the records, so a plot that has never been laid out stores the built-in format.
 [[nodiscard]] bool write_plot_node_format(stream& out, const expr_node* plot);
 
 // A new record that the caller owns (see free_plot_format); null when the first line is empty.
@@ -18,8 +19,5 @@ struct plot_format;
 
 // Converts "y flags,x flags,height,width,trace letters" and attaches the record to the plot node.
 void parse_inline_plot_format(std::string_view text, expr_node* plot);
-
-// True for the "logs=..." line of the oldest settings.
-[[nodiscard]] bool is_old_plot_format_line(std::string_view line);
 
 } // namespace solvane

@@ -8,6 +8,7 @@
 #include "equation/syntax/tree_queries.h"
 #include "eval/binding/binder.h"
 #include "eval/binding/checks.h"
+#include "eval/binding/lists.h"
 #include "eval/units/dimensions.h"
 #include "eval/values/eval_errors.h"
 #include "eval/values/eval_state.h"
@@ -307,7 +308,7 @@ bool set_auto_axis_limits(eqn_region* region, expr_node* plot) {
 }
 
 bool plot3d_matrix_operator(eqn_region* region, expr_node* plot) {
-    const int count = std::min(count_list_items(plot->left), value_stack.depth());
+    const int count = std::min(count_list_items(strip_groups(plot->left)), value_stack.depth());
     const std::span<const value_entry> entries(value_stack.top - count, value_stack.top);
     message error = check_matrices(entries, is_contour_format(plot->text));
     if (error == message::none)

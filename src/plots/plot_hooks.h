@@ -1,5 +1,5 @@
 // What the evaluator calls to bind a plot, collect its points and settle its automatic limits.
-// Every bool is true on success; a failure has attached its error to the region.
+// A bool is true on success unless said otherwise; a failure has attached its error to the region.
 #pragma once
 
 namespace solvane {

@@ -58,6 +58,14 @@ TEST(xy_axis, has_two_numbers_at_least_between_typed_limits) {
                 ElementsAre(-2, 0, 2, 4));
 }
 
+TEST(xy_axis, has_a_width_when_one_typed_limit_meets_the_automatic_one) {
+    for (const auto& [limit, upper] : {std::pair{0.0, 1.0}, {10.0, 11.0}, {-10.0, -9.0}}) {
+        plot_axis_data data = with_limits(data_between(-20, limit), limit, 0);
+        data.upper_automatic = true;
+        EXPECT_EQ(scale_xy_axis(data, {}, 300).value().range.upper, upper);
+    }
+}
+
 TEST(xy_axis, cannot_be_scaled_without_width_or_logarithms) {
     EXPECT_FALSE(scale_xy_axis(with_limits(data_between(0, 1), 2, 2), {}, 300));
     EXPECT_FALSE(scale_xy_axis(with_limits(data_between(0, 1), 1, 10), {.log_scale = true}, 300));

@@ -133,6 +133,11 @@ TEST_F(scratchpad, a_new_plot_takes_the_default_format_of_its_kind) {
     EXPECT_EQ(shown_error(2), "");
 }
 
+TEST_F(scratchpad, a_contour_plot_that_was_never_drawn_keeps_its_format_text) {
+    press("Ctrl+5");
+    EXPECT_THAT(saved_text(), HasSubstr("{0 1 1 004 0 030 030 1 1 004 0 1 1 1 1 014 -1.0 1.0 -1.0 1.0 3 NO-TITLE}"));
+}
+
 TEST_F(plots, too_many_points_are_refused) {
     open_worksheet(plot_sheet().equation(2, 1, "i:1;10500").plot(4, 1, "i", "i").text());
     EXPECT_EQ(shown_error(2), "too many points");
@@ -324,6 +329,7 @@ TEST_F(plots, matrices_are_checked) {
     } cases[] = {
         {"M,M,M", surface, ""},
         {"M,M,M", write_contour_format({}), "Only one array allowed."},
+        {"(M,M,M)", write_contour_format({}), "Only one array allowed."},
         {"M,M", surface, "must be array"},
         {"M,M,identity(2)", surface, "array size mismatch"},
         {"3", surface, "Must be a multidimensional array"},

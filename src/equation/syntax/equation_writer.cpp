@@ -14,7 +14,6 @@
 #include "equation/syntax/tree_shapes.h"
 #include "eval/values/names.h"
 #include "graphics/fonts/font_tag.h"
-#include "plots/plot_format.h"
 #include "plots/plot_format_file.h"
 
 #include <vector>
@@ -234,11 +233,7 @@ bool eqnunparse(stream& out, const eqn_region* equation) {
     if (!equation_writer(out).write(equation->root))
         return false;
     const expr_node* plot = get_plot_node(equation);
-    if (plot == nullptr)
-        return true;
-    // The reader always takes the records, so a plot that has never been laid out stores the built-in format.
-    const plot_format built_in;
-    return write_plot_format(out, plot->format != nullptr ? plot->format : &built_in);
+    return plot == nullptr || write_plot_node_format(out, plot);
 }
 
 } // namespace solvane

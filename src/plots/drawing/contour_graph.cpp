@@ -11,7 +11,7 @@
 namespace solvane {
 namespace {
 
-constexpr int label_clearance = 3;
+constexpr int label_clearance = 7;
 constexpr int edge_gap = 2;
 
 grfAxis make_axis(axis_kind kind, const contour_axis_format& format) {

@@ -15,7 +15,7 @@
 namespace solvane {
 namespace {
 
-// Traces may cover the frame, so that a line or a symbol at a limit is not cut in half.
+// Traces may cover the frame, so that a line along a limit is not cut in half.
 constexpr int trace_overhang = 1;
 
 // False, after saying so, for a marker that lies beyond the limits.
@@ -182,6 +182,7 @@ void xyGraph::draw_y_marker(plot_canvas& canvas, const plot_mapping& mapping, do
 }
 
 void polarGraph::make_axes(const plot_data& data) {
+    format_.first_axis.autoscale = true; // the radius is always rounded up, and the stored format says so
     x_axis_ = make_axis(axis_kind::angular, scale_angular_axis(x_format()), x_format(), color_index::green);
     y_axis_ = make_axis(axis_kind::radial, scale_radial_axis(data.y, y_format()), y_format(), color_index::green);
 }

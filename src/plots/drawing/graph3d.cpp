@@ -25,10 +25,7 @@ bool drawing_interrupted() {
 }
 
 grfGraph3D::grfGraph3D(expr_node* plot) : plot_(plot) {
-    if (plot->text.empty())
-        plot->text = default_plot3d_format();
-    else if (is_contour_format(plot->text))
-        plot->text = upgrade_old_contour_format(plot->text);
+    plot->text = upgrade_old_contour_format(plot->text.empty() ? default_plot3d_format() : plot->text);
     size_ = plot3d_format_size(plot->text);
     const plot3d_title title = plot3d_title_of_format(plot->text);
     if (title.flags.show && !title.text.empty())

@@ -64,6 +64,8 @@ void grfAxis::display_grid(plot_canvas& canvas, const plot_box& box) const {
     canvas.set_pen(plot_color(color_index::equation));
     for (const axis_tick& tick : scale_.ticks.main)
         draw_tick(canvas, box, tick.fraction);
+    if (kind_ == axis_kind::radial)
+        canvas.rule(box.centre(), box.at(0.5, 1));
 }
 
 void grfAxis::draw_subdivisions(plot_canvas& canvas, const plot_box& box) const {
@@ -131,7 +133,7 @@ plot_box grfAxis::number_place(const graph_label& number, double fraction, const
     case axis_kind::vertical: return number.left_of(moved(box.at(0, fraction), -gap, 0));
     case axis_kind::radial:
         // Just inside its circle, so that the outermost stays clear of the rim and of the angle above it.
-        return number.right_of(moved(box.centre(), gap, number.height() / 2.0 + gap - fraction * radius_of(box)));
+        return number.right_of(moved(box.centre(), gap, (number.height() + gap) / 2.0 - fraction * radius_of(box)));
     case axis_kind::angular: break;
     }
     const double angle = fraction * full_turn;

@@ -9,8 +9,6 @@
 namespace solvane {
 namespace {
 
-constexpr int exponential_threshold = 4;
-
 class label_font {
 public:
     label_font(font_tag tag, bool small) : tag_(tag), was_small_(!full_size_fonts_active()) { choose_size(small); }
@@ -48,7 +46,7 @@ graph_label::graph_label(std::string text, font_tag font, bool small, bool numer
         std::swap(width_, height_);
 }
 
-graph_label graph_label::number(double value, int precision) {
+graph_label graph_label::number(double value, int precision, int exponential_threshold) {
     const std::string text = format_result_number(
         value,
         {.precision = precision, .exponential_threshold = exponential_threshold, .zero_threshold = max_zero_threshold});

@@ -20,8 +20,10 @@ struct plot_font_metrics {
 class graph_label {
 public:
     static constexpr int usual_precision = 3;
+    static constexpr int usual_threshold = 4; // the power of ten from which a number is in exponential form
 
-    [[nodiscard]] static graph_label number(double value, int precision = usual_precision);
+    [[nodiscard]] static graph_label number(double value, int precision = usual_precision,
+                                            int exponential_threshold = usual_threshold);
     [[nodiscard]] static graph_label title(std::string_view text);
     [[nodiscard]] static graph_label small_text(std::string_view text);
     // Reads from the bottom upwards.

@@ -18,6 +18,11 @@ constexpr double shaded_mesh_strength = 0.45;
 constexpr int height_axis_offset = 8; // from the corner of the surface that it stands by
 constexpr int height_axis_room = height_axis_offset + grfAxis::tick_length + grfAxis::number_gap;
 
+graph_label height_number(double height) {
+    constexpr int exponential_threshold = 5;
+    return graph_label::number(height, graph_label::usual_precision, exponential_threshold);
+}
+
 void view3d_draw_box(plot_canvas& canvas, const surface_mesh& mesh, box_axes axes) {
     const auto draw = [&](bool wanted, plot_point end, bool red) {
         canvas.set_pen(plot_color(red ? color_index::red : color_index::equation));
@@ -30,8 +35,8 @@ void view3d_draw_box(plot_canvas& canvas, const surface_mesh& mesh, box_axes axe
 }
 
 void draw_height_axis(plot_canvas& canvas, const height_axis& axis, const plot_box& area) {
-    const graph_label low = graph_label::number(axis.minimum);
-    const graph_label high = graph_label::number(axis.maximum);
+    const graph_label low = height_number(axis.minimum);
+    const graph_label high = height_number(axis.maximum);
     const double x = std::round(axis.low.x) + height_axis_offset;
     canvas.set_pen(plot_color(color_index::equation));
     canvas.rule({x, axis.low.y}, {x, axis.high.y});
@@ -93,8 +98,8 @@ void render_surface(const surface_mesh& mesh, const surface_format& format, cons
 
 // The part of the area that is left for the surface beside the numbers of its height axis.
 plot_box area_beside_numbers(const plot_matrix& matrix, plot_box area) {
-    const int widest = std::max(graph_label::number(plot_matrix_min(matrix)).width(),
-                                graph_label::number(plot_matrix_max(matrix)).width());
+    const int widest =
+        std::max(height_number(plot_matrix_min(matrix)).width(), height_number(plot_matrix_max(matrix)).width());
     const int margin = std::max(6 * measure_plot_font().char_width, widest + height_axis_room);
     area.right -= std::min(margin, area.width() / 2);
     return area;

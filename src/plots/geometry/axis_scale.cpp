@@ -48,7 +48,8 @@ double steps_above(double x, double step) {
 snapped_range range_round_point(double value) {
     if (!std::isnormal(value))
         return {-1, 1, 1};
-    return {0.9 * value, finite(1.1 * value), 0.2 * value};
+    const double margin = std::abs(value) / 10;
+    return {finite(value - margin), finite(value + margin), 2 * margin};
 }
 
 double linear_step(double low, double high, int pixels) {

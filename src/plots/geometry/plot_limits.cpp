@@ -66,14 +66,15 @@ double outer_radius(double radius) {
 
 std::optional<scaled_axis> scale_xy_axis(const plot_axis_data& data, const axis_format& format, int pixels) {
     axis_range range = chosen_limits(data, data_range(data));
-    if (range.lower == range.upper)
-        return std::nullopt;
     if (format.log_scale)
-        return log_axis(data, range);
+        return range.lower != range.upper ? log_axis(data, range) : std::nullopt;
 
+    // A typed limit may be the very extreme of the data; the automatic one then moves away from it.
     const snapped_range snapped = auto_axis_range(range.lower, range.upper, pixels, false);
     if (format.autoscale)
         range = chosen_limits(data, {snapped.lower, snapped.upper});
+    if (range.lower == range.upper)
+        return std::nullopt;
     if (format.grid_intervals > 0)
         return scaled_axis{range, ticks_by_intervals(range, format.grid_intervals)};
     return scaled_axis{range, readable_ticks(range, snapped.step)};
