@@ -33,39 +33,40 @@ bool dde_exec_saveas(platform::window& window, const std::string& path) {
     return in_book_window() ? export_book_section(path) : save_document_as(window, current_document(), path);
 }
 
-bool post(command_code code, std::string_view text = {}) {
-    post_command(code, text);
-    return true;
+void dde_exec_print() {
+    constexpr std::string_view all_pages = "0 0 0";
+    post_command(command_code::print, all_pages);
 }
 
-bool run_document_command(platform::window& window, const dde_command& command) {
-    constexpr std::string_view all_pages = "0 0 0";
+void dde_exec_associate(const std::string& variable, const std::string& path) {
+    post_command(command_code::filename, variable + ' ' + path);
+}
+
+// Only opening and saving can fail. The user who keeps a window open has still been asked to close it.
+bool run_dde_command(const dde_command& command) {
     const std::vector<std::string>& arguments = command.arguments;
+    platform::window* window = document_window(this_document);
+    if (window == nullptr && command.verb != dde_verb::open)
+        return command.verb != dde_verb::save && command.verb != dde_verb::save_as;
     switch (command.verb) {
-    case dde_verb::print: return post(command_code::print, all_pages);
-    case dde_verb::save: return dde_exec_save(window);
-    case dde_verb::save_as: return dde_exec_saveas(window, arguments[0]);
-    case dde_verb::close: return close_document_window(window);
-    case dde_verb::manual: return post(command_code::manual);
-    case dde_verb::automatic: return post(command_code::automatic);
-    case dde_verb::calculate_document: return post(command_code::process);
-    case dde_verb::associate: return post(command_code::filename, arguments[0] + ' ' + arguments[1]);
-    default: return false;
+    case dde_verb::open: return dde_exec_open(arguments[0]);
+    case dde_verb::save: return dde_exec_save(*window);
+    case dde_verb::save_as: return dde_exec_saveas(*window, arguments[0]);
+    case dde_verb::print: dde_exec_print(); break;
+    case dde_verb::close: close_document_window(*window); break;
+    case dde_verb::manual: post_command(command_code::manual); break;
+    case dde_verb::automatic: post_command(command_code::automatic); break;
+    case dde_verb::calculate_document: post_command(command_code::process); break;
+    case dde_verb::associate: dde_exec_associate(arguments[0], arguments[1]); break;
     }
+    return true;
 }
 
 } // namespace
 
 bool run_dde_execute(std::string_view text) {
     const dde_command command = parse_dde_command(text);
-    if (command.error != dde_syntax_error::none)
-        return false;
-    if (command.verb == dde_verb::open)
-        return dde_exec_open(command.arguments[0]);
-    if (platform::window* window = document_window(this_document))
-        return run_document_command(*window, command);
-    // With no document there is nothing to do, which is a failure only where a file was to be written.
-    return command.verb != dde_verb::save && command.verb != dde_verb::save_as;
+    return command.error == dde_syntax_error::none && run_dde_command(command);
 }
 
 } // namespace solvane

@@ -72,7 +72,7 @@ public:
     }
 
     void end_conversation(conversation_id conversation) {
-        documents_.erase(conversation);
+        remove_dde_conversation(conversation);
         server_->disconnect(conversation);
     }
 
@@ -95,7 +95,7 @@ public:
         return dde_status::done;
     }
 
-    void disconnected(conversation_id conversation) override { documents_.erase(conversation); }
+    void disconnected(conversation_id conversation) override { remove_dde_conversation(conversation); }
 
     dde_reply request(conversation_id conversation, const std::string& item) override {
         return answer(conversation, item, dde_request_region);
@@ -115,6 +115,8 @@ public:
     }
 
 private:
+    void remove_dde_conversation(conversation_id conversation) { documents_.erase(conversation); }
+
     [[nodiscard]] std::optional<int> find_dde_conversation(conversation_id conversation) const {
         const auto found = documents_.find(conversation);
         return found != documents_.end() ? std::optional(found->second) : std::nullopt;

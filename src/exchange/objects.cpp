@@ -78,6 +78,19 @@ bool name_in_use(const std::string& name) {
                                [&](const object_region& other) { return other.object->name == name; });
 }
 
+// Null when there is no memory.
+expr_node* new_object_node(std::string data) {
+    expr_node* node = new_expr_node(node_kind::gui);
+    if (node == nullptr)
+        return nullptr;
+    node->object = new client_object;
+    node->object->name = new_object_name();
+    node->object->data = std::move(data);
+    render_object(*node->object);
+    object_region_size(*node);
+    return node;
+}
+
 void draw_empty_frame(const box& area) {
     const sheet_point origin = get_draw_origin();
     const box at = moved_by(area, origin);
@@ -195,15 +208,9 @@ void activate_object(expr_node& node, object_verb verb) {
 }
 
 void insert_object_region(std::string data) {
-    expr_node* node = new_expr_node(node_kind::gui);
+    expr_node* node = new_object_node(std::move(data));
     if (node == nullptr)
         return;
-    node->object = new client_object;
-    node->object->name = new_object_name();
-    node->object->data = std::move(data);
-    render_object(*node->object);
-    object_region_size(*node);
-
     unmark_regions();
     region_record* region = add_marked_region(moved_by(node->layout_box, document_at().cross), region_type::equation);
     region->data = new_equation_region(region, node);

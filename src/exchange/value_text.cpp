@@ -17,7 +17,6 @@
 namespace solvane {
 namespace {
 
-constexpr long long most_table_cells = 8000;
 constexpr long long most_pasted_cells = 400;
 constexpr long long longest_matrix_expression = 10000;
 
@@ -33,8 +32,30 @@ std::vector<std::string_view> table_rows(std::string_view text) {
     return rows;
 }
 
+std::optional<table_size> text_table_size(std::string_view text) {
+    if (text.find(' ') != std::string_view::npos || text.find_first_of("\r\n") == std::string_view::npos)
+        return std::nullopt;
+    const std::vector<std::string_view> rows = table_rows(text);
+    return table_size{static_cast<int>(rows.size()), static_cast<int>(std::ranges::count(rows.front(), '\t')) + 1};
+}
+
+// As a text region copies paragraphs of one word each, which are no column of variables.
+bool is_list_of_words(std::string_view text) {
+    return text.find_first_of("\t\r") == std::string_view::npos &&
+           !std::ranges::all_of(table_rows(text), is_value_text);
+}
+
 long long cell_count(table_size size) {
     return static_cast<long long>(size.rows) * size.columns;
+}
+
+// Whether the letter between two texts is that of "1E5", and not a digit of "1E5h" or a part of a name.
+bool is_unsigned_exponent(std::string_view before, std::string_view after) {
+    const std::size_t last_other = before.find_last_not_of("0123456789.");
+    const bool follows_number =
+        last_other + 1 < before.size() && (last_other == std::string_view::npos || !is_letter(before[last_other]));
+    const auto past_digits = std::ranges::find_if_not(after, is_digit);
+    return follows_number && past_digits != after.begin() && (past_digits == after.end() || !is_letter(*past_digits));
 }
 
 void append_table_row(std::string& expression, std::string_view row) {
@@ -106,19 +127,9 @@ void insert_pasted_tree(expr_node* tree) {
 
 } // namespace
 
-std::optional<table_size> text_table_size(std::string_view text) {
-    if (text.find(' ') != std::string_view::npos || text.find_first_of("\r\n") == std::string_view::npos)
-        return std::nullopt;
-    const std::vector<std::string_view> rows = table_rows(text);
-    const table_size size{static_cast<int>(rows.size()), static_cast<int>(std::ranges::count(rows.front(), '\t')) + 1};
-    if (cell_count(size) <= most_table_cells)
-        return size;
-    status_show_message(message::matrix_too_large);
-    return std::nullopt;
-}
-
 std::optional<table_size> clipboard_table_size() {
-    return text_table_size(clipboard_get_text().value_or(""));
+    const std::string text = clipboard_get_text().value_or("");
+    return clipboard_has_rtf() && is_list_of_words(text) ? std::nullopt : text_table_size(text);
 }
 
 bool is_value_text(std::string_view text) {
@@ -170,12 +181,13 @@ expr_node* parse_poked_value(std::string_view text) {
 std::string_view exponent_to_power_of_ten(std::string_view text, std::string& out) {
     const char letter = text.front();
     text.remove_prefix(1);
-    if (!text.starts_with('+') && !text.starts_with('-')) {
+    const bool has_sign = text.starts_with('+') || text.starts_with('-');
+    if (!has_sign && !is_unsigned_exponent(out, text)) {
         out += letter;
         return text;
     }
     out += text.starts_with('-') ? "*10^-" : "*10^";
-    text.remove_prefix(1);
+    text.remove_prefix(has_sign ? 1 : 0);
     while (text.size() > 1 && text[0] == '0' && is_digit(text[1]))
         text.remove_prefix(1);
     return text;

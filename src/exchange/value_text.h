@@ -31,8 +31,7 @@ struct table_size {
     int columns = 0;
 };
 
-// Nothing when the text is no table, or (with a status message) too large a one.
-[[nodiscard]] std::optional<table_size> text_table_size(std::string_view text);
+// Nothing when the clipboard's text is no table. One that is too large is refused when it is pasted.
 [[nodiscard]] std::optional<table_size> clipboard_table_size();
 
 // Whether every character is one that may occur in a number.
@@ -49,8 +48,9 @@ void paste_clipboard_number();
 // The expression of a table or a value text, which the caller owns; null when it is neither.
 [[nodiscard]] expr_node* parse_poked_value(std::string_view text);
 
-// For `text` that starts at an exponent letter: appends "*10^" or "*10^-" to `out` when a sign follows, else the
-// letter. Returns what is left of `text`, past the sign and the exponent's leading zeros.
+// For `text` that starts at an exponent letter: appends "*10^" or "*10^-" to `out` when a sign follows or it
+// stands between the digits of a decimal number, else the letter. Returns what is left of `text`, past the sign and the
+// exponent's leading zeros.
 [[nodiscard]] std::string_view exponent_to_power_of_ten(std::string_view text, std::string& out);
 
 } // namespace solvane

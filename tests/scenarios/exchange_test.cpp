@@ -58,9 +58,20 @@ TEST_F(pasted_numbers, a_table_becomes_a_matrix_whose_result_copies_as_the_same_
 }
 
 TEST_F(pasted_numbers, a_table_of_more_than_400_cells_is_refused) {
-    paste(table_of(21, 20));
-    EXPECT_EQ(status(), "Matrix too large");
-    EXPECT_EQ(region_count(), 0);
+    for (const int rows : {21, 401}) {
+        paste(table_of(rows, 20));
+        EXPECT_EQ(status(), "Matrix too large");
+        EXPECT_EQ(region_count(), 0);
+    }
+}
+
+TEST_F(pasted_numbers, words_copied_from_a_text_are_no_table) {
+    type("\"one\ntwo");
+    press("Ctrl+Shift+Home");
+    command(menu_id::cut);
+    click({40, 160});
+    command(menu_id::paste);
+    EXPECT_THAT(saved_text(), HasSubstr("{one\\par two}"));
 }
 
 // ---- DDE
@@ -99,6 +110,8 @@ TEST_F(dde, poked_values_come_back_as_text) {
         {"1.5E+04", "1.5E+4"},
         {"2e-05", "2E-5"},
         {"1E+00", "1"},
+        {"1.5E0", "1.5"},
+        {"1e5\t1E5h\n", "1E+5\t485\r\n"},
         {"abc", "refused"},
         {"1.5+2*i", "1.5+2*i"},
         {"-3*j", "-3*i"},
@@ -180,7 +193,7 @@ TEST(dde_bus, an_outside_client_drives_the_program) {
                        "/slvn " +
                        home.path()),
               "(['System', 'Open'],)\n('3',)\nRefused\nRefused\nRefused\n()\n('12',)\nRefused\n"
-              "Refused\n1\n()\n()\ndemo/start.swu\n()\nBusy\n");
+              "()\n1\n()\n()\ndemo/start.swu\n()\nBusy\n");
 }
 
 // ---- Objects
