@@ -7,13 +7,12 @@
 
 namespace solvane {
 
-inline constexpr int first_book_menu_id = 700;
 inline constexpr int book_menu_places = 10;
 
 // Puts the books' titles into the Books menu, the first time that it opens.
 void build_books_menu();
 
-// The book behind the menu item `first_book_menu_id + place`, for `open_book_file`.
+// The book behind the menu item that many places after the first, for `open_book_file`.
 [[nodiscard]] std::string book_menu_path(int place);
 
 // Enables and checks the menu items that save, view, restore and highlight edits.

@@ -82,11 +82,11 @@ bool open_book_window(std::string_view caption) {
     return true;
 }
 
-void show_start_section() {
-    std::optional<std::string> start = splash_section_path();
-    if (!start)
-        start = contents_section_path();
-    show_section(start.value_or(""));
+// Empty for a book without entries.
+std::string get_start_section_path() {
+    if (const std::optional<std::string> splash = splash_section_path())
+        return *splash;
+    return contents_section_path().value_or("");
 }
 
 // What the menus and the palette ask for runs as an engine command, after which the crosshair and the status bar are
@@ -100,6 +100,7 @@ void finish_opening() {
 // A section's topic is usually its name up to the first point; one without a topic goes by its file's name.
 void go_to_section_file(const std::string& name) {
     const std::string topic = name.substr(0, name.find('.'));
+    status_clear_message();
     go_to_topic(open_book_contents().topics.topic_entry(topic) ? topic : name);
     post_command(command_code::book_noop);
 }
@@ -117,7 +118,7 @@ bool open_book_file(std::string_view path) {
     if (!book || !open_book_window(book->contents.title))
         return false;
     load_book(std::move(*book));
-    show_start_section();
+    show_section(get_start_section_path());
     finish_opening();
     return true;
 }

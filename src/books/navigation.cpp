@@ -54,9 +54,13 @@ void go_to_section(const std::function<std::optional<std::string>()>& find) {
     }
 }
 
-void go_back() {
+void pop_history() {
     if (!history.empty())
         history.pop_back();
+}
+
+void go_back() {
+    pop_history();
     if (!history.empty()) {
         const history_node node = history.back();
         set_current_book_entry(node.entry);

@@ -119,12 +119,16 @@ void post_search_word_command(platform::dialog& dialog) {
 }
 
 // The book window comes to the front of the documents, and the keyboard stays with the dialog.
-void post_move_command(book_request request, int argument) {
+void activate_book_window() {
     platform::window* book = document_window(get_book_window());
     if (book != get_active_document_window()) {
         activate_document_window(*book);
         search_dialog.window.get()->activate();
     }
+}
+
+void post_move_command(book_request request, int argument) {
+    activate_book_window();
     post_request(request, argument);
     if (platform::dialog* dialog = search_dialog.window.get())
         select_search_word(*dialog, search_dialog.searched_word);

@@ -94,7 +94,7 @@ void append_coded_character(std::string& text, char character) {
     text += character;
 }
 
-std::string plain_text_to_coded(std::string_view plain) {
+std::string plain_text_to_lines(std::string_view plain) {
     std::string text;
     for (std::size_t at = 0; at < plain.size(); ++at) {
         const char character = plain[at];

@@ -75,6 +75,6 @@ void for_each_item(std::string_view text, Visitor visit) {
 void append_coded_character(std::string& text, char character);
 
 // Plain text as coded text: line ends become paragraph ends, and tabs blanks.
-[[nodiscard]] std::string plain_text_to_coded(std::string_view plain);
+[[nodiscard]] std::string plain_text_to_lines(std::string_view plain);
 
 } // namespace solvane

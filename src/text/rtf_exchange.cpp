@@ -10,7 +10,7 @@
 
 namespace solvane {
 
-std::string read_rtf_into_coded_text(std::string_view rtf) {
+std::string read_rtf_into_text_region(std::string_view rtf) {
     rtf_contents contents = read_rtf_text(rtf, intern_face_name);
     if (contents.wrong_version)
         show_warning(message::wrong_rtf_version);

@@ -10,7 +10,7 @@
 namespace solvane {
 
 // Gives normalised coded text, and warns of what could not be read faithfully.
-[[nodiscard]] std::string read_rtf_into_coded_text(std::string_view rtf);
+[[nodiscard]] std::string read_rtf_into_text_region(std::string_view rtf);
 
 // The records for the characters between two offsets of a coded text.
 [[nodiscard]] string_table write_text_region_rtf(std::string_view text, int from, int to);

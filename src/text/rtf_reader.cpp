@@ -141,6 +141,10 @@ constexpr measure_word measure_words[] = {
     {"dn", rtf_code::lower, 0},
 };
 
+std::string halve_rtf_number(const measure_word& measure, int half_points) {
+    return rtf_code_string(measure.code, std::clamp(half_points / 2, measure.least_points, largest_font_points));
+}
+
 constexpr std::size_t longest_face_name = 63;
 
 class rtf_reader {
@@ -215,10 +219,8 @@ private:
 
     void translate_measure(const rtf_token& word) {
         const auto* measure = std::ranges::find(measure_words, word.name, &measure_word::name);
-        if (measure == std::end(measure_words) || !word.number)
-            return;
-        const int points = std::clamp(*word.number / 2, measure->least_points, largest_font_points);
-        text_ += rtf_code_string(measure->code, points);
+        if (measure != std::end(measure_words) && word.number)
+            text_ += halve_rtf_number(*measure, *word.number);
     }
 
     void rtf_translate_font(int number) {

@@ -29,12 +29,18 @@ void copy_selection_as_plain_text() {
     clipboard_put_text(replace_char(get_text_selection_string(), paragraph_end, '\n'));
 }
 
+void copy_text_to_clipboard() {
+    clipboard_clear();
+    copy_selection_as_rtf();
+    copy_selection_as_plain_text();
+}
+
 // The clipboard's text as normalised coded text.
 std::optional<std::string> txt_inpaste(bool plain_only) {
     if (const std::optional<std::string> rtf = plain_only ? std::nullopt : clipboard_get_rtf())
-        return read_rtf_into_coded_text(*rtf);
+        return read_rtf_into_text_region(*rtf);
     if (const std::optional<std::string> plain = clipboard_get_text())
-        return plain_text_to_coded(*plain);
+        return plain_text_to_lines(*plain);
     return std::nullopt;
 }
 
@@ -53,18 +59,15 @@ void add_paragraph_at_cross(std::string text) {
 } // namespace
 
 void text_copy_command() {
-    if (text_selection_empty())
-        return;
-    clipboard_clear();
-    copy_selection_as_rtf();
-    copy_selection_as_plain_text();
+    if (!text_selection_empty())
+        copy_text_to_clipboard();
 }
 
 void text_cut_command() {
     if (text_selection_empty())
         return;
     if (!deleting_regions())
-        text_copy_command();
+        copy_text_to_clipboard();
     begin_text_edit();
     delete_selection();
     redisplay_text_region();
@@ -93,7 +96,7 @@ void paste_text_from_clipboard(bool plain_only) {
 }
 
 void replace_text_region_content(std::string_view text) {
-    add_paragraph_at_cross(plain_text_to_coded(text));
+    add_paragraph_at_cross(plain_text_to_lines(text));
 }
 
 } // namespace solvane

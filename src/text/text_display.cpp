@@ -12,6 +12,7 @@
 #include "core/regions/region_ids.h"
 #include "core/regions/region_list.h"
 #include "core/regions/region_moves.h"
+#include "graphics/draw/draw_marks.h"
 #include "graphics/draw/draw_shapes.h"
 #include "graphics/draw/draw_text.h"
 #include "graphics/draw/target.h"
@@ -94,14 +95,6 @@ void draw_text_line(const text_block& block, int number) {
         draw_text(start.column + width, start.row, font_tag::text, "-");
 }
 
-// The background with a third of blue in it, so that the text stays legible in whatever colours the user has chosen.
-platform::color selection_color() {
-    constexpr platform::color blue{40, 130, 240};
-    const platform::color paper = platform_color(color_index::normal_background);
-    const auto mixed = [](int ground, int tint) { return static_cast<std::uint8_t>((2 * ground + tint) / 3); };
-    return {mixed(paper.red, blue.red), mixed(paper.green, blue.green), mixed(paper.blue, blue.blue)};
-}
-
 void highlight_selection(const text_block& block, int first, int last) {
     const text_marks& marks = text_editor.marks;
     const int box_right = compute_text_region_box(block).right;
@@ -110,22 +103,20 @@ void highlight_selection(const text_block& block, int first, int last) {
         const display_line& line = block.lines[number];
         const int left = number == marks.start.line ? line_prefix_width(block, marks.start) : 0;
         const int right = number == marks.end.line ? line_prefix_width(block, marks.end) : line.extent.width;
-        const platform::rect area{origin.column + std::min(left, box_right), origin.row + line.top(),
-                                  origin.column + std::min({right, line.extent.width, box_right}),
-                                  origin.row + line.bottom() + 1};
-        select_draw_target().fill_rect(area, {selection_color()});
+        invert_rect({origin.row + line.top(), origin.column + std::min(left, box_right), origin.row + line.bottom() + 1,
+                     origin.column + std::min({right, line.extent.width, box_right})});
     }
 }
 
 void redraw_line_range(const text_block& block, int first, int last) {
     if (drawing_on_screen())
         erase_line_range(block, first, last);
-    if (drawing_on_screen() && &block == text_editor.cText && !text_selection_empty())
-        highlight_selection(block, first, last);
     const bool annotation = highlight_book_edits() && region_is_user_annotation(block.region);
     const color_scope color(annotation ? color_index::annotation : color_index::text);
     for (int number = first; number <= last; ++number)
         draw_text_line(block, number);
+    if (drawing_on_screen() && &block == text_editor.cText && !text_selection_empty())
+        highlight_selection(block, first, last);
 }
 
 // ---- Frame and caret

@@ -131,7 +131,7 @@ std::optional<text_point> txt_replace(std::string_view wanted, std::string_view 
     }
     begin_text_edit();
     const int line_start = found.block->lines[found.line].start;
-    replace_characters({line_start + found.span.from, line_start + found.span.to}, plain_text_to_coded(replacement));
+    replace_characters({line_start + found.span.from, line_start + found.span.to}, plain_text_to_lines(replacement));
     found = {};
     redisplay_text_region();
     return caret_text_position();

@@ -43,6 +43,10 @@ void move_region_to_column(region_record& region, int column) {
     set_region_box(region, offset_box(0, column - region.bounds.left, region.bounds));
 }
 
+void move_region_to_page_origin(region_record& region) {
+    move_region_to_column(region, page_get_origin_x(this_document));
+}
+
 text_block* finish_block(region_record& region, text_kind kind, int wrap_width, std::string text) {
     text_block& block = make_text_block(region, kind, std::clamp(wrap_width, text_min_width, text_max_width));
     block.text = std::move(text);
@@ -87,10 +91,10 @@ text_block* txt_parse_3_0(stream& input, region_record& region, std::string_view
         return nullptr;
 
     if (kind != text_kind::region)
-        move_region_to_column(region, page_get_origin_x(this_document));
+        move_region_to_page_origin(region);
     const int wrap_width = wrap_width_of(fields[1], in_grid_steps ? grid_step_x : 1, region);
     const std::string rtf = kind == text_kind::page_break ? "" : read_rtf_records(input);
-    return finish_block(region, *kind, wrap_width, read_rtf_into_coded_text(rtf));
+    return finish_block(region, *kind, wrap_width, read_rtf_into_text_region(rtf));
 }
 
 // ---- The old form

@@ -98,7 +98,7 @@ TEST(coded_text, a_brace_after_an_escaped_backslash_is_a_code) {
 }
 
 TEST(coded_text, plain_text_keeps_every_backslash) {
-    EXPECT_EQ(plain_text_to_coded("\\\\host\t{\r\n}\r\x02x\n"), "\\\\\\\\host \\{\x11\\}\x11x\x11");
+    EXPECT_EQ(plain_text_to_lines("\\\\host\t{\r\n}\r\x02x\n"), "\\\\\\\\host \\{\x11\\}\x11x\x11");
 }
 
 TEST(string_table, finds_names_by_their_start) {
