@@ -6,17 +6,20 @@
 #include "equation/syntax/operator_table.h"
 #include "eval/operators/elementwise.h"
 #include "eval/operators/handler_table.h"
+#include "eval/operators/user_functions.h"
 #include "eval/values/checked_arithmetic.h"
 #include "eval/values/eval_errors.h"
 #include "eval/values/eval_state.h"
 #include "eval/values/value_stack.h"
 
 #include <array>
+#include <cmath>
+#include <functional>
 
 namespace solvane {
 namespace {
 
-constexpr unsigned nodes_between_polls = 512;
+constexpr unsigned nodes_between_polls = 64;
 
 void walk_operator(eqn_region* region, expr_node* node);
 
@@ -42,7 +45,7 @@ expr_node* last_operand(const expr_node* node) {
     return has_right_operand(node->kind) ? node->right : node->left;
 }
 
-void check_and_apply(eqn_region* region, expr_node* node, const op_handler& handler) {
+[[gnu::noinline]] void check_and_apply(eqn_region* region, expr_node* node, const op_handler& handler) {
     const operand_types types = operand_types_of(node);
     const bool binary = is_binary_kind(node->kind);
     if ((!binary || check_operand_types(region, node->left, -2, types[0])) &&
@@ -71,7 +74,7 @@ void apply_handler(eqn_region* region, expr_node* node, const op_handler& handle
     }
 }
 
-void walk_by_table(eqn_region* region, expr_node* node) {
+[[gnu::noinline]] void walk_by_table(eqn_region* region, expr_node* node) {
     const op_handler& handler = op_handler_of(node->kind);
     if (handler.operands == operand_handling::by_handler) {
         handler.apply(region, node);
@@ -85,6 +88,13 @@ void walk_by_table(eqn_region* region, expr_node* node) {
         eval_state.current_node = node;
         apply_handler(region, node, handler);
     }
+}
+
+// A result of ordinary size is what the checked operation would give too, without the look at the exponents.
+template <class Plain, double (*Checked)(double, double)>
+double operate(double a, double b) {
+    const double result = Plain()(a, b);
+    return std::abs(result) > 1e-300 && std::abs(result) < 1e300 ? result : Checked(a, b);
 }
 
 // With a zero on the left, the right operand of a product or quotient is not even evaluated.
@@ -107,14 +117,15 @@ void walk_arithmetic(eqn_region* region, expr_node* node) {
 }
 
 void walk_operator(eqn_region* region, expr_node* node) {
-    if (++eval_state.node_count % nodes_between_polls == 0 && poll_interrupt()) [[unlikely]] {
-        return;
-    }
     switch (plain_kind(node->kind)) {
-    case node_kind::plus: return walk_arithmetic<node_kind::plus, checked_add>(region, node);
-    case node_kind::minus: return walk_arithmetic<node_kind::minus, checked_subtract>(region, node);
-    case node_kind::times: return walk_arithmetic<node_kind::times, checked_multiply>(region, node);
-    case node_kind::divide: return walk_arithmetic<node_kind::divide, checked_divide>(region, node);
+    case node_kind::plus: return walk_arithmetic<node_kind::plus, operate<std::plus<>, checked_add>>(region, node);
+    case node_kind::minus:
+        return walk_arithmetic<node_kind::minus, operate<std::minus<>, checked_subtract>>(region, node);
+    case node_kind::times:
+        return walk_arithmetic<node_kind::times, operate<std::multiplies<>, checked_multiply>>(region, node);
+    case node_kind::divide:
+        return walk_arithmetic<node_kind::divide, operate<std::divides<>, checked_divide>>(region, node);
+    case node_kind::pair: return function_apply_op(region, node);
     default: return walk_by_table(region, node);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace solvane::platform {
 
@@ -39,7 +40,7 @@ raster_surface::~raster_surface() {
 }
 
 image raster_surface::capture(const rect& device_area) const {
-    if (device_area.empty() || pixels_.isNull())
+    if (device_area.empty() || dots().isNull())
         return {};
     const QImage part = pixels_.copy(dots_of(device_area));
     return from_qt(part.scaled(to_qt(device_area.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -47,19 +48,27 @@ image raster_surface::capture(const rect& device_area) const {
 
 void raster_surface::resize(extent size, double new_density, color background) {
     close_painter();
-    QImage resized(static_cast<int>(std::ceil(size.width * new_density)),
-                   static_cast<int>(std::ceil(size.height * new_density)), QImage::Format_RGB32);
-    resized.fill(to_qt(background));
-    if (!resized.isNull() && !pixels_.isNull() && new_density == density())
-        QPainter(&resized).drawImage(0, 0, pixels_);
-    pixels_ = std::move(resized);
+    const QImage old = std::exchange(pixels_, {});
+    const bool keeps_drawing = !old.isNull() && new_density == density();
     size_ = size;
+    background_ = background;
     set_density(new_density);
+    if (keeps_drawing && !dots().isNull())
+        QPainter(&pixels_).drawImage(0, 0, old);
+}
+
+QImage& raster_surface::dots() const {
+    if (pixels_.isNull()) {
+        pixels_ = QImage(static_cast<int>(std::ceil(size_.width * density())),
+                         static_cast<int>(std::ceil(size_.height * density())), QImage::Format_RGB32);
+        pixels_.fill(to_qt(background_));
+    }
+    return pixels_;
 }
 
 void raster_surface::clear(const rect& area, color background) {
     close_painter();
-    if (!pixels_.isNull())
+    if (!dots().isNull())
         QPainter(&pixels_).fillRect(dots_of(area), to_qt(background));
 }
 
@@ -67,16 +76,16 @@ void raster_surface::move_pixels(const rect& area, int dx, int dy) {
     close_painter();
     if (pixels_.isNull())
         return;
-    const QRect dots = dots_of(area);
+    const QRect place = dots_of(area);
     shift_patterns(QPoint(dx, dy) * density());
-    const QImage moved = pixels_.copy(dots);
+    const QImage moved = pixels_.copy(place);
     QPainter painter(&pixels_);
-    painter.setClipRect(dots);
-    painter.drawImage(dots.topLeft() + QPoint(dx, dy) * density(), moved);
+    painter.setClipRect(place);
+    painter.drawImage(place.topLeft() + QPoint(dx, dy) * density(), moved);
 }
 
 QPainter* raster_surface::open_painter() {
-    if (pixels_.isNull() || (!painter_.isActive() && !painter_.begin(&pixels_)))
+    if (dots().isNull() || (!painter_.isActive() && !painter_.begin(&pixels_)))
         return nullptr;
     if (on_change)
         on_change();

@@ -15,7 +15,7 @@ public:
     [[nodiscard]] extent size() const override { return size_; }
     [[nodiscard]] image capture(const rect& device_area) const override;
 
-    [[nodiscard]] const QImage& pixels() const { return pixels_; }
+    [[nodiscard]] const QImage& pixels() const { return dots(); }
 
     // These work in device units, and ignore the state and the clipping.
 
@@ -28,12 +28,15 @@ public:
     std::function<void()> on_change;
 
 private:
+    // Made when first needed: a window changes its size before it shows, and a hidden one may never be drawn in.
+    QImage& dots() const;
     QPainter* open_painter() override;
     void close_painter();
     [[nodiscard]] QRect dots_of(const rect& device_area) const;
 
     extent size_;
-    QImage pixels_;
+    color background_;
+    mutable QImage pixels_;
     QPainter painter_;
 };
 

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix, starts the program from there on its book, and asks it for a result.
+# usage: dbus-run-session install_test.sh BUILD_FOLDER
+set -euo pipefail
+
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$scratch"' EXIT
+prefix="$scratch/a prefix"
+cmake --install "$1" --prefix "$prefix" >/dev/null
+
+for file in include/solvane/extension.h lib/solvane/libslvnll16.so share/applications/solvane.desktop \
+    share/mime/packages/solvane.xml share/icons/hicolor/scalable/apps/solvane.svg share/man/man1/slvn.1; do
+    [[ -f $prefix/$file ]] || { echo "not installed: $file" && exit 1; }
+done
+
+export HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
+QT_QPA_PLATFORM=offscreen "$prefix/bin/slvn" "$prefix/lib/solvane/handbook/start.hbk" 2>"$scratch/boxes" &
+gdbus wait --session --timeout 60 org.solvane.dirorad
+
+dde() {
+    gdbus call --session -d org.solvane.dirorad -o /org/solvane/dirorad -m "org.solvane.DDE.$1" "${@:2}"
+}
+for _ in {1..100}; do
+    answer=$(dde Request "$prefix/share/doc/solvane/examples/circle.swd" area 2>&1) && break
+    sleep 0.1 # it is busy until the book is open
+done
+[[ $answer == "('28.274',)" ]] || { echo "unexpected answer: $answer" && exit 1; }
+dde Execute System "'[Open(\"$prefix/lib/solvane/handbook/start.hbk\")]'"
+
+# Without a display, a message box goes to standard error.
+! grep -i 'cannot\|could' "$scratch/boxes"
