@@ -113,6 +113,12 @@ TEST(clip_path, keeps_the_direction_of_a_line_that_goes_far_out) {
     EXPECT_EQ(pieces[1].back(), (plot_point{60, 50}));
 }
 
+TEST(clip_path, cuts_at_the_rim_of_a_circle) {
+    // A chord, then a corner of the box that lies outside the circle.
+    const std::vector<plot_path> pieces = clip_path(plot_path{{0, 20}, {100, 20}, {95, 0}}, {0, 0, 100, 100}, true);
+    EXPECT_THAT(pieces, ElementsAre(plot_path{{10, 20}, {90, 20}}));
+}
+
 TEST(crosshair_readout, is_as_wide_for_a_reversed_axis) {
     EXPECT_EQ(readout_number_width(7.3, 301), 3);
     EXPECT_EQ(readout_number_width(-0.02, 301), 5);

@@ -121,7 +121,8 @@ std::size_t grfAxis::label_step(const plot_box& box) const {
     if (ticks.size() < 2)
         return 1;
     const bool stacked = kind_ == axis_kind::vertical || kind_ == axis_kind::radial;
-    const double needed = (stacked ? tallest_axis_number() : widest_axis_number()) + number_gap;
+    const int room_to_move_in = kind_ == axis_kind::radial ? tallest_axis_number() / 3 : 0;
+    const double needed = (stacked ? tallest_axis_number() : widest_axis_number()) + number_gap + room_to_move_in;
     const double spacing = std::max(std::abs(ticks[1].fraction - ticks[0].fraction) * length(box), 0.01);
     return static_cast<std::size_t>(std::ceil(needed / spacing));
 }
@@ -131,9 +132,11 @@ plot_box grfAxis::number_place(const graph_label& number, double fraction, const
     switch (kind_) {
     case axis_kind::horizontal: return number.below(moved(box.at(fraction, 0), 0, gap));
     case axis_kind::vertical: return number.left_of(moved(box.at(0, fraction), -gap, 0));
-    case axis_kind::radial:
-        // Just inside its circle, so that the outermost stays clear of the rim and of the angle above it.
-        return number.right_of(moved(box.centre(), gap, (number.height() + gap) / 2.0 - fraction * radius_of(box)));
+    case axis_kind::radial: {
+        // The outermost moves in, to stay clear of the rim and of the angle above it.
+        const double farthest = radius_of(box) - (number.height() + gap) / 2.0;
+        return number.right_of(moved(box.centre(), gap, -std::min(fraction * radius_of(box), farthest)));
+    }
     case axis_kind::angular: break;
     }
     const double angle = fraction * full_turn;

@@ -139,7 +139,9 @@ void grfPlot2D::draw_trace(points trace, const trace_format& format) {
 }
 
 void grfPlot2D::draw_clipped(std::span<const plot_point> path) {
-    for (const plot_path& piece : clip_path(path, mapping_.box.grown(clip_margin)))
+    // A metafile cannot clip to a circle, so the lines of a polar plot are cut at its rim here.
+    const plot_box bounds = mapping_.box.grown(mapping_.polar ? 1 : clip_margin);
+    for (const plot_path& piece : clip_path(path, bounds, mapping_.polar))
         canvas_.path(piece);
 }
 

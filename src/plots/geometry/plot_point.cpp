@@ -27,6 +27,21 @@ struct segment_span {
         from = std::max(from, std::min(at_low, at_high));
         to = std::min(to, std::max(at_low, at_high));
     }
+
+    void keep_in_circle(plot_point start, plot_point end, plot_point centre, double radius) {
+        const plot_point offset{start.x - centre.x, start.y - centre.y};
+        const plot_point along{end.x - start.x, end.y - start.y};
+        const double length = std::hypot(along.x, along.y);
+        const double miss =
+            length > 0 ? (offset.x * along.y - offset.y * along.x) / length : std::hypot(offset.x, offset.y);
+        if (std::abs(miss) > radius) {
+            to = -1;
+        } else if (length > 0) {
+            const double nearest = -(offset.x * along.x + offset.y * along.y) / length;
+            const double half_chord = std::sqrt(radius * radius - miss * miss);
+            keep_between(0, length, nearest - half_chord, nearest + half_chord);
+        }
+    }
 };
 
 plot_point between(plot_point a, plot_point b, double fraction) {
@@ -57,7 +72,7 @@ plot_path circle_points(plot_point centre, double radius) {
     return points;
 }
 
-std::vector<plot_path> clip_path(std::span<const plot_point> path, const plot_box& bounds) {
+std::vector<plot_path> clip_path(std::span<const plot_point> path, const plot_box& bounds, bool to_circle) {
     std::vector<plot_path> pieces;
     bool inside = false;
     for (std::size_t i = 1; i < path.size(); ++i) {
@@ -66,6 +81,8 @@ std::vector<plot_path> clip_path(std::span<const plot_point> path, const plot_bo
         segment_span span;
         span.keep_between(a.x, b.x, bounds.left, bounds.right);
         span.keep_between(a.y, b.y, bounds.top, bounds.bottom);
+        if (to_circle)
+            span.keep_in_circle(a, b, bounds.centre(), bounds.width() / 2.0);
         if (span.from > span.to) {
             inside = false;
             continue;

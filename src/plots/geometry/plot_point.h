@@ -47,7 +47,9 @@ struct plot_box {
 // The corners of a polygon that cannot be told from the circle.
 [[nodiscard]] plot_path circle_points(plot_point centre, double radius);
 
-// The pieces of a path that lie in the box, without the points that are too close to their neighbours to be seen.
-[[nodiscard]] std::vector<plot_path> clip_path(std::span<const plot_point> path, const plot_box& bounds);
+// The pieces of a path that lie in the box, or in the circle inside it, without the points that are too close to their
+// neighbours to be seen.
+[[nodiscard]] std::vector<plot_path> clip_path(std::span<const plot_point> path, const plot_box& bounds,
+                                               bool to_circle = false);
 
 } // namespace solvane
