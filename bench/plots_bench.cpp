@@ -7,6 +7,7 @@
 #include "plots/plot3d_format.h"
 #include "support/driver.h"
 #include "support/equation_text.h"
+#include "support/pdf_printer.h"
 #include "support/plot_sheet.h"
 #include "support/targets.h"
 #include "support/worksheet_view.h"
@@ -56,10 +57,7 @@ void scroll_past(benchmark::State& state, const test::plot_sheet& sheet) {
 }
 
 void print_pages(benchmark::State& state) {
-    const auto name_pdf_file = [](const test::temporary_folder& home) {
-        home.write(".config/solvane/win.ini", "[windows]\ndevice=PDF,pdf," + home.path("out.pdf") + "\n");
-    };
-    test::driver program({.prepare = name_pdf_file});
+    test::driver program({.prepare = test::name_pdf_file});
     test::open_worksheet(program, test::plot_sheet().text());
     test::plot_sheet sheet;
     for (int row = 2; (row + 2) * grid_step_y < state.range(0) * page_length(); row += 3)

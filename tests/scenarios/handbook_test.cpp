@@ -13,6 +13,7 @@
 #include "shell/services.h"
 #include "support/equation_text.h"
 #include "support/fixtures.h"
+#include "support/pdf_printer.h"
 #include "support/run_tool.h"
 
 #include <algorithm>
@@ -25,10 +26,6 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
-
-void name_pdf_file(const temporary_folder& home) {
-    home.write(".config/solvane/win.ini", "[windows]\ndevice=PDF,pdf," + home.path("out.pdf") + "\n");
-}
 
 std::vector<const region_record*> shown_regions() {
     std::vector<const region_record*> regions;

@@ -5,6 +5,7 @@
 #include "plots/plot3d_format.h"
 #include "resources/menu_id.h"
 #include "support/fixtures.h"
+#include "support/pdf_printer.h"
 #include "support/plot_sheet.h"
 #include "support/run_tool.h"
 
@@ -21,10 +22,6 @@ constexpr int left_text = 5603, centre_text = 5604, page_number_button = 5608, h
 constexpr int footer_button = 5612;
 constexpr int pages_from = 1152, selection_button = 2508;
 constexpr int preview_print = 5700, previous_page = 5703, next_page = 5704, preview_page_number = 5708;
-
-void name_pdf_file(const temporary_folder& home) {
-    home.write(".config/solvane/win.ini", "[windows]\ndevice=PDF,pdf," + home.path("out.pdf") + "\n");
-}
 
 // A book whose one section has three pages on any usual paper.
 class printing : public program {
