@@ -9,6 +9,7 @@
 #include "equation/edit/graphic_resize.h"
 #include "equation/edit/insert_function.h"
 #include "equation/layout/layout.h"
+#include "equation/syntax/read_fixups.h"
 #include "equation/syntax/stored_pictures.h"
 #include "equation/syntax/tree_queries.h"
 #include "graphics/pictures/bitmap_picture.h"
@@ -110,6 +111,7 @@ TEST_F(equation_editing, operators_find_their_place_by_precedence) {
         {"ab{Left}/", "(a)/(b)"},
         {"a{Left}-", "-a"},
         {"a+b {Ins}*c", "c*(a+b)"},
+        {"a+b{Ins Up}*c", "a+b*c"},
         {"a+b '", "(a+b)"},
         {"x+1{Ins}:y", "y:x+1"},
         {"1+1=:y", "y:1+1"},
@@ -137,6 +139,7 @@ TEST_F(equation_editing, deleting_joins_names_and_removes_operators) {
         {"a+b {Del Del}", "ab"},
         {"2*(a+b){Del}", "2*a+b"},
         {"1+f(x){Del}", "1+_"},
+        {"1+&\b\b", "1+_"},
         {"1+2={Right}\b", "1+2"},
         {"ab{Ctrl+G}\b", "a"},
     });
@@ -200,6 +203,14 @@ TEST_F(equation_editing, names_and_lists_have_their_limits) {
     EXPECT_THAT(take_boxes(), ElementsAre("Name too long", "Name too long"));
     type("\nf(" + std::string(50, ','));
     EXPECT_EQ(status(), "Input list too long.");
+}
+
+TEST_F(equation_editing, nesting_stops_where_the_file_could_not_be_read_back) {
+    type("1+" + std::string(max_nesting_depth + 1, '('));
+    EXPECT_EQ(status(), "equation too large");
+    const std::string typed = body(1);
+    open_worksheet(saved_text());
+    EXPECT_EQ(body(1), typed);
 }
 
 TEST_F(equation_editing, undo_takes_back_one_change_and_a_second_undo_redoes_it) {

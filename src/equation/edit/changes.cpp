@@ -2,6 +2,7 @@
 #include "equation/edit/changes.h"
 
 #include "core/base/scoped_value.h"
+#include "core/base/status_bar.h"
 #include "core/documents/document.h"
 #include "core/documents/draw_origin.h"
 #include "core/documents/repaint.h"
@@ -18,16 +19,21 @@
 #include "equation/layout/paint.h"
 #include "equation/syntax/operator_table.h"
 #include "equation/syntax/parentheses.h"
+#include "equation/syntax/read_fixups.h"
 #include "equation/syntax/tree_queries.h"
 #include "equation/syntax/tree_shapes.h"
 #include "eval/recalc/recalculation.h"
 #include "eval/values/eval_errors.h"
+#include "resources/message.h"
 #include "eval/values/value_storage.h"
 #include "plots/plot_tools.h"
 
 namespace solvane {
 
 namespace {
+
+// Less than can be read back, by the levels that "=" and layout may still add.
+constexpr int deepest_edit = max_nesting_depth - 10;
 
 // The units of a result, when the node lies in them.
 expr_node* units_around(expr_node* node) {
@@ -40,6 +46,16 @@ void drop_parens_round_statement(const eqn_region* equation) {
     expr_node* top = equation_top_expression(equation);
     if (top->kind == node_kind::closed_parens && !is_plain_expression_region(top->right))
         replace_by_operand(top, top->right);
+}
+
+// True when the last change was taken back, because the equation could not have been read from its file again.
+bool take_back_if_too_deep(const eqn_region* equation) {
+    if (eqn_editor.eqn_undo_copy == nullptr || !is_nested_deeper_than(equation->root, deepest_edit) ||
+        is_nested_deeper_than(eqn_editor.eqn_undo_copy, deepest_edit))
+        return false;
+    restore_undo_copy();
+    discard_undo_copy();
+    return true;
 }
 
 void place_cursor_again() {
@@ -123,6 +139,14 @@ void redisplay_equation(eqn_region* equation) {
     replace_region_data(equation->region, equation, equation->box);
 }
 
+void calculate_during_edit() {
+    repaint_current_document();
+    if (eqn_region* equation = eqn_editor.edited_equation) {
+        equation->flags.needs_recalc = true;
+        equation->flags.needs_layout = true;
+    }
+}
+
 void leave_plot_edit_menu() {
     if (get_plot_edit_menu() != plot_edit_menu::graphics)
         restore_graphics_menu();
@@ -136,11 +160,13 @@ void eqn_finish_unchanged() {
 
 void eqn_finish_changed() {
     eqn_region* equation = eqn_editor.edited_equation;
+    bool taken_back = false;
     if (equation != nullptr) {
         eqn_context.eqn_command_region = equation;
         if (equation->flags.needs_recalc && !region_has_error(equation)) {
             drop_parens_round_statement(equation);
             add_missing_parentheses(equation->root);
+            taken_back = take_back_if_too_deep(equation);
         }
         if (cursor_node() == nullptr)
             select_node(equation->root);
@@ -149,6 +175,8 @@ void eqn_finish_changed() {
     }
     redisplay_equation(eqn_context.eqn_command_region);
     eqn_drop_if_empty();
+    if (taken_back)
+        status_show_message(message::equation_too_large);
 }
 
 void eqn_finish_changed_errors() {

@@ -27,6 +27,7 @@ void group_enclosing_operator(const expr_node* node) {
 }
 
 void finish_move() {
+    eqn_editor.eqn_insert_before = false;
     group_enclosing_operator(cursor_node());
     ++editing.cursor_moved_count;
     redisplay_equation(eqn_editor.edited_equation);

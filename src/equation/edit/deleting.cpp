@@ -50,6 +50,10 @@ void delete_unary(expr_node* node) {
 
 void delete_evaluation_sign(expr_node* evaluation) {
     expr_node* expression = evaluation->left;
+    if (expression->is(node_kind::null)) {
+        select_node(evaluation);
+        keep_deleted_equation();
+    }
     replace_by_operand(evaluation, expression);
     move_cursor(rightmost_descendant(expression), caret_code::end);
 }
@@ -69,12 +73,14 @@ void delete_operator(expr_node* node) {
         move_cursor(cursor_node(), caret_code::end);
 }
 
-// An operator goes with its empty place, unless the place is one of a template or a plot.
+// An operator goes with its empty place. A template or a plot is only selected.
 void delete_placeholder(expr_node* placeholder) {
     expr_node* node = placeholder->parent;
-    if (is_above_expression(node) || is_link_node(node) || is_graphic_node(node) || is_template_operator(node))
+    if (is_above_expression(node))
         return;
-    if (is_one_of(node, {node_kind::compute, node_kind::ovalue})) {
+    if (is_link_node(node) || is_graphic_node(node) || is_template_operator(node)) {
+        select_node(node);
+    } else if (is_one_of(node, {node_kind::compute, node_kind::ovalue})) {
         delete_evaluation_sign(enclosing_evaluation(node));
     } else if (!is_unary_node(node)) {
         collapse_placeholder_operand(node);

@@ -163,10 +163,7 @@ void insert_tree_at_cursor(expr_node* tree, caret_code caret) {
     add_missing_parentheses(equation->root);
     rcbl_seek(this_document, equation->region);
     move_cursor(tree, caret);
-    repaint_current_document();
-    // The repaint has calculated the equation, but the edit goes on.
-    equation->flags.needs_recalc = true;
-    equation->flags.needs_layout = true;
+    calculate_during_edit();
 }
 
 void attach_tree_at_cursor(expr_node* tree) {

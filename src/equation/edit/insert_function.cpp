@@ -118,7 +118,11 @@ void insert_function_at_cursor(int id) {
         free_expr_tree(call);
         return;
     }
+    // A call with places to fill in would only show an error.
+    const bool is_complete = find_placeholder(call) == nullptr;
     eqn_finish_changed();
+    if (is_complete)
+        calculate_during_edit();
 }
 
 } // namespace solvane

@@ -42,6 +42,9 @@ enum class undo_step { separate, continued };
 void group_operator_above_cursor();
 // Lays the equation out and paints it where it stands. Its cached picture is used unless it needs layout.
 void redisplay_equation(eqn_region* equation);
+// Calculates the edited equation by repainting, and flags it again, since its edit goes on.
+void calculate_during_edit();
+
 // Takes the menu of a plot out of the menu bar, if one is there.
 void leave_plot_edit_menu();
 

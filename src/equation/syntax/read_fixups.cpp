@@ -166,7 +166,7 @@ bool finish_read_tree(expr_node* root) {
         return false;
     for_each_node(root, fix_grouped_operands);
     for_each_node(root, finish_names);
-    return std::ranges::all_of(nodes_of(root->right), is_in_place) && !is_nested_too_deeply(root);
+    return std::ranges::all_of(nodes_of(root->right), is_in_place) && !is_nested_deeper_than(root, max_nesting_depth);
 }
 
 bool finish_plot_axes(expr_node* plot) {
@@ -181,7 +181,7 @@ bool finish_plot_axes(expr_node* plot) {
     return is_whole_axis(plot->left) && is_whole_axis(plot->right);
 }
 
-bool is_nested_too_deeply(const expr_node* tree) {
+bool is_nested_deeper_than(const expr_node* tree, int limit) {
     struct nested_node {
         const expr_node* node;
         int depth;
@@ -189,7 +189,7 @@ bool is_nested_too_deeply(const expr_node* tree) {
     for (std::vector<nested_node> waiting{{tree, 0}}; !waiting.empty();) {
         const nested_node next = waiting.back();
         waiting.pop_back();
-        if (next.depth > max_nesting_depth)
+        if (next.depth > limit)
             return true;
         if (const expr_node* left = left_operand(next.node))
             waiting.push_back({left, continues_chain(next.node) ? next.depth : next.depth + 1});

@@ -14,6 +14,6 @@ inline constexpr int max_nesting_depth = 400;
 // The same for the axes of a plot, once it has its format.
 [[nodiscard]] bool finish_plot_axes(expr_node* plot);
 
-[[nodiscard]] bool is_nested_too_deeply(const expr_node* tree);
+[[nodiscard]] bool is_nested_deeper_than(const expr_node* tree, int limit);
 
 } // namespace solvane
