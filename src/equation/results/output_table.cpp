@@ -48,7 +48,9 @@ table_source source_of(const expr_node* leaf) {
     const value_entry* value = table.equation != nullptr ? value_of_result(leaf) : nullptr;
     if (value == nullptr)
         return {};
-    return {value, unit_scale_of(leaf->parent), numfmt_word_fields(table.format), table.origin};
+    // The global format too comes as a word, so a table's digits are never capitals.
+    const result_format word = table.format != 0 ? table.format : numfmt_pack(numfmt_get_defaults());
+    return {value, unit_scale_of(leaf->parent), numfmt_word_fields(word), table.origin};
 }
 
 bool is_on_a_sheet(const spdsht& table) {

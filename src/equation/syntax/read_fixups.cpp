@@ -174,10 +174,10 @@ bool finish_plot_axes(expr_node* plot) {
         plot_format& format = plot_format_of_region(plot);
         convert_plot_axis(plot->left, format.second_axis);
         convert_plot_axis(plot->right, format.first_axis);
-    } else {
-        unwrap_plot_axis(plot->left);
-        unwrap_plot_axis(plot->right);
     }
+    // A buffer without a header counts as old, whichever form its axes have.
+    unwrap_plot_axis(plot->left);
+    unwrap_plot_axis(plot->right);
     return is_whole_axis(plot->left) && is_whole_axis(plot->right);
 }
 
