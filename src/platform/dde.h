@@ -47,7 +47,7 @@ public:
     virtual void disconnect(conversation_id conversation) = 0;
 };
 
-// Null without a session bus. The service must outlive the server.
+// Without a session bus only a second copy can call. Null when nobody can. The service must outlive the server.
 [[nodiscard]] std::unique_ptr<dde_server> start_dde_server(dde_service& service);
 
 // True when this is the only copy on the session bus or, without one, in the user's runtime folder.

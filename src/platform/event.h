@@ -9,8 +9,8 @@
 
 namespace solvane::platform {
 
-// A key that bears a character has the code of its unshifted one, a letter's in upper case: Ctrl+# is Ctrl+Shift+'3',
-// and '+' is '='. See `character_key`. The digits of the numeric keypad are `none`.
+// A key that bears a character has the code of the one that it would type, a letter's in upper case; a key of the row
+// of digits has its digit's on every layout. See `character_key`. The digits of the numeric keypad are `none`.
 enum class key : int {
     none = 0,
     space = ' ',
@@ -64,16 +64,14 @@ struct key_event {
     modifiers held;
 };
 
-struct key_release_event {
-    key code = key::none;
-    modifiers held;
-};
-
 // One printable Windows-1252 character, however it was typed (AltGr, a dead key, an input method). Enter, Tab,
-// Backspace, Esc and keys pressed with Ctrl or Alt come only as `key_event`s.
+// Backspace, Esc and keys pressed with Ctrl or Alt come only as `key_event`s, but for Ctrl+Backspace.
 struct character_event {
     char character = 0;
 };
+
+// What Ctrl+Backspace types.
+constexpr char delete_character = '\x7F';
 
 // A double click comes as press, release, double_click, release.
 enum class mouse_action { press, release, double_click, move };
@@ -135,8 +133,7 @@ struct drop_event {
     std::vector<std::string> paths;
 };
 
-using event =
-    std::variant<key_event, key_release_event, character_event, mouse_event, wheel_event, scroll_event, paint_event,
-                 resize_event, focus_event, activate_event, close_event, command_event, drop_event>;
+using event = std::variant<key_event, character_event, mouse_event, wheel_event, scroll_event, paint_event,
+                           resize_event, focus_event, activate_event, close_event, command_event, drop_event>;
 
 } // namespace solvane::platform

@@ -51,7 +51,6 @@ public:
     [[nodiscard]] virtual window* active_document() const = 0;
     // From the front to the back.
     [[nodiscard]] virtual std::vector<window*> documents() const = 0;
-    virtual void activate_next_document() = 0;
     virtual void arrange_documents(arrangement how) = 0;
     [[nodiscard]] virtual extent work_area_size() const = 0;
 

@@ -16,7 +16,6 @@ struct menu_item {
     item_id id;       // Give a popup an id of its own to hear of its opening or to replace it.
     std::string text; // "&Copy\tCtrl+C": what follows the tab is only shown.
     std::vector<menu_item> items;
-    bool lists_documents = false; // The popup ends with the document windows, and choosing one activates it.
 };
 
 class menu_bar {
@@ -35,9 +34,6 @@ public:
     [[nodiscard]] virtual bool is_enabled(item_id id) const = 0;
     virtual void set_checked(item_id id, bool checked) = 0;
     [[nodiscard]] virtual bool is_checked(item_id id) const = 0;
-    virtual void set_text(item_id id, std::string_view text) = 0;
-    // The commands directly in a popup.
-    [[nodiscard]] virtual std::vector<int> commands_of(item_id popup) const = 0;
 
     // Just before a popup shows: the time to enable and check its items.
     std::function<void(int popup)> on_opening;

@@ -15,14 +15,20 @@
 #include "core/documents/document.h"
 #include "core/documents/document_windows.h"
 #include "core/documents/region_images.h"
+#include "core/documents/repaint.h"
 #include "exchange/dde_server.h"
 #include "exchange/exchange.h"
 #include "graphics/draw/colors.h"
+#include "graphics/fonts/installed_fonts.h"
+#include "graphics/print/date_time.h"
+#include "graphics/print/printer_setup.h"
 #include "platform/application.h"
+#include "platform/desktop.h"
 #include "platform/event_loop.h"
 #include "platform/profile.h"
 #include "platform/window.h"
 #include "shell/command_line.h"
+#include "shell/document_window.h"
 #include "shell/font_bar.h"
 #include "shell/frame.h"
 #include "shell/palette.h"
@@ -42,6 +48,13 @@ namespace {
 constexpr std::string_view private_ini_name = "slvn.ini";
 constexpr const char* library_variable = "VOROZEDA";
 constexpr std::string_view backup_extension = ".bak";
+
+struct desktop_state {
+    std::unique_ptr<platform::desktop_watch> watch;
+    bool settings_changed = false; // and not yet read again
+};
+
+desktop_state desktop;
 
 void set_library_environment() {
     const std::string directory = platform::profile(get_ini_path()).text("Libraries", "Libraries");
@@ -85,7 +98,24 @@ void serve_spell_dialog() {
         send_menu_command(menu_id::check_spelling);
 }
 
+void read_changed_settings() {
+    read_intl_separators();
+    setup_printer();
+    load_installed_fonts();
+    reset_intl_time_formats();
+    for (int slot = 0; slot < window_slot_count; ++slot) {
+        if (platform::window* window = document_window(slot)) {
+            const document_scope shown(slot);
+            discard_all_region_images();
+            window->invalidate();
+        }
+    }
+}
+
 bool on_idle() {
+    // Not sooner: a dialog or a calculation may be using the printer and the fonts.
+    if (std::exchange(desktop.settings_changed, false))
+        read_changed_settings();
     serve_spell_dialog();
     // Only a command that was abandoned half way leaves the queue nested while the program is idle.
     if (command_runner.queue_nesting != 0) {
@@ -110,6 +140,9 @@ void init_instance() {
     close_splash_window();
     create_popup_window();
     platform::set_idle_handler(on_idle);
+    desktop.watch =
+        platform::watch_desktop({.settings_changed = [] { desktop.settings_changed = true; },
+                                 .may_end_session = [] { return !is_busy() && query_close_all_documents(); }});
 }
 
 // Gives the line that tells the user how it went.
@@ -160,6 +193,7 @@ void shut_down_application() {
     shell.closing_all_documents = true;
     close_main_frame();
     platform::set_idle_handler({});
+    desktop = {};
     force_cursor(std::nullopt);
     close_splash_window();
     destroy_font_bar();

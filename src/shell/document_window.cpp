@@ -51,15 +51,10 @@ bool is_book(int slot) {
     return doc_kind(slot) == document_kind::book;
 }
 
-// A worksheet's window is no larger than the area that it can scroll over, unless its regions reach further.
+// A worksheet's window is no larger than the area that it can scroll over.
 platform::extent sheet_size(int slot) {
-    constexpr int border = 2 * grid_step_x;
-    platform::extent size{doc_col_limit(slot), doc_row_limit(slot)};
-    for (const region_record& region : regions_of(slot)) {
-        size.width = std::max(size.width, region.bounds.right + border);
-        size.height = std::max(size.height, region.bounds.bottom + border);
-    }
-    return size;
+    const sheet_extent extent = scrollable_extent(slot);
+    return {extent.right, extent.bottom};
 }
 
 // What a worksheet does in place of being maximised.

@@ -142,6 +142,7 @@ void fill_list(menu_id list) {
     if (list == menu_id::font_face_list) {
         state.bar->set_entries(list, face_entries(), face_index(font.face));
     } else if (list == menu_id::font_size_list) {
+        state.font.points = nearest_size(font.face, font.points);
         state.bar->set_entries(list, size_entries(font.face), nearest_size_index(font.face, font.points));
     } else if (state.mode == subject::math_name) {
         state.bar->set_entries(list, math_tag_names(), math_tag_index(font.tag));

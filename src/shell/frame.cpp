@@ -6,6 +6,7 @@
 #include "core/base/busy.h"
 #include "core/base/messages.h"
 #include "core/documents/document.h"
+#include "core/documents/grid.h"
 #include "dialogs/modeless.h"
 #include "platform/application.h"
 #include "platform/event_loop.h"
@@ -31,9 +32,11 @@ namespace {
 // Added to the id of an accelerator, which unlike a menu item has not been checked against the menu's state.
 constexpr int accelerator_mark = 10'000;
 
-// Wide enough for the palette and a page of eight inches; the height leaves room for the desktop's own bars.
-constexpr platform::extent preferred_size{920, 960};
+// Six and a half inches of the page, and beside them the palette and a scroll bar.
+constexpr int first_width = 13 * units_per_inch_x / 2 + 56;
+// What the frame's caption and a row of the desktop's icons take of the screen's height.
 constexpr int desktop_margin = 72;
+constexpr int height_for_palette = 580;
 
 struct frame_state {
     std::unique_ptr<platform::frame> frame;
@@ -78,12 +81,10 @@ void handle_frame_event(platform::window&, const platform::event& what) {
         close_main_frame();
 }
 
-// In the middle of the screen, so that the caption is on it too.
 platform::rect first_bounds() {
     const platform::extent screen = platform::screen_size();
-    const platform::extent size{std::min(preferred_size.width, screen.width),
-                                std::min(preferred_size.height, screen.height - desktop_margin)};
-    return platform::rect_at({(screen.width - size.width) / 2, (screen.height - size.height) / 2}, size);
+    const int height = std::max(screen.height - desktop_margin, std::min(height_for_palette, screen.height));
+    return platform::rect_at({}, {std::min(first_width, screen.width), height});
 }
 
 } // namespace

@@ -85,6 +85,11 @@ void close_active_window() {
         close_document_window(*window);
 }
 
+void activate_listed_window(int slot) {
+    if (platform::window* window = slot < window_slot_count ? document_window(slot) : nullptr)
+        activate_document_window(*window);
+}
+
 struct frame_command {
     menu_id id;
     void (*perform)();
@@ -138,7 +143,7 @@ void send_menu_command(menu_id id, int argument) {
     else if (is_between(id, menu_id::first_book, menu_id::last_listed_book))
         open_book_file(book_menu_path(offset_from(menu_id::first_book, id)));
     else if (is_between(id, menu_id::first_window, menu_id::last_window))
-        main_frame()->activate_next_document();
+        activate_listed_window(offset_from(menu_id::first_window, id));
     else if (shell.active_document_window != nullptr)
         run_window_command(id, argument);
 }

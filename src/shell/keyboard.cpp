@@ -13,7 +13,7 @@ namespace {
 
 struct ctrl_key {
     char key;
-    char shifted_key; // what the desktop reports for the same key while Shift is down
+    char shifted_key; // prompts name keys such as Ctrl+#, which need no Shift on some layouts
     command_code plain;
     command_code with_shift;
 };
@@ -34,7 +34,6 @@ constexpr ctrl_key ctrl_keys[] = {
     {'/', '?', command_code::none, command_code::insert_nth_derivative},
 };
 
-constexpr char delete_character = '\x7F';
 constexpr char not_sign = '\xAC';
 constexpr unsigned char first_typed_character = 31;
 
@@ -63,7 +62,7 @@ command_code ctrl_key_to_command(platform::key key, platform::modifiers held) {
 
 command_code translate_typed_char(char character) {
     switch (character) {
-    case delete_character: return command_code::key_backspace;
+    case platform::delete_character: return command_code::key_backspace;
     case not_sign: return typed_character('~');
     case '`': return typed_character('\'');
     case '\'': return command_code::parenthesize;

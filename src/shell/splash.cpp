@@ -73,7 +73,10 @@ void paint_splash(platform::surface& canvas) {
 
 void handle_splash_event(platform::window& window, const platform::event& what) {
     const auto* mouse = std::get_if<platform::mouse_event>(&what);
+    // The keypad's digits come only as characters, and its 1 leaves the box open.
+    const auto* typed = std::get_if<platform::character_event>(&what);
     const bool dismissed = std::holds_alternative<platform::key_event>(what) ||
+                           (typed != nullptr && typed->character != '1') ||
                            (mouse != nullptr && mouse->action == platform::mouse_action::release);
     if (std::holds_alternative<platform::paint_event>(what))
         paint_splash(window.canvas());

@@ -4,6 +4,7 @@
 
 #include "core/base/busy.h"
 #include "core/base/memory.h"
+#include "core/commands/undo.h"
 #include "core/documents/document_windows.h"
 #include "core/regions/active_region.h"
 #include "eval/recalc/recalculation.h"
@@ -65,7 +66,7 @@ bool can_run_now(menu_id id) {
     case menu_id::cut:
     case menu_id::copy: return can_copy();
     case menu_id::paste: return clipboard_fits_cursor();
-    case menu_id::undo: return can_undo();
+    case menu_id::undo: return undo_available() || can_undo();
     case menu_id::create_text_region: return in_blank_space();
     default: return true;
     }

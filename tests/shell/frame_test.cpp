@@ -1,6 +1,9 @@
 // The frame, its menus and its document windows, in the running program.
 
+#include "core/base/number_text.h"
 #include "core/documents/document.h"
+#include "platform/dde.h"
+#include "platform/profile.h"
 #include "platform/window.h"
 #include "shell/application.h"
 #include "shell/document_window.h"
@@ -13,6 +16,8 @@
 #include "support/worksheet_view.h"
 
 #include <gmock/gmock.h>
+
+#include <future>
 
 namespace solvane::test {
 namespace {
@@ -134,6 +139,44 @@ TEST_F(scratchpad, the_frame_reports_on_the_current_region) {
     ASSERT_TRUE(report.region);
     EXPECT_TRUE(report.region->is_last);
     EXPECT_EQ(report.region->error_text, "undefined");
+}
+
+TEST_F(program, the_far_corner_of_a_large_worksheet_can_be_reached) {
+    open_worksheet(std::string(small_sheet) + ".EQN 400 200 3 0\r\n{0:a}NAME+4={0}?_n_u_l_l_\x11\r\n");
+    wheel(100);
+    EXPECT_GT(query_frame().view_corner.row + document_window().client_size().height, 3240);
+    press("Ctrl+End");
+    const frame_report report = query_frame();
+    EXPECT_GT(report.crosshair.row, 3200);
+    EXPECT_GE(report.crosshair.column, 1600);
+}
+
+TEST_F(scratchpad, the_window_menu_lists_the_documents) {
+    open_worksheet(small_sheet, "R&D.swd");
+    highlight_menu("Window/1 Solvane Scratchpad");
+    EXPECT_EQ(status(), "Switches to the window containing this document.");
+    pick_menu("Window/1 Solvane Scratchpad");
+    EXPECT_EQ(caption(), "Solvane Scratchpad");
+    EXPECT_TRUE(is_menu_checked("Window/1 Solvane Scratchpad"));
+}
+
+TEST_F(scratchpad, changed_settings_are_read_while_the_program_runs) {
+    platform::system_profile().write("intl", "sDecimal", ",");
+    wait(100);
+    EXPECT_EQ(decimal_separator(), ',');
+}
+
+TEST_F(program, a_second_copy_hands_its_worksheet_over_without_a_bus) {
+    home().write("handed over.swd", small_sheet);
+    const auto hand_over = [&](const std::string& path) {
+        auto taken = std::async(std::launch::async, platform::connect_to_running_copy, path);
+        while (taken.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            wait(10);
+        return taken.get();
+    };
+    EXPECT_FALSE(hand_over(home().path("missing.swd")));
+    EXPECT_TRUE(hand_over(home().path("handed over.swd")));
+    EXPECT_EQ(caption(), "handed over.swd");
 }
 
 TEST_F(program, running_out_of_memory_saves_a_backup_and_exits) {

@@ -28,7 +28,7 @@ struct real_text {
 [[nodiscard]] bool is_all_digits(std::string_view text);
 [[nodiscard]] bool is_decimal_number(std::string_view text);
 
-// The separator of numbers that are shown, typed and copied as text. Files always use a point.
+// The separator of numbers that are typed, pasted and copied as text. Files always use a point.
 [[nodiscard]] char decimal_separator();
 void read_intl_separators();
 

@@ -74,8 +74,9 @@ void scroll_document(int doc, int row, int column, move_mode mode) {
     document_slot& slot = document_at();
     box& visible = slot.visible_box;
     const sheet_point corner{visible.top, visible.left};
-    const box range{.bottom = doc_row_limit(doc) - (visible.bottom - visible.top),
-                    .right = doc_col_limit(doc) - (visible.right - visible.left)};
+    const sheet_extent limit = scrollable_extent(doc);
+    const box range{.bottom = limit.bottom - (visible.bottom - visible.top),
+                    .right = limit.right - (visible.right - visible.left)};
     const sheet_point wanted = sheet_point{row, column} + (mode == move_mode::relative ? corner : sheet_point{});
     const sheet_point offset = nearest_point_in(range, wanted) - corner;
     if (offset == sheet_point{})

@@ -48,8 +48,9 @@ int scale_length(int length, int numerator, int denominator) {
 sheet_extent capped_extent(int doc, const std::optional<box>& area) {
     if (!area)
         return {};
-    return {.right = std::clamp(area->right, 0, doc_col_limit(doc) + extent_columns_past_limit),
-            .bottom = std::clamp(area->bottom, 0, doc_row_limit(doc) + extent_rows_past_limit)};
+    const sheet_extent limit = scrollable_extent(doc);
+    return {.right = std::clamp(area->right, 0, limit.right + extent_columns_past_limit),
+            .bottom = std::clamp(area->bottom, 0, limit.bottom + extent_rows_past_limit)};
 }
 
 // The right ends of the strips that are printed side by side, up to the one that reaches `right`.
@@ -199,6 +200,15 @@ bool marked_region_in_box(const box& area) {
 
 region_record* add_region_at_cross(region_type type) {
     return add_region(this_document, cross_box(this_document), type, nullptr);
+}
+
+sheet_extent scrollable_extent(int doc) {
+    const sheet_extent limit{.right = doc_col_limit(doc), .bottom = doc_row_limit(doc)};
+    const std::optional<box> area = doc_kind(doc) == document_kind::book ? std::nullopt : regions_bounding_box(doc);
+    if (!area)
+        return limit;
+    return {.right = area->right > limit.right ? area->right + 2 * grid_step_x : limit.right,
+            .bottom = area->bottom > limit.bottom ? area->bottom + 2 * grid_step_y : limit.bottom};
 }
 
 sheet_extent document_extent(int doc) {

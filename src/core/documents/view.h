@@ -61,6 +61,9 @@ struct sheet_extent {
     int bottom = 0;
 };
 
+// What the view can be moved over: the document's limits, or more where a worksheet's regions pass them.
+[[nodiscard]] sheet_extent scrollable_extent(int doc);
+
 // How far all regions, or the selected ones, reach; capped a little beyond the scrolling limits.
 [[nodiscard]] sheet_extent document_extent(int doc);
 [[nodiscard]] sheet_extent marked_extent(int doc);

@@ -55,12 +55,6 @@ bool canvas_widget::event(QEvent* what) {
     case QEvent::MouseMove: deliver_mouse(mouse_action::move, *static_cast<QMouseEvent*>(what)); break;
     case QEvent::FocusIn:
     case QEvent::FocusOut: deliver_focus(*static_cast<QFocusEvent*>(what)); break;
-    case QEvent::KeyRelease: {
-        const auto& released = *static_cast<QKeyEvent*>(what);
-        if (!released.isAutoRepeat())
-            deliver(key_release_event{key_of(released), from_qt(released.modifiers())});
-        break;
-    }
     case QEvent::ShortcutOverride:
         // Only Alt and a letter is left to the menus; Qt would take Ctrl+W to close the window.
         what->setAccepted(static_cast<QKeyEvent*>(what)->modifiers().testFlag(Qt::ControlModifier));

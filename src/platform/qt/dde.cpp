@@ -3,6 +3,7 @@
 
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/qt/local_instance.h"
 #include "platform/qt/toolkit.h"
 
 #include <QCoreApplication>
@@ -14,12 +15,9 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace solvane::platform {
@@ -236,28 +234,26 @@ public:
     }
 };
 
-// The lock lasts until the process ends, however it does. Where none can be made, nothing stands in the way.
-bool lock_runtime_folder() {
-    static int held = -1;
-    const std::string folder = transfer_directory();
-    if (held >= 0)
-        ::close(held);
-    held = folder.empty()
-               ? -1
-               : ::open(join_path(folder, "instance.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    return held < 0 || ::flock(held, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+dde_status call_on_bus(const QDBusConnection& bus, std::string_view topic, std::string_view command) {
+    QDBusMessage call = QDBusMessage::createMethodCall(service_name, object_path, interface_name,
+                                                       command.empty() ? "Connect" : "Execute");
+    call << qt::to_qt_path(topic);
+    if (!command.empty())
+        call << qt::to_qt_path(command);
+    const QDBusMessage reply = bus.call(call);
+    if (reply.errorName() == busy_error)
+        return dde_status::busy;
+    return reply.type() == QDBusMessage::ReplyMessage ? dde_status::done : dde_status::refused;
 }
 
-bool call_running_copy(const char* member, const QVariantList& arguments) {
+bool call_running_copy(std::string_view topic, std::string_view command) {
     constexpr int attempts = 100;
     constexpr std::chrono::milliseconds pause{100};
     const std::optional<QDBusConnection> bus = session_bus();
-    QDBusMessage call = QDBusMessage::createMethodCall(service_name, object_path, interface_name, member);
-    call.setArguments(arguments);
-    for (int attempt = 0; bus && attempt < attempts; ++attempt) {
-        const QDBusMessage reply = bus->call(call);
-        if (reply.errorName() != busy_error)
-            return reply.type() == QDBusMessage::ReplyMessage;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const dde_status status = bus ? call_on_bus(*bus, topic, command) : qt::call_local_instance(topic, command);
+        if (status != dde_status::busy)
+            return status == dde_status::done;
         std::this_thread::sleep_for(pause);
     }
     return false;
@@ -267,7 +263,9 @@ bool call_running_copy(const char* member, const QVariantList& arguments) {
 
 std::unique_ptr<dde_server> start_dde_server(dde_service& service) {
     const std::optional<QDBusConnection> bus = session_bus();
-    if (!bus || !publish(*bus))
+    if (!bus)
+        return qt::serve_second_copies(service);
+    if (!publish(*bus))
         return nullptr;
     published->set_service(&service);
     return std::make_unique<bus_server>();
@@ -276,16 +274,16 @@ std::unique_ptr<dde_server> start_dde_server(dde_service& service) {
 bool claim_single_instance() {
     const std::optional<QDBusConnection> bus = session_bus();
     if (!bus)
-        return lock_runtime_folder();
+        return qt::claim_local_instance();
     return publish(*bus) || !bus->interface()->isServiceRegistered(service_name);
 }
 
 bool connect_to_running_copy(std::string_view topic) {
-    return call_running_copy("Connect", {qt::to_qt_path(topic)});
+    return call_running_copy(topic, {});
 }
 
 bool execute_in_running_copy(std::string_view topic, std::string_view command) {
-    return call_running_copy("Execute", {qt::to_qt_path(topic), qt::to_qt_path(command)});
+    return call_running_copy(topic, command);
 }
 
 } // namespace solvane::platform

@@ -99,7 +99,6 @@ public:
     explicit main_frame(event_handler handler)
         : window_(std::move(handler)),
           menus_(*window_.main_window().menuBar(), [this](int id) { window_.deliver(command_event{id}); }) {
-        menus_.list_documents = [this](QMenu& menu) { area().list_windows(menu); };
         area().run_accelerator = [this](const key_event& pressed) { return run_accelerator(pressed); };
     }
 
@@ -131,7 +130,6 @@ public:
 
     [[nodiscard]] window* active_document() const override { return area().active(); }
     [[nodiscard]] std::vector<window*> documents() const override { return area().front_to_back(); }
-    void activate_next_document() override { area().activate_next(); }
     void arrange_documents(arrangement how) override { area().arrange(how); }
 
     [[nodiscard]] extent work_area_size() const override {

@@ -36,10 +36,6 @@ constexpr std::pair<Qt::Key, char> dead_keys[] = {
     {Qt::Key_Dead_Acute, '\''},     {Qt::Key_Dead_Diaeresis, '"'},
 };
 
-// The prompts name some shortcuts by a shifted sign (Ctrl+#, Ctrl+?), so a sign counts as the key under it.
-constexpr std::string_view shifted_signs = "!@#$%^&*()_+?";
-constexpr std::string_view unshifted_signs = "1234567890-=/";
-
 // The digits are in the same place on every layout, whatever Shift or the language makes of them.
 constexpr std::string_view digit_row = "1234567890";
 constexpr quint32 first_digit_scan_code = 10;
@@ -48,8 +44,7 @@ key sign_key(const QKeyEvent& pressed) {
     const char sign = static_cast<char>(pressed.key());
     if (pressed.modifiers().testFlag(Qt::KeypadModifier) && sign != '+' && sign != '-')
         return key::none;
-    const std::size_t shifted = shifted_signs.find(sign);
-    return character_key(shifted == std::string_view::npos ? sign : unshifted_signs[shifted]);
+    return character_key(sign);
 }
 
 } // namespace
@@ -83,6 +78,8 @@ std::string printable_characters(const QString& text) {
 }
 
 std::string typed_characters(const QKeyEvent& pressed) {
+    if (pressed.key() == Qt::Key_Backspace && pressed.modifiers() == Qt::ControlModifier)
+        return {delete_character};
     if (pressed.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return {};
     return printable_characters(pressed.text());

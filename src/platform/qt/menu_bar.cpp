@@ -59,22 +59,6 @@ bool native_menu_bar::is_checked(item_id id) const {
     return contains(id) && find(id)->isChecked();
 }
 
-void native_menu_bar::set_text(item_id id, std::string_view text) {
-    if (QAction* action = find(id))
-        action->setText(display_text(text));
-}
-
-std::vector<int> native_menu_bar::commands_of(item_id popup) const {
-    std::vector<int> ids;
-    if (const QMenu* menu = find_popup(popup)) {
-        for (const QAction* action : menu->actions()) {
-            if (action->data().toInt() != 0 && !action->isSeparator() && action->menu() == nullptr)
-                ids.push_back(action->data().toInt());
-        }
-    }
-    return ids;
-}
-
 QAction* native_menu_bar::find(item_id id) const {
     const auto entry = actions_.find(id.value);
     return entry == actions_.end() ? nullptr : entry->second;
@@ -86,7 +70,7 @@ QMenu* native_menu_bar::find_popup(item_id id) const {
 
 QAction* native_menu_bar::make_action(const menu_item& item, QWidget& parent) {
     const int id = item.id.value;
-    const bool is_popup = !item.items.empty() || item.lists_documents;
+    const bool is_popup = !item.items.empty();
     QAction* action = is_popup ? make_popup(item, parent)->menuAction() : new QAction(&parent);
     action->setText(display_text(item.text));
     action->setSeparator(item.text.empty());
@@ -111,13 +95,10 @@ QMenu* native_menu_bar::make_popup(const menu_item& item, QWidget& parent) {
     auto* menu = new QMenu(&parent);
     for (const menu_item& child : item.items)
         menu->addAction(make_action(child, *menu));
-    QObject::connect(menu, &QMenu::aboutToShow, context_.get(),
-                     [this, menu, id = item.id.value, lists = item.lists_documents] {
-                         if (on_opening)
-                             on_opening(id);
-                         if (lists && list_documents)
-                             list_documents(*menu);
-                     });
+    QObject::connect(menu, &QMenu::aboutToShow, context_.get(), [this, id = item.id.value] {
+        if (on_opening)
+            on_opening(id);
+    });
     QObject::connect(menu, &QMenu::aboutToHide, context_.get(), [this] {
         if (on_highlight)
             on_highlight(0, true);

@@ -24,11 +24,6 @@ public:
     [[nodiscard]] bool is_enabled(item_id id) const override;
     void set_checked(item_id id, bool checked) override;
     [[nodiscard]] bool is_checked(item_id id) const override;
-    void set_text(item_id id, std::string_view text) override;
-    [[nodiscard]] std::vector<int> commands_of(item_id popup) const override;
-
-    // Fills the end of a popup that lists the documents.
-    std::function<void(QMenu&)> list_documents;
 
 private:
     [[nodiscard]] QAction* find(item_id id) const;

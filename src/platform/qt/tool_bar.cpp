@@ -105,6 +105,8 @@ private:
         auto* list = new bar_list([this, id = item.id.value](bar_action action) { report(action, id); });
         list->setObjectName(QString::number(item.id.value));
         list->setMinimumContentsLength(item.width);
+        // In a narrow frame the lists give way, so that the buttons after them still show.
+        list->setMinimumWidth(list->sizeHint().width() * 2 / 3);
         list->setToolTip(display_text(item.tip));
         list->setAccessibleName(display_text(item.tip));
         addWidget(list);

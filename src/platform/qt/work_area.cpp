@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
-#include <QMenu>
 
 #include <algorithm>
 
@@ -104,29 +103,6 @@ void work_area::arrange(arrangement how) {
     }
     if (was_active != nullptr)
         was_active->focus();
-}
-
-void work_area::list_windows(QMenu& menu) {
-    qDeleteAll(std::exchange(window_items_, {}));
-    if (!windows_.empty())
-        window_items_ << menu.addSeparator();
-    for (QMdiSubWindow* sub_window : subWindowList()) {
-        const auto found = std::ranges::find(windows_, sub_window, [](document_window* w) { return &w->sub_window(); });
-        if (found == windows_.end())
-            continue;
-        document_window* window = *found;
-        const QString title = sub_window->windowTitle().replace('&', "&&");
-        QAction* item = menu.addAction(QString("&%1 %2").arg(window_items_.size()).arg(title));
-        item->setCheckable(true);
-        item->setChecked(window == active_);
-        connect(item, &QAction::triggered, this, [window, alive = window->lifetime()] {
-            if (!alive.expired() && window->state() == window_state::minimized)
-                window->set_state(window_state::normal);
-            if (!alive.expired())
-                window->focus();
-        });
-        window_items_ << item;
-    }
 }
 
 bool work_area::run_key(const key_event& pressed) {

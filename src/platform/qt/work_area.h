@@ -5,8 +5,6 @@
 
 #include <QMdiArea>
 
-class QMenu;
-
 namespace solvane::platform::qt {
 
 class document_window;
@@ -23,9 +21,7 @@ public:
 
     [[nodiscard]] platform::window* active() const;
     [[nodiscard]] std::vector<platform::window*> front_to_back() const;
-    void activate_next();
     void arrange(arrangement how);
-    void list_windows(QMenu& menu);
 
     // The work area's own keys, then the accelerators. True when the key is used up.
     bool run_key(const key_event& pressed);
@@ -38,11 +34,11 @@ private:
 
     void note_active(document_window* window);
     void remove(document_window& window);
+    void activate_next();
     void line_up_icons();
 
     std::vector<document_window*> windows_; // From the front to the back.
     document_window* active_ = nullptr;
-    QList<QAction*> window_items_;
 };
 
 } // namespace solvane::platform::qt

@@ -1,0 +1,175 @@
+// One copy without a bus. A call is one packet, the topic and the command with a NUL between; the reply is its status.
+#include "platform/qt/local_instance.h"
+
+#include "platform/files.h"
+#include "platform/qt/dispatch.h"
+#include "platform/qt/toolkit.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace solvane::platform::qt {
+
+namespace {
+
+constexpr std::size_t longest_packet = 1 << 16;
+constexpr timeval wait_for_call{.tv_sec = 1, .tv_usec = 0};
+constexpr timeval wait_for_reply{.tv_sec = 25, .tv_usec = 0};
+
+class descriptor {
+public:
+    descriptor() = default;
+    explicit descriptor(int number) : number_(number) {}
+    descriptor(descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+
+    descriptor& operator=(descriptor&& other) noexcept {
+        std::swap(number_, other.number_);
+        return *this;
+    }
+
+    ~descriptor() {
+        if (is_open())
+            ::close(number_);
+    }
+
+    [[nodiscard]] bool is_open() const { return number_ >= 0; }
+    [[nodiscard]] int get() const { return number_; }
+
+private:
+    int number_ = -1;
+};
+
+// Named through its open folder, since an address has room for only a hundred bytes.
+class socket_address {
+public:
+    socket_address() : folder_(::open(transfer_directory().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {
+        const std::string name = "/proc/self/fd/" + std::to_string(folder_.get()) + "/instance.socket";
+        name.copy(address_.sun_path, sizeof address_.sun_path - 1);
+    }
+
+    [[nodiscard]] const char* path() const { return address_.sun_path; }
+    [[nodiscard]] const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address_); }
+
+private:
+    descriptor folder_;
+    sockaddr_un address_{.sun_family = AF_UNIX, .sun_path = {}};
+};
+
+struct instance_claim {
+    descriptor lock;
+    descriptor listener;
+};
+
+instance_claim claim;
+
+descriptor start_listening() {
+    descriptor listener(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    const socket_address address;
+    ::unlink(address.path());
+    const bool listens =
+        ::bind(listener.get(), address.get(), sizeof(sockaddr_un)) == 0 && ::listen(listener.get(), SOMAXCONN) == 0;
+    return listens ? std::move(listener) : descriptor();
+}
+
+bool send_packet(const descriptor& peer, std::string_view packet) {
+    return ::send(peer.get(), packet.data(), packet.size(), MSG_NOSIGNAL) >= 0;
+}
+
+// Empty when none comes.
+std::string receive_packet(const descriptor& peer, const timeval& patience) {
+    ::setsockopt(peer.get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string packet(longest_packet, '\0');
+    const ssize_t size = ::recv(peer.get(), packet.data(), packet.size(), 0);
+    packet.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    return packet;
+}
+
+dde_status perform(dde_service& service, const std::string& call) {
+    static int conversation_count = 0;
+    const std::size_t topic_end = call.find('\0');
+    if (topic_end == std::string::npos)
+        return dde_status::refused;
+
+    const auto id = static_cast<conversation_id>(++conversation_count);
+    dde_status status = service.connect(id, call.substr(0, topic_end));
+    if (status != dde_status::done)
+        return status;
+    if (const std::string command = call.substr(topic_end + 1); !command.empty())
+        status = service.execute(id, command);
+    service.disconnected(id);
+    return status;
+}
+
+void answer_call(dde_service& service) {
+    const descriptor caller(::accept4(claim.listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    if (!caller.is_open())
+        return;
+    const dde_status status = perform(service, receive_packet(caller, wait_for_call));
+    send_packet(caller, std::string(1, static_cast<char>(status)));
+}
+
+class socket_server final : public dde_server {
+public:
+    explicit socket_server(dde_service& service)
+        : calls_(new QSocketNotifier(claim.listener.get(), QSocketNotifier::Read, qApp)) {
+        QObject::connect(calls_, &QSocketNotifier::activated, [&service] { answer_call(service); });
+    }
+
+    ~socket_server() override {
+        if (calls_) {
+            calls_->setEnabled(false);
+            retire(calls_);
+        }
+    }
+
+    // No conversation outlasts its one call.
+    void disconnect(conversation_id /*conversation*/) override {}
+
+private:
+    QPointer<QSocketNotifier> calls_;
+};
+
+} // namespace
+
+bool claim_local_instance() {
+    claim = {};
+    const std::string folder = transfer_directory();
+    if (folder.empty())
+        return true;
+    claim.lock =
+        descriptor(::open(join_path(folder, "instance.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (::flock(claim.lock.get(), LOCK_EX | LOCK_NB) != 0)
+        return errno != EWOULDBLOCK;
+    claim.listener = start_listening();
+    return true;
+}
+
+std::unique_ptr<dde_server> serve_second_copies(dde_service& service) {
+    if (!claim.listener.is_open())
+        return nullptr;
+    ensure_application();
+    return std::make_unique<socket_server>(service);
+}
+
+dde_status call_local_instance(std::string_view topic, std::string_view command) {
+    const descriptor first_copy(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
+    // It may have taken the lock only a moment ago.
+    if (::connect(first_copy.get(), socket_address().get(), sizeof(sockaddr_un)) != 0)
+        return dde_status::busy;
+    if (!send_packet(first_copy, std::string(topic).append(1, '\0').append(command)))
+        return dde_status::refused;
+    const std::string reply = receive_packet(first_copy, wait_for_reply);
+    return reply.empty() ? dde_status::refused : static_cast<dde_status>(reply.front());
+}
+
+} // namespace solvane::platform::qt
