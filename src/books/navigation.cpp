@@ -43,15 +43,13 @@ void turn_to(const std::string& path, section_place place) {
     }
 }
 
-// `find` makes an entry current and gives its file. When it finds none, the reader stays at the entry as well.
-void go_to_section(const std::function<std::optional<std::string>()>& find) {
-    const int entry = current_book_entry();
-    if (const std::optional<std::string> path = find()) {
-        push_history(*path);
-        turn_to(*path, {});
-    } else {
-        set_current_book_entry(entry);
-    }
+// `path` is that of the entry that has just become current. An entry whose file is missing shows nothing, but stays
+// current, so that the next step leads past it.
+void go_to_section(const std::optional<std::string>& path) {
+    if (!path)
+        return;
+    push_history(*path);
+    turn_to(*path, {});
 }
 
 void pop_history() {
@@ -115,10 +113,10 @@ void book_navigate(book_request request) {
     if (get_book_window() == no_document)
         return;
     switch (request) {
-    case book_request::previous: go_to_section(previous_section_path); break;
-    case book_request::next: go_to_section(next_section_path); break;
-    case book_request::contents: go_to_section(contents_section_path); break;
-    case book_request::index: go_to_section(index_section_path); break;
+    case book_request::previous: go_to_section(previous_section_path()); break;
+    case book_request::next: go_to_section(next_section_path()); break;
+    case book_request::contents: go_to_section(contents_section_path()); break;
+    case book_request::index: go_to_section(index_section_path()); break;
     case book_request::back: go_back(); break;
     case book_request::paste_selection: paste_into_companion(paste_selected_region); break;
     default: break;
@@ -146,7 +144,7 @@ void book_navigate(const region_attributes& attributes) {
 
 void go_to_topic(std::string_view name) {
     if (get_book_window() != no_document)
-        go_to_section([&] { return find_topic_path(name); });
+        go_to_section(find_topic_path(name));
 }
 
 void push_history(const std::string& path) {

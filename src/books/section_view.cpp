@@ -80,8 +80,8 @@ void show_section(const std::string& path, section_place place, section_version 
     if (slot == no_document)
         return;
     const document_scope book(slot);
-    const book_entry* entry = nth_book_entry(current_book_entry());
-    shown = {path, entry != nullptr ? entry->title : std::string()};
+    if (const book_entry* entry = nth_book_entry(current_book_entry()); path != shown.path)
+        shown = {path, entry != nullptr ? entry->title : std::string()};
     load_section(slot, place, version);
     set_document_window_title(slot, book_window_caption());
     if (viewing_edited_section())

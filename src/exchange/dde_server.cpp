@@ -10,10 +10,12 @@
 #include "core/documents/document_windows.h"
 #include "core/documents/repaint.h"
 #include "core/files/worksheet_file.h"
+#include "exchange/dde_command.h"
 #include "exchange/dde_execute.h"
 #include "exchange/dde_items.h"
 #include "exchange/exchange.h"
 #include "platform/dde.h"
+#include "platform/event_loop.h"
 #include "platform/files.h"
 #include "shell/services.h"
 
@@ -111,6 +113,9 @@ public:
     }
 
     dde_status execute(conversation_id, const std::string& command) override {
+        // A dialog goes on with its document once it is answered.
+        if (platform::is_modal_dialog_showing() && parse_dde_command(command).verb == dde_verb::close)
+            return dde_status::busy;
         return serve([&] { return run_dde_execute(command); });
     }
 

@@ -39,7 +39,7 @@ std::optional<table_size> text_table_size(std::string_view text) {
     return table_size{static_cast<int>(rows.size()), static_cast<int>(std::ranges::count(rows.front(), '\t')) + 1};
 }
 
-// As a text region copies paragraphs of one word each, which are no column of variables.
+// Lines of one word each, as text regions and shells copy them, are no column of variables.
 bool is_list_of_words(std::string_view text) {
     return text.find_first_of("\t\r") == std::string_view::npos &&
            !std::ranges::all_of(table_rows(text), is_value_text);
@@ -129,7 +129,7 @@ void insert_pasted_tree(expr_node* tree) {
 
 std::optional<table_size> clipboard_table_size() {
     const std::string text = clipboard_get_text().value_or("");
-    return clipboard_has_rtf() && is_list_of_words(text) ? std::nullopt : text_table_size(text);
+    return is_list_of_words(text) ? std::nullopt : text_table_size(text);
 }
 
 bool is_value_text(std::string_view text) {

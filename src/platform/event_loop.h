@@ -38,6 +38,9 @@ void filter_events_during(const event_filter& filter, const std::function<void()
 // Forgets the keystrokes that are waiting. May be called from a filter.
 void discard_pending_keys();
 
+// Whether the user is being asked something in a modal dialog or a message box.
+[[nodiscard]] bool is_modal_dialog_showing();
+
 // As of the event that is being handled.
 [[nodiscard]] modifiers held_modifiers();
 [[nodiscard]] bool is_left_button_down();

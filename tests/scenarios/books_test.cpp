@@ -88,6 +88,14 @@ TEST_F(books, a_reader_turns_pages_follows_a_link_and_goes_back) {
     EXPECT_THAT(take_boxes(), IsEmpty());
 }
 
+TEST_F(books, a_missing_section_does_not_bar_the_way) {
+    open_book_of({"first.swd", "last.swd"}, ".path elsewhere\nfirst.swd\nmissing.swd\n");
+    command(menu_id::next_section);
+    command(menu_id::next_section);
+    command(menu_id::next_section);
+    EXPECT_EQ(caption(), "Other: last.swd");
+}
+
 TEST_F(books, the_palette_turns_pages_too) {
     constexpr int index_button = 4013;
     open_demo();

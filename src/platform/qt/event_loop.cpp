@@ -8,6 +8,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -155,6 +156,10 @@ bool pump_is_due() {
 void discard_pending_keys() {
     if (qt::is_pumping())
         loop().discarding_keys = true;
+}
+
+bool is_modal_dialog_showing() {
+    return qobject_cast<QDialog*>(QApplication::activeModalWidget()) != nullptr;
 }
 
 modifiers held_modifiers() {
