@@ -51,18 +51,6 @@ std::string format_box(const box& area) {
                        area.anchor_row);
 }
 
-std::optional<box> scan_box(std::string_view text) {
-    text_scanner scanner(text);
-    box area;
-    for (int* field : {&area.left, &area.top, &area.right, &area.bottom, &area.anchor_column, &area.anchor_row}) {
-        const std::optional<int> value = scanner.integer();
-        if (!value)
-            return std::nullopt;
-        *field = *value;
-    }
-    return area;
-}
-
 void place_box_right_of(box& a, box& b, int gap) {
     anchor_at_origin(a, b);
     move_box(0, a.right + gap, b);
@@ -83,14 +71,6 @@ void stack_boxes_on_anchor(box& a, box& b, int gap) {
     anchor_at_origin(a, b);
     shift_the_lagging_box(a, b, a.anchor_column - b.anchor_column);
     part_vertically(a, b, gap);
-}
-
-void stack_below_on_anchor(box& a, box& b, int gap, int column) {
-    if (a.top < 0)
-        anchor_box(a.bottom - a.top, column, a);
-    anchor_box(b.anchor_row - b.top, column, b);
-    shift_the_lagging_box(a, b, a.anchor_column - b.anchor_column);
-    move_box(a.bottom + gap, 0, b);
 }
 
 } // namespace solvane

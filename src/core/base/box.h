@@ -3,9 +3,7 @@
 
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace solvane {
 
@@ -42,10 +40,6 @@ constexpr void anchor_box(int row, int column, box& moved) {
     return a.anchor_row != b.anchor_row ? a.anchor_row < b.anchor_row : a.left < b.left;
 }
 
-[[nodiscard]] constexpr bool box_above_row(const box& area, int row) {
-    return area.bottom < row;
-}
-
 // Boxes that only touch overlap too.
 [[nodiscard]] constexpr bool boxes_overlap(const box& a, const box& b) {
     return a.top <= b.bottom && b.top <= a.bottom && a.left <= b.right && b.left <= a.right;
@@ -64,7 +58,6 @@ constexpr void anchor_box(int row, int column, box& moved) {
 
 // The stored form: left, top, right, bottom, anchor column, anchor row.
 [[nodiscard]] std::string format_box(const box& area);
-[[nodiscard]] std::optional<box> scan_box(std::string_view text);
 
 // The steps of equation layout. Each moves both boxes to their places relative to the origin.
 
@@ -78,8 +71,5 @@ void place_box_right_of(box& a, box& b, int gap);
 void stack_boxes(box& a, box& b, int gap);
 void stack_boxes_centred(box& a, box& b, int gap);
 void stack_boxes_on_anchor(box& a, box& b, int gap);
-
-// Hangs b below a, starting at `column`, with their anchor columns in line.
-void stack_below_on_anchor(box& a, box& b, int gap, int column);
 
 } // namespace solvane

@@ -247,10 +247,6 @@ void pop_cursor() {
         show_cursor();
 }
 
-bool is_current_cursor(platform::cursor shape) {
-    return (busy.forced_cursor ? busy.forced_cursor : busy.pushed_cursor) == shape;
-}
-
 void force_cursor(std::optional<platform::cursor> shape) {
     busy.forced_cursor = shape;
     show_cursor();

@@ -52,7 +52,6 @@ void defer_keyboard();
 // A stack, one deep, of the pointer shape that is shown over all windows.
 void push_cursor(platform::cursor shape);
 void pop_cursor();
-[[nodiscard]] bool is_current_cursor(platform::cursor shape);
 // A forced shape (help mode) holds over every push until it is taken away.
 void force_cursor(std::optional<platform::cursor> shape);
 // Gives every window its own shape again.

@@ -33,17 +33,6 @@ struct long_rect {
     return rect.left <= point.x && point.x <= rect.right && rect.top <= point.y && point.y <= rect.bottom;
 }
 
-// Whether any corner of `other` lies in `rect`.
-[[nodiscard]] constexpr bool rect_corner_inside(const long_rect& rect, const long_rect& other) {
-    return rect_contains(rect, other.top_left()) || rect_contains(rect, other.bottom_right()) ||
-           rect_contains(rect, {other.left, other.bottom}) || rect_contains(rect, {other.right, other.top});
-}
-
-// Rectangles that cross without either holding a corner of the other do not count.
-[[nodiscard]] constexpr bool long_rect_intersects(const long_rect& a, const long_rect& b) {
-    return rect_corner_inside(b, a) || rect_corner_inside(a, b);
-}
-
 class bit_matrix {
 public:
     bit_matrix(int width, int height) : width_(width), bits_(static_cast<std::size_t>(width) * height) {}

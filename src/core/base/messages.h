@@ -35,7 +35,7 @@ void show_warning(message number);
 void show_error_message(message number, ...);
 
 // For consistency checks, in the form "function: problem". The user is not troubled with them: they are shown only
-// when diagnostics are on, which tests do.
+// when diagnostics are on.
 void report_internal_error(std::string_view text);
 void set_diagnostics(bool on);
 

@@ -23,11 +23,4 @@ std::string get_program_dir() {
     return ensure_trailing_separator(named.empty() ? platform::executable_directory() : named);
 }
 
-std::string change_to_file_directory(std::string_view path) {
-    path_parts parts = split_path(path);
-    if (!parts.directory.empty())
-        change_directory(parts.directory);
-    return std::move(parts.name);
-}
-
 } // namespace solvane

@@ -26,7 +26,4 @@ struct path_parts {
 // The library directory, with a final separator: "VOROZEDA" as start-up has set it, else the executable's.
 [[nodiscard]] std::string get_program_dir();
 
-// Makes the path's directory current, and returns the name that is left.
-std::string change_to_file_directory(std::string_view path);
-
 } // namespace solvane

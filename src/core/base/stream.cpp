@@ -9,6 +9,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace solvane {
 namespace {
@@ -149,6 +150,11 @@ bool stream_error(const stream& any) {
     return any.failed_;
 }
 
+void report_read_error(stream& input) {
+    if (!std::exchange(input.failure_reported_, true))
+        show_error_message(message::error_reading_file);
+}
+
 std::size_t stream_tell(const stream& any) {
     return any.position_;
 }
@@ -161,7 +167,7 @@ record_status read_record(stream& input, std::string& record) {
     std::optional<std::string> line = stream_gets(input);
     record.clear();
     if (stream_error(input)) {
-        show_error_message(message::error_reading_file);
+        report_read_error(input);
         return record_status::error;
     }
     if (!line)

@@ -48,6 +48,7 @@ private:
     friend int stream_getc(stream& input);
     friend void stream_ungetc(int c, stream& input);
     friend void stream_putc(int c, stream& output);
+    friend void report_read_error(stream& input);
     friend bool stream_error(const stream& any);
     friend std::size_t stream_tell(const stream& any);
     friend void stream_seek(stream& any, std::size_t position);
@@ -57,6 +58,7 @@ private:
     std::size_t position_ = 0;
     bool cut_short_ = false; // compressed input that lacks its end code
     bool failed_ = false;
+    bool failure_reported_ = false;
     std::unique_ptr<platform::file_replacement> file_;
 };
 
@@ -91,6 +93,9 @@ void copy_stream_lines(stream& to, stream& from);
 [[nodiscard]] bool stream_at_end(const stream& input);
 // A stream keeps its first error: a write that failed, or a read past the end of a compressed file that is cut short.
 [[nodiscard]] bool stream_error(const stream& any);
+
+// Tells the user that reading failed, once for each stream.
+void report_read_error(stream& input);
 
 // A position counts bytes of the decoded text, and serves as a bookmark.
 [[nodiscard]] std::size_t stream_tell(const stream& any);

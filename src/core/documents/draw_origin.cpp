@@ -25,19 +25,9 @@ void set_origin_for_box(const box& bounds) {
     draw_origin = doc_to_window(anchor_point(bounds));
 }
 
-void erase_rect_at_origin(int top, int left, int bottom, int right) {
-    if (!is_printing())
-        erase_rect(top + draw_origin.row, left + draw_origin.column, bottom + draw_origin.row,
-                   right + draw_origin.column);
-}
-
 void line_at_origin(int row1, int column1, int row2, int column2) {
     draw_styled_line(row1 + draw_origin.row, column1 + draw_origin.column, row2 + draw_origin.row,
                      column2 + draw_origin.column);
-}
-
-void dot_at_origin(int row, int column) {
-    draw_dot(row + draw_origin.row, column + draw_origin.column);
 }
 
 void move_to_at_origin(int row, int column) {
@@ -46,11 +36,6 @@ void move_to_at_origin(int row, int column) {
 
 void text_at_origin(std::string_view text) {
     draw_text_run(text);
-}
-
-void offset_points_by_origin(std::span<sheet_point> points) {
-    for (sheet_point& point : points)
-        point = point + draw_origin;
 }
 
 } // namespace solvane

@@ -4,7 +4,6 @@
 
 #include "core/documents/grid.h"
 
-#include <span>
 #include <string_view>
 
 namespace solvane {
@@ -30,11 +29,8 @@ private:
 };
 
 // The drawing primitives with the origin added, in the current colour, line style and font.
-void erase_rect_at_origin(int top, int left, int bottom, int right); // nothing while printing
 void line_at_origin(int row1, int column1, int row2, int column2);
-void dot_at_origin(int row, int column);
 void move_to_at_origin(int row, int column); // sets the text position
 void text_at_origin(std::string_view text);  // draws there and advances it
-void offset_points_by_origin(std::span<sheet_point> points);
 
 } // namespace solvane

@@ -222,11 +222,6 @@ void repaint_vacated_area(const box& area) {
         {frame.top - region_halo, frame.left - region_halo, frame.bottom + region_halo, frame.right + region_halo});
 }
 
-void paint_current_region(int list, bool outline, bool only_if_stale) {
-    if (region_record* region = rcbl_current(list))
-        paint_region(*region, outline, only_if_stale);
-}
-
 void repaint_current_region(int doc) {
     const document_scope scope(doc);
     if (region_record* region = rcbl_current(this_document))

@@ -31,8 +31,7 @@ void repaint_from_row(int row);
 // Erases and paints the document area that a region has left, without calculating anything.
 void repaint_vacated_area(const box& area);
 
-// Paints the list's current region at the present draw origin, or at its own place.
-void paint_current_region(int list, bool outline, bool only_if_stale);
+// Paints the list's current region at its own place.
 void repaint_current_region(int doc);
 
 // Paints every selected region; false when there is none.

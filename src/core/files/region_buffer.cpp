@@ -2,7 +2,6 @@
 
 #include "core/files/region_buffer.h"
 
-#include "core/base/scoped_value.h"
 #include "core/base/stream.h"
 #include "core/documents/document.h"
 #include "core/documents/draw_origin.h"
@@ -33,8 +32,6 @@ namespace {
 
 constexpr std::string_view end_of_equation_line = "\n\x11\n";
 
-bool parsing_loose_equation = false;
-
 // How far the leftmost region reaches left of the first; those that span the page do not count.
 int left_overhang(std::span<region_record* const> regions) {
     std::optional<int> first_left;
@@ -50,7 +47,6 @@ int left_overhang(std::span<region_record* const> regions) {
 
 eqn_region* read_loose_equation(stream& in, std::uint32_t version) {
     const file_version_scope version_scope(version);
-    const scoped_value parsing(parsing_loose_equation, true);
     return read_equation(in, nullptr);
 }
 
@@ -163,10 +159,6 @@ void insert_parsed_equation_region(eqn_region* equation) {
     repaint_current_document();
     mark_document_changed();
     set_drag_mode_rubber_band();
-}
-
-bool parsing_equation_text() {
-    return parsing_loose_equation;
 }
 
 expr_node* read_buffer_expression(stream& in) {

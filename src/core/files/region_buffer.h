@@ -31,9 +31,6 @@ bool paste_equation_text(std::string_view text);
 // Makes such an equation a new, selected region at the crosshair.
 void insert_parsed_equation_region(eqn_region* equation);
 
-// True while an equation that belongs to no region is being read.
-[[nodiscard]] bool parsing_equation_text();
-
 // The expression of a buffer's first region, or of the clipboard's; null unless it is an equation.
 // The caller owns the tree.
 [[nodiscard]] expr_node* read_buffer_expression(stream& in);

@@ -100,7 +100,9 @@ void region_reader::read_body(region_record* region) {
 }
 
 void region_reader::report_damage() {
-    if (!std::exchange(damage_reported_, true))
+    if (stream_error(in_))
+        report_read_error(in_);
+    else if (!std::exchange(damage_reported_, true))
         show_error_message(message::invalid_document_file);
 }
 

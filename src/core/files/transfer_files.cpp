@@ -2,8 +2,6 @@
 
 #include "core/files/transfer_files.h"
 
-#include "core/base/stream.h"
-#include "core/files/header_records.h"
 #include "platform/files.h"
 
 namespace solvane {
@@ -33,11 +31,6 @@ std::string get_paste_file_path() {
 
 void remove_paste_file() {
     platform::remove_file(get_paste_file_path());
-}
-
-region_type region_kind_of_paste_file() {
-    std::optional<stream> file = open_input_file(get_paste_file_path());
-    return file && open_region_buffer(*file) ? peek_region_kind(*file) : region_type::none;
 }
 
 } // namespace solvane

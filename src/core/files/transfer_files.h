@@ -1,8 +1,6 @@
 // The two files, in a folder private to the user, that hold the region text of a hyperlink.
 #pragma once
 
-#include "core/regions/region.h"
-
 #include <string>
 
 namespace solvane {
@@ -15,8 +13,5 @@ std::string drag_file_path();
 [[nodiscard]] std::string get_paste_file_path();
 
 void remove_paste_file();
-
-// The kind of the current transfer file's first region; `none` when there is no such file.
-[[nodiscard]] region_type region_kind_of_paste_file();
 
 } // namespace solvane

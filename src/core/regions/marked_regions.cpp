@@ -93,15 +93,6 @@ void remove_region(region_record* region) {
     free_region_record(region);
 }
 
-void delete_current_region() {
-    mark_document_changed();
-    remove_current_region(this_document);
-}
-
-void remove_current_region(int list) {
-    remove_region(rcbl_current(list));
-}
-
 void delete_region_record(region_record* region) {
     const bool was_active = region == editing.active_region;
     send_region_command(*region, command_code::prepare_deletion, {}, editing.insertion_offset);
@@ -138,17 +129,6 @@ std::optional<box> marked_regions_box() {
     std::optional<box> total;
     for (const region_record* region : marked_regions())
         add_to_union(total, region->bounds);
-    return total;
-}
-
-std::optional<box> regions_box_in_box(int list, const box& area) {
-    std::optional<box> total;
-    for (const region_record& region : regions_of(list)) {
-        if (boxes_overlap(region.bounds, area))
-            add_to_union(total, region.bounds);
-        else if (total)
-            break;
-    }
     return total;
 }
 

@@ -30,11 +30,6 @@ void fit_marked_range();
 // Unlinks and frees a region, without marking or painting anything.
 void remove_region(region_record* region);
 
-// Unlinks and frees the current region: of the current document, which is marked changed, or of
-// any list, without marking or painting anything.
-void delete_current_region();
-void remove_current_region(int list);
-
 // Lets the region's editor erase it and flag what depends on it, then deletes it.
 void delete_region_record(region_record* region);
 
@@ -44,10 +39,8 @@ void delete_region_and_repaint(region_record* region);
 // Deletes the selected regions but for a book author's, and empties the range.
 void cut_marked_region();
 
-// The union of all regions of a list, of the selected regions, and of the first run of consecutive
-// regions that meet an area. Empty when there is no such region.
+// The union of all regions of a list, and of the selected regions. Empty when there is no such region.
 [[nodiscard]] std::optional<box> regions_bounding_box(int list);
 [[nodiscard]] std::optional<box> marked_regions_box();
-[[nodiscard]] std::optional<box> regions_box_in_box(int list, const box& area);
 
 } // namespace solvane

@@ -107,10 +107,6 @@ void free_region_record(region_record* region);
     return region != nullptr ? region->data : region_data{};
 }
 
-[[nodiscard]] inline const box& region_box_of(const region_record* region) {
-    return region->bounds;
-}
-
 // True when `a` comes before `b` in their list, or is `b`. Takes constant time.
 [[nodiscard]] inline bool region_precedes(const region_record* a, const region_record* b) {
     return a->order <= b->order;

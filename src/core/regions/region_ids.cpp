@@ -17,12 +17,6 @@ bool has_flag(const region_record* region, std::uint32_t flag) {
 
 } // namespace
 
-void reset_region_ids(int doc) {
-    document_slot& slot = document_at(doc);
-    slot.region_id_counter = 0;
-    slot.author_id_threshold = 0;
-}
-
 std::uint32_t next_region_id() {
     return ++document_at().region_id_counter;
 }

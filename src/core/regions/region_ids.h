@@ -9,8 +9,6 @@ namespace solvane {
 
 struct region_record;
 
-void reset_region_ids(int doc);
-
 // The current document's next id; the first is 1.
 [[nodiscard]] std::uint32_t next_region_id();
 

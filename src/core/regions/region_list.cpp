@@ -160,14 +160,6 @@ const box* rcbl_current_box(int list) {
     return region != nullptr ? &region->bounds : nullptr;
 }
 
-region_type rcbl_current_type(int list) {
-    return region_type_of(rcbl_current(list));
-}
-
-region_data rcbl_current_data(int list) {
-    return region_data_of(rcbl_current(list));
-}
-
 region_record* rcbl_first_record(int list) {
     return rcbl_of(list).first;
 }
@@ -208,12 +200,6 @@ void rcbl_unlink(region_record* region) {
         if (saved->region_ == region)
             saved->region_ = nullptr;
     }
-}
-
-region_record* rcbl_unlink_current(int list) {
-    region_record* region = rcbl_current(list);
-    rcbl_unlink(region);
-    return region;
 }
 
 region_record* add_region(int list, const box& bounds, region_type type, region_data data) {

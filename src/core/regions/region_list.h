@@ -33,11 +33,9 @@ bool rcbl_next(int list);
 bool rcbl_prev(int list);
 void rcbl_seek(int list, region_record* region); // constant time; null does nothing
 
-// The current region; null, `none` or false when the list is empty.
+// The current region; null when the list is empty.
 [[nodiscard]] region_record* rcbl_current(int list);
 [[nodiscard]] const box* rcbl_current_box(int list);
-[[nodiscard]] region_type rcbl_current_type(int list);
-[[nodiscard]] region_data rcbl_current_data(int list);
 
 [[nodiscard]] region_record* rcbl_first_record(int list);
 [[nodiscard]] region_record* rcbl_last_record(int list);
@@ -52,7 +50,6 @@ void rcbl_append(int list, region_record* region);
 
 // Unlinks a record without freeing it; a cursor on it goes to its successor, else its predecessor.
 void rcbl_unlink(region_record* region);
-region_record* rcbl_unlink_current(int list);
 
 // A new record with a fresh id, inserted in order.
 region_record* add_region(int list, const box& bounds, region_type type, region_data data);
@@ -62,18 +59,6 @@ void free_region_list(int list);
 
 // Gives a linked region a new box. It keeps its place in the list.
 void set_region_box(region_record& region, const box& bounds);
-
-// Step a pointer (not the cursor) and return the type of the region reached, `none` past the end.
-// Nested lists are never part of a walk.
-inline region_type region_step_next(region_record*& region) {
-    region = region != nullptr ? region->next : nullptr;
-    return region_type_of(region);
-}
-
-inline region_type region_step_prev(region_record*& region) {
-    region = region != nullptr ? region->prev : nullptr;
-    return region_type_of(region);
-}
 
 // The regions from a given one to the end of its list. The loop may not unlink the one it is at.
 struct region_range {

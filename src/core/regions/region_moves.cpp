@@ -136,22 +136,6 @@ int rows_to_next_region() {
     return next != nullptr ? (next->bounds.anchor_row - row) / grid_step_y : 0;
 }
 
-void move_current_region(int list, int columns, int rows, bool repaint) {
-    region_record* const region = rcbl_current(list);
-    const sheet_point offset{round_offset(rows), round_offset(columns)};
-    if (region == nullptr || offset == sheet_point{})
-        return;
-    const box moved = moved_by(region->bounds, offset);
-    if (moved.top < 0 && moved.left < 0)
-        return;
-
-    const int highest_change = std::min(region->bounds.top, moved.top);
-    set_region_box(*region, moved);
-    if (repaint)
-        repaint_below(list, highest_change - 1);
-    check_regions_on_grid();
-}
-
 void relocate_regions(std::span<const region_move> moves) {
     {
         // What used the regions where they were must be calculated again, too.

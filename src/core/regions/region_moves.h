@@ -24,9 +24,6 @@ void insert_space_at_row(int rows, int row);
 [[nodiscard]] int rows_below_regions();
 [[nodiscard]] int rows_to_next_region();
 
-// Moves only the list's current region.
-void move_current_region(int list, int columns, int rows, bool repaint);
-
 struct region_move {
     region_record* region = nullptr;
     sheet_point offset;

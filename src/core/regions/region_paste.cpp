@@ -90,14 +90,6 @@ void show_pasted_regions() {
         scroll_box_into_view(editing.marked_first->bounds);
 }
 
-bool paste_buffer_check(stream& in) {
-    const std::size_t start = stream_tell(in);
-    const bool plain = peek_region_kind(in) != region_type::none;
-    const bool acceptable = plain || (open_region_buffer(in) && peek_region_kind(in) == region_type::equation);
-    stream_seek(in, start);
-    return acceptable;
-}
-
 region_record* add_marked_region(const box& bounds, region_type type) {
     region_record* region = add_region(this_document, bounds, type, nullptr);
     extend_marked_range(region);

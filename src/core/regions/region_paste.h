@@ -18,9 +18,6 @@ bool paste_region_file_at(stream& in, sheet_point position);
 // Paints what was pasted and scrolls to it.
 void show_pasted_regions();
 
-// True when the stream holds plain region records, or a ".PAST" buffer that starts with an equation.
-[[nodiscard]] bool paste_buffer_check(stream& in);
-
 // A new selected region without data, current in its list; the caller supplies the data.
 region_record* add_marked_region(const box& bounds, region_type type);
 
