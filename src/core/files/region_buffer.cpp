@@ -26,6 +26,7 @@
 #include "exchange/clipboard.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace solvane {
 namespace {

@@ -67,7 +67,7 @@ TEST(stream, reading_past_a_cut_in_a_compressed_file_is_an_error) {
     const std::string packed = lzss_encode("first\nsecond\n");
     stream input = stream_from_file_bytes(".SWDCOMPRESSION" + packed.substr(0, packed.size() - 5));
     EXPECT_THAT(records_of(input), ElementsAre("first"));
-    EXPECT_THAT(records_of(input), IsEmpty());
+    EXPECT_THAT(records_of(input), testing::IsEmpty());
     EXPECT_THAT(boxes, ElementsAre("Error reading file"));
     platform::set_message_box_responder({});
 }
