@@ -128,18 +128,13 @@ int matrix_top(const result_layout& layout, const glyph_metrics& font) {
     return -sum_of(layout.row_heights, rows_above_line) - (rows_above_line - 1) * row_gap(font) - font.ascent;
 }
 
-// The blank that stands for a missing sign widens it.
+// The same gap lies before each column, and before the closing parenthesis.
 int column_gap(const glyph_metrics& font) {
-    return font.width;
-}
-
-// The room of each parenthesis.
-int side_margin(const glyph_metrics& font) {
     return 3 * font.width / 2;
 }
 
 int matrix_width(const result_layout& layout, const glyph_metrics& font) {
-    const int gaps = is_single(layout) ? 0 : (layout.columns - 1) * column_gap(font) + 2 * side_margin(font) + 1;
+    const int gaps = is_single(layout) ? 0 : (layout.columns + 1) * column_gap(font) + 1;
     return sum_of(layout.column_widths, layout.columns) + gaps;
 }
 
@@ -164,7 +159,7 @@ void draw_ellipsis(int baseline, int column, bool across, const glyph_metrics& f
 
 void draw_elements(const result_layout& layout, const box& matrix, const glyph_metrics& font) {
     auto text = layout.texts.begin();
-    int left = matrix.left + side_margin(font);
+    int left = matrix.left + column_gap(font);
     for (int column = 0; column < layout.columns; ++column) {
         int top = matrix.top;
         for (int row = 0; row < layout.rows; ++row, ++text) {
