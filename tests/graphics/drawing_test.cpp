@@ -32,21 +32,6 @@ TEST_F(drawing, a_recording_beats_printing_which_beats_an_off_screen_bitmap) {
     }
 }
 
-TEST_F(drawing, a_long_polyline_stays_whole_and_goes_on_from_its_last_point) {
-    recording_surface surface;
-    draw_state.offscreen = true;
-    draw_state.offscreen_dc = &surface;
-    polygon_begin(0, 0);
-    for (int x = 1; x < 600; ++x)
-        polygon_add_point(x, x % 2);
-    polygon_flush();
-    polygon_add_point(700, 0);
-    polygon_flush();
-    ASSERT_EQ(surface.items.size(), 2U);
-    EXPECT_EQ(surface.items[0].points.size(), 600U);
-    EXPECT_EQ(surface.items[1].points.front(), surface.items[0].points.back());
-}
-
 TEST_F(drawing, inverted_marks_and_the_crosshair_leave_no_trace) {
     type("x^2 +1\n");
     draw_crosshair(false);

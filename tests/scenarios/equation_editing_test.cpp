@@ -348,8 +348,8 @@ TEST_F(equation_editing, a_picture_keeps_its_image_when_it_is_copied_resized_and
     resize_graphic_region(region, box_at({-500, -500}));
 
     open_worksheet(saved_text());
-    ASSERT_NE(get_picture_bitmap(equation_at(1)), nullptr);
-    EXPECT_EQ(get_picture_bitmap(equation_at(1))->stored, pixels);
+    ASSERT_NE(node_bitmap(*equation_top_expression(equation_at(1))), nullptr);
+    EXPECT_EQ(node_bitmap(*equation_top_expression(equation_at(1)))->stored, pixels);
     const platform::extent size = parse_bitmap_region_format(equation_top_expression(equation_at(1))->text);
     EXPECT_EQ(size.width, grid_step_x);
     EXPECT_EQ(size.height, grid_step_y);

@@ -74,10 +74,6 @@ bool cursor_on_identifier() {
     return cursor_on_name() && !is_digit(cursor_node()->text[0]) && cursor_node()->text[0] != '.';
 }
 
-bool cursor_on_number() {
-    return cursor_on_name() && is_digit(cursor_node()->text[cursor_node()->text.starts_with('.') ? 1 : 0]);
-}
-
 bool cursor_on_matrix() {
     return is_matrix_node(cursor_node());
 }
@@ -88,10 +84,6 @@ bool cursor_in_matrix() {
 
 bool cursor_in_evaluation() {
     return enclosing_evaluation(cursor_node()) != nullptr;
-}
-
-bool cursor_in_graphic_region() {
-    return is_graphic_node(cursor_top_expression());
 }
 
 bool cursor_is_result_part(const expr_node* node) {

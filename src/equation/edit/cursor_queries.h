@@ -29,11 +29,9 @@ struct expr_node;
 [[nodiscard]] bool cursor_on_placeholder();
 [[nodiscard]] bool cursor_on_name(); // or number
 [[nodiscard]] bool cursor_on_identifier();
-[[nodiscard]] bool cursor_on_number();
 [[nodiscard]] bool cursor_on_matrix();
 [[nodiscard]] bool cursor_in_matrix();
 [[nodiscard]] bool cursor_in_evaluation();
-[[nodiscard]] bool cursor_in_graphic_region();
 [[nodiscard]] bool cursor_is_result_part(const expr_node* node);
 
 // Also true when no region is being edited.

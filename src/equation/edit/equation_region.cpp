@@ -130,11 +130,6 @@ void new_metafile_region(region_record* region, int height, int width) {
     install_picture(region, picture);
 }
 
-bitmap_picture* get_picture_bitmap(const eqn_region* equation) {
-    const expr_node* top = equation_top_expression(equation);
-    return is_one_of(top, {node_kind::picture, node_kind::sketch}) ? node_bitmap(*top) : nullptr;
-}
-
 bool insert_equation_tree(expr_node* tree, caret_code caret) {
     if (!editing_any_region()) {
         new_equation_region_from_tree(tree, nullptr);

@@ -22,8 +22,6 @@ void new_equation_region_from_tree(expr_node* tree, const box* place);
 // Give a new region the picture last taken from the clipboard.
 void new_picture_region(region_record* region, int height, int width);
 void new_metafile_region(region_record* region, int height, int width);
-// The bitmap of a picture or sketch region, or null.
-[[nodiscard]] bitmap_picture* get_picture_bitmap(const eqn_region* equation);
 
 // Takes the tree: it replaces the cursor node, or becomes a new equation when no region is being edited.
 // False, with the tree freed, for a matrix inside a matrix.

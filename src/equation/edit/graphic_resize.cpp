@@ -95,12 +95,4 @@ void resize_graphic_region(region_record* region, const box& new_box) {
     equation->flags.needs_layout = false;
 }
 
-void free_region_bitmap_cache(region_record* region) {
-    region->bitmap_cache.reset();
-}
-
-void free_region_metafile_cache(region_record* region) {
-    region->metafile_cache.reset();
-}
-
 } // namespace solvane

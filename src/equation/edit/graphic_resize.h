@@ -14,7 +14,4 @@ struct graphic_resize_info {
 [[nodiscard]] graphic_resize_info graphic_region_resize_info(region_record* region);
 void resize_graphic_region(region_record* region, const box& new_box);
 
-void free_region_bitmap_cache(region_record* region);
-void free_region_metafile_cache(region_record* region);
-
 } // namespace solvane

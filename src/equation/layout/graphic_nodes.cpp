@@ -7,6 +7,7 @@
 #include "core/tree/expr_node.h"
 #include "equation/layout/layout_rules.h"
 #include "equation/layout/paint.h"
+#include "equation/syntax/stored_pictures.h"
 #include "eval/values/value_entry.h"
 #include "exchange/objects.h"
 #include "graphics/pictures/bitmap_picture.h"
@@ -20,15 +21,6 @@
 namespace solvane {
 
 namespace {
-
-bitmap_picture* bitmap_of(const expr_node& node) {
-    return node.value != nullptr && node.value->entry.type == value_type::bitmap ? node.value->entry.bitmap : nullptr;
-}
-
-const metafile_picture* metafile_of(const expr_node& node) {
-    const bool holds_one = node.value != nullptr && node.value->entry.type == value_type::metafile;
-    return holds_one ? node.value->entry.metafile : nullptr;
-}
 
 // ---- Layout
 
@@ -47,7 +39,7 @@ void layout_bitmap_picture(expr_node& node) {
     if (node.text.empty())
         node.text = default_bitmap_region_format();
     const platform::extent size = parse_bitmap_region_format(node.text);
-    bitmap_picture* bitmap = bitmap_of(node);
+    bitmap_picture* bitmap = node_bitmap(node);
     node.layout_box = picture_box(bitmap != nullptr ? fit_bitmap(*bitmap, size) : size);
 }
 
@@ -64,7 +56,7 @@ void layout_sketch(const node_context& at) {
         node.text = default_picture_format();
     platform::extent size = picture_record_size(node.text);
     box own{.bottom = size.height, .right = size.width};
-    if (bitmap_picture* bitmap = bitmap_of(node)) {
+    if (bitmap_picture* bitmap = node_bitmap(node)) {
         size = fit_bitmap(*bitmap, size);
         set_picture_record_size(node.text, size);
         own = picture_box(size);
@@ -98,7 +90,7 @@ public:
 
 void draw_bitmap_holder(const expr_node& node) {
     draw_picture_frame(node, (bitmap_region_flags(node.text) & picture_border_flag) != 0);
-    if (const bitmap_picture* bitmap = bitmap_of(node)) {
+    if (const bitmap_picture* bitmap = node_bitmap(node)) {
         const inside_frame origin;
         draw_picture(*bitmap);
     }
@@ -106,7 +98,7 @@ void draw_bitmap_holder(const expr_node& node) {
 
 void draw_metafile_holder(const expr_node& node) {
     draw_picture_frame(node, (metafile_format_flags(node.text) & picture_border_flag) != 0);
-    if (const metafile_picture* metafile = metafile_of(node)) {
+    if (const metafile_picture* metafile = node_metafile(node)) {
         const inside_frame origin;
         const platform::extent size = metafile_format_size(node.text);
         draw_metafile_picture(*metafile, size.width, size.height);
@@ -119,7 +111,7 @@ void draw_sketch_picture(const node_context& at) {
     if (!at.equation.flags.calculated || node.value == nullptr)
         return;
     const value_entry& value = node.value->entry;
-    if (const bitmap_picture* bitmap = bitmap_of(node))
+    if (const bitmap_picture* bitmap = node_bitmap(node))
         draw_sketch(*bitmap);
     else if (value.is_array() && value.array.re != nullptr)
         draw_sketch(std::span(value.array.re, value.array.rows), node.text);

@@ -195,8 +195,4 @@ void make_boxes_absolute(eqn_region* equation) {
     });
 }
 
-void offset_subtree_boxes(expr_node* node, int rows, int columns) {
-    for_each_node(node, [=](expr_node* part) { move_box(rows, columns, part->layout_box); });
-}
-
 } // namespace solvane

@@ -27,9 +27,6 @@ void layout_node(eqn_region* equation, expr_node* node);
 // Makes the boxes absolute if they are still relative. Whoever reads boxes between a layout and a paint calls it.
 void make_boxes_absolute(eqn_region* equation);
 
-// Moves the boxes of a node and of all its operands.
-void offset_subtree_boxes(expr_node* node, int rows, int columns);
-
 // Whether the value of an `ovalue` node is shown in an output table rather than inline.
 [[nodiscard]] bool result_uses_output_table(const eqn_region* equation, const expr_node* result_part);
 

@@ -6,6 +6,7 @@
 #include "equation/edit/name_text.h"
 #include "equation/layout/layout.h"
 #include "equation/layout/layout_rules.h"
+#include "equation/syntax/name_editing.h"
 #include "eval/values/names.h"
 #include "graphics/draw/draw_text.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr char subscript_mark = '.';
 constexpr char superscript_mark = '`';
-constexpr char greek_mark = '\\';
 
 struct name_parts {
     std::string_view main;
@@ -43,7 +43,7 @@ name_parts split_name(const expr_node& name) {
         return {text, {}, {}};
     const std::size_t mark = std::min(text.find(subscript_mark), text.find(superscript_mark));
     name_parts parts{text.substr(0, mark), {}, {}};
-    if (parts.main.ends_with(greek_mark))
+    if (parts.main.ends_with(greek_marker))
         parts.main.remove_suffix(1);
     if (mark != std::string_view::npos) {
         parts.mark = text.substr(mark, 1);

@@ -340,11 +340,6 @@ void request_region_repaint() {
     paint.paint_again_requested = true;
 }
 
-draw_point region_to_document(const eqn_region* equation, int row, int column) {
-    const sheet_point anchor = get_region_origin(equation->region);
-    return {anchor.row + row, anchor.column + column};
-}
-
 void erase_region_rect(const eqn_region* equation, const draw_rect& area) {
     if (equation == nullptr || equation->region == nullptr || is_printing())
         return;

@@ -23,9 +23,6 @@ void flush_region_bitmap();
 // Asks for the region that is being painted to be laid out and painted once more afterwards.
 void request_region_repaint();
 
-// A point relative to the region's anchor, in document coordinates.
-[[nodiscard]] draw_point region_to_document(const eqn_region* equation, int row, int column);
-
 // Erases on the window a rectangle given relative to the region's anchor, or the whole equation.
 void erase_region_rect(const eqn_region* equation, const draw_rect& area);
 void erase_root_box(const eqn_region* equation);

@@ -22,11 +22,6 @@ std::string in_braces(std::string_view text) {
     return std::string("{").append(text).append("}");
 }
 
-const metafile_picture* node_metafile(const expr_node& node) {
-    return node.value != nullptr && node.value->entry.type == value_type::metafile ? node.value->entry.metafile
-                                                                                   : nullptr;
-}
-
 std::string default_format_of(const expr_node& node) {
     switch (node.kind) {
     case node_kind::surface: return std::string(default_plot3d_format());
@@ -130,6 +125,11 @@ void give_node_picture(expr_node& node, metafile_picture* picture) {
 
 bitmap_picture* node_bitmap(const expr_node& node) {
     return node.value != nullptr && node.value->entry.type == value_type::bitmap ? node.value->entry.bitmap : nullptr;
+}
+
+const metafile_picture* node_metafile(const expr_node& node) {
+    return node.value != nullptr && node.value->entry.type == value_type::metafile ? node.value->entry.metafile
+                                                                                   : nullptr;
 }
 
 bool has_stored_picture(const expr_node& leaf) {

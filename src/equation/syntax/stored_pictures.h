@@ -14,8 +14,9 @@ struct metafile_picture;
 // The node takes the picture over.
 void give_node_picture(expr_node& node, bitmap_picture* picture);
 void give_node_picture(expr_node& node, metafile_picture* picture);
-// Null when the node's value is no bitmap.
+// Null when the node's value is no picture of that sort.
 [[nodiscard]] bitmap_picture* node_bitmap(const expr_node& node);
+[[nodiscard]] const metafile_picture* node_metafile(const expr_node& node);
 
 [[nodiscard]] bool has_stored_picture(const expr_node& leaf);
 // With its braces.

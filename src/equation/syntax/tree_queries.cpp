@@ -14,14 +14,6 @@ const expr_node* above_commas(const expr_node* node) {
     return node;
 }
 
-bool is_under_right_operand_of(const expr_node* node, std::initializer_list<node_kind> kinds) {
-    for (; node != nullptr; node = node->parent) {
-        if (hangs_on(side::right, node) && is_one_of(node->parent, kinds))
-            return true;
-    }
-    return false;
-}
-
 expr_node* neighbour_in_order(side towards, expr_node* node) {
     if (expr_node* operand = operand_on(towards, node))
         return outermost_descendant(opposite(towards), operand);
@@ -114,16 +106,6 @@ expr_node* enclosing_evaluation(expr_node* node) {
     return find_ancestor_of_kind(node, node_kind::compute);
 }
 
-expr_node* get_equation_root(expr_node* node) {
-    return expr_root(node);
-}
-
-expr_node* skip_error_wrappers(expr_node* node) {
-    while (node != nullptr && is_error_kind(node->kind))
-        node = node->right;
-    return node;
-}
-
 int get_node_error(expr_node* node) {
     const expr_node* root = expr_root(node);
     const expr_node* below = node_is(root, node_kind::eroot) ? root->right : nullptr;
@@ -142,22 +124,9 @@ std::uint32_t* result_format_location(expr_node* node) {
     return node_is(evaluation->right, node_kind::ovalue) ? &evaluation->right->wide_value : &evaluation->wide_value;
 }
 
-bool is_subscript_definition(const expr_node* node) {
-    node = above_commas(node);
-    return is_definition(node) && node_is(node->left, node_kind::subscript);
-}
-
 bool is_in_plot_x_bounds(const expr_node* node) {
     node = above_commas(node);
     return node_is(node, node_kind::bind) && node_is(node->parent, node_kind::plot) && hangs_on(side::left, node);
-}
-
-bool is_in_subscript(const expr_node* node) {
-    return is_under_right_operand_of(node, {node_kind::subscript});
-}
-
-bool is_in_exponent_or_column(const expr_node* node) {
-    return is_under_right_operand_of(node, {node_kind::power, node_kind::matcol});
 }
 
 bool is_in_right_operand_of(const eqn_region* equation, const expr_node* node, node_kind kind) {
@@ -182,14 +151,6 @@ expr_node* next_in_order(expr_node* node) {
 
 expr_node* prev_in_order(expr_node* node) {
     return neighbour_in_order(side::left, node);
-}
-
-expr_node* next_cursor_node(expr_node* node) {
-    return cursor_neighbour(side::right, node);
-}
-
-expr_node* prev_cursor_node(expr_node* node) {
-    return cursor_neighbour(side::left, node);
 }
 
 expr_node* next_leaf_stop(expr_node* node) {

@@ -24,8 +24,6 @@ expr_node* replace_by_placeholder(expr_node* node);
 [[nodiscard]] expr_node* find_ancestor_of_kind(expr_node* node, node_kind kind);
 // The `compute` node at or above the node, or null.
 [[nodiscard]] expr_node* enclosing_evaluation(expr_node* node);
-[[nodiscard]] expr_node* get_equation_root(expr_node* node);
-[[nodiscard]] expr_node* skip_error_wrappers(expr_node* node);
 // The message number of the newest error on the node's equation; 0 without one.
 [[nodiscard]] int get_node_error(expr_node* node);
 // The 2-D plot at the top of the equation, or null.
@@ -33,12 +31,8 @@ expr_node* replace_by_placeholder(expr_node* node);
 // Where the evaluation round the node keeps its result format word; null outside an evaluation.
 [[nodiscard]] std::uint32_t* result_format_location(expr_node* node);
 
-// A definition of a subscripted name, or a comma list directly under one.
-[[nodiscard]] bool is_subscript_definition(const expr_node* node);
 // The pair that is a plot's left operand, or a comma list directly under it.
 [[nodiscard]] bool is_in_plot_x_bounds(const expr_node* node);
-[[nodiscard]] bool is_in_subscript(const expr_node* node);
-[[nodiscard]] bool is_in_exponent_or_column(const expr_node* node);
 // The top expression is of this kind, and the node is its right operand or lies inside it.
 [[nodiscard]] bool is_in_right_operand_of(const eqn_region* equation, const expr_node* node, node_kind kind);
 [[nodiscard]] bool has_no_open_paren(const expr_node* tree);
@@ -48,10 +42,7 @@ expr_node* replace_by_placeholder(expr_node* node);
 // The neighbours in reading order; null at either end.
 [[nodiscard]] expr_node* next_in_order(expr_node* node);
 [[nodiscard]] expr_node* prev_in_order(expr_node* node);
-// The same, wrapping round and passing over the nodes that are only structure.
-[[nodiscard]] expr_node* next_cursor_node(expr_node* node);
-[[nodiscard]] expr_node* prev_cursor_node(expr_node* node);
-// The nearest name or placeholder on that walk; the node itself if there is no other.
+// The nearest name or placeholder, wrapping round at the ends; the node itself if there is no other.
 [[nodiscard]] expr_node* next_leaf_stop(expr_node* node);
 [[nodiscard]] expr_node* prev_leaf_stop(expr_node* node);
 

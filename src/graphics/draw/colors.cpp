@@ -98,10 +98,6 @@ void show_background(bool highlight) {
 
 } // namespace
 
-color_value nearest_color(color_value color) {
-    return color == white ? black : color;
-}
-
 color_value get_color(color_index index) {
     return entry(index);
 }

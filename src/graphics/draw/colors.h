@@ -39,9 +39,6 @@ inline constexpr int annotation = 3;
 inline constexpr int count = 4;
 } // namespace user_color_slot
 
-// The colour itself, except that white, which would not show, gives black.
-[[nodiscard]] color_value nearest_color(color_value color);
-
 [[nodiscard]] color_value get_color(color_index index);
 [[nodiscard]] color_value get_user_color(int slot);
 [[nodiscard]] color_value background_color();

@@ -70,10 +70,6 @@ platform::surface& document_surface() {
     return or_scratch(window != nullptr ? &window->canvas() : nullptr);
 }
 
-platform::surface* metafile_dc() {
-    return draw_state.recording ? draw_state.recording_dc : nullptr;
-}
-
 void save_map_mode() {
     if (is_printing())
         return;
@@ -109,10 +105,6 @@ void set_document_zoom_mapping() {
     document_surface().state.mapping = mapping;
     compute_crosshair_size(true);
     spdsht_reposition(eqn_editor.cursorBoxNode);
-}
-
-zoom_mode zoom_drawing_mode() {
-    return doc_zoom(this_document) >= normal_zoom ? zoom_mode::full_size_or_more : zoom_mode::reduced;
 }
 
 void compute_crosshair_size(bool zoomed) {

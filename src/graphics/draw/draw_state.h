@@ -19,8 +19,6 @@ enum class line_style : int {
     dotted = 1,
     dashed = 2,
     dash_dot = 3,
-    background_fill = 4, // polygons only: outlined, and filled with the background
-    brush_fill = 5,      // polygons only: filled with the fill colour, without outline
 };
 
 // The half lengths of the crosshair's arms in screen pixels; an arm is 2 * half + 1 long.
@@ -33,7 +31,7 @@ struct drawing_state {
     // The modes, strongest first. Whoever sets a flag sets its surface too, owns it, and clears both afterwards.
     bool recording = false;
     platform::surface* recording_dc = nullptr;
-    bool printing = false;                   // also set while previewing
+    bool printing = false; // also set while previewing
     platform::surface* printer_dc = nullptr;
     bool previewing = false;
     platform::surface* preview_dc = nullptr;
@@ -68,9 +66,6 @@ platform::surface& select_draw_target();
 // The current document's window, whatever the mode (or the scratch surface).
 platform::surface& document_surface();
 
-// The recording while there is one, else null.
-[[nodiscard]] platform::surface* metafile_dc();
-
 // True while printing or previewing.
 [[nodiscard]] inline bool is_printing() {
     return draw_state.printing;
@@ -83,18 +78,11 @@ void restore_map_mode();
 // Returns to the Variables font, gives a book page's scroll bars their range and fits the crosshair to the zoom.
 void reset_drawing_target();
 
-// The range of a book page's scroll bars, and a thumb position as a fraction of it.
+// The range of a book page's scroll bars.
 inline constexpr int book_scroll_range = 1000;
-
-[[nodiscard]] constexpr float scroll_fraction(int position) {
-    return static_cast<float>(position) / static_cast<float>(book_scroll_range);
-}
 
 // Maps the current document's window for the document's zoom, whatever the window's size.
 void set_document_zoom_mapping();
-
-enum class zoom_mode { full_size_or_more = 1, reduced = 2 };
-[[nodiscard]] zoom_mode zoom_drawing_mode();
 
 void compute_crosshair_size(bool zoomed);
 

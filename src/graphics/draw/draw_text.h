@@ -31,9 +31,8 @@ void draw_text_run(std::string_view text);
 // Draws in the current colour with the baseline at y. The background shows through: erase first to draw again.
 void draw_text(int x, int y, font_tag tag, std::string_view text);
 
-// The size of a text in the current font; a result below 3 is made one larger, so an empty text is 1 wide.
+// The width of a text in the current font; a result below 3 is made one larger, so an empty text is 1 wide.
 [[nodiscard]] int text_width(std::string_view text);
-[[nodiscard]] int text_height(std::string_view text);
 
 // The metrics of the current font.
 [[nodiscard]] int font_height();

@@ -211,11 +211,6 @@ platform::font get_style_font(font_tag tag) {
     return font_of(style, reduced ? style.reduced_height : style.full_height);
 }
 
-font_info_record get_font_style_info(font_tag tag) {
-    const font_style& style = style_of(tag);
-    return {style.face, intern_face_name(style.face), style.points, style.bold, style.italic, style.underline, 0};
-}
-
 void install_text_font_info(font_tag tag, const font_info_record& info) {
     if (tag != font_tag::text_selection) {
         report_internal_error("install_text_font_info: bad font tag");

@@ -58,8 +58,6 @@ void set_font_tag_name(font_tag tag, std::string_view name);
 // The face that a tag has in a new document.
 [[nodiscard]] std::string_view default_font_face(font_tag tag);
 
-[[nodiscard]] font_info_record get_font_style_info(font_tag tag);
-
 // Makes font_tag::text_selection (the only tag accepted) that font; whatever the record keeps comes from the Text tag.
 void install_text_font_info(font_tag tag, const font_info_record& info);
 

@@ -45,10 +45,9 @@ void read_font_substitutes() {
     const platform::profile settings = platform::system_profile();
     for (const std::string& face : settings.keys(substitutes_section))
         lists.substitutes.push_back({face, settings.text(substitutes_section, face)});
-    lists.substitutes.insert(lists.substitutes.end(), {{"Helv", "MS Sans Serif"},
-                                                       {"Tms Rmn", "MS Serif"},
-                                                       {"Helvetica", "Arial"},
-                                                       {"Times", "Times New Roman"}});
+    lists.substitutes.insert(
+        lists.substitutes.end(),
+        {{"Helv", "MS Sans Serif"}, {"Tms Rmn", "MS Serif"}, {"Helvetica", "Arial"}, {"Times", "Times New Roman"}});
 }
 
 std::optional<std::string> read_greek_face(std::string_view key, int device) {
@@ -138,12 +137,6 @@ int font_size_flags(std::string_view face, int points) {
 int points_to_logical_height(int points) {
     const long long height = static_cast<long long>(points) * units_per_inch_y / points_per_inch;
     return static_cast<int>(-std::clamp<long long>(height, -largest_coordinate, largest_coordinate));
-}
-
-int logical_height_to_points(int height) {
-    const long long scaled = -static_cast<long long>(height) * points_per_inch;
-    const bool round_up = 2 * (scaled % units_per_inch_y) > units_per_inch_y;
-    return static_cast<int>(scaled / units_per_inch_y) + (round_up ? 1 : 0);
 }
 
 std::string substitute_face_name(std::string_view face) {

@@ -46,9 +46,8 @@ void load_installed_fonts();
 // The font_device bits of exactly that size of the face; 0 when it is not offered.
 [[nodiscard]] int font_size_flags(std::string_view face, int points);
 
-// Points to a (negative) character height in document units, and back.
+// Points to a (negative) character height in document units.
 [[nodiscard]] int points_to_logical_height(int points);
-[[nodiscard]] int logical_height_to_points(int height);
 
 // The installed stand-in of a face that is missing; otherwise the face itself.
 [[nodiscard]] std::string substitute_face_name(std::string_view face);
