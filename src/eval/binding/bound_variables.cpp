@@ -105,7 +105,7 @@ bool bind_nth_derivative(eqn_region* region, expr_node* node) {
     if (known_order == nullptr || known_order->entry.type != value_type::real) {
         return set_eval_error(region, order, message::indeterminate_dimension);
     }
-    return dims_add_power(region, node, variable, -std::round(known_order->entry.re));
+    return dims_add_scaled(region, node, variable, -std::round(known_order->entry.re));
 }
 
 } // namespace solvane

@@ -32,7 +32,7 @@ bool require_dimensionless(eqn_region* region, expr_node* node) {
     return dims_all_zero(node) || set_eval_error(region, node, message::must_be_dimensionless);
 }
 
-bool require_dimensionless_items(eqn_region* region, expr_node* list) {
+bool require_dimensionless_args(eqn_region* region, expr_node* list) {
     return std::ranges::all_of(list_items(list), [&](expr_node* item) { return require_dimensionless(region, item); });
 }
 

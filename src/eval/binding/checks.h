@@ -17,7 +17,7 @@ bool require_name(eqn_region* region, expr_node* node);
 bool require_arg_count(int count, eqn_region* region, expr_node* application);
 
 // Every item of a list of arguments or indices is dimensionless.
-bool require_dimensionless_items(eqn_region* region, expr_node* list);
+bool require_dimensionless_args(eqn_region* region, expr_node* list);
 
 // Every item of a comma list, or the one node that is no list, has these dimensions.
 bool check_units_compatible(eqn_region* region, expr_node* list, const dimension_vector& dimensions);

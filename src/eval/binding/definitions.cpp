@@ -33,7 +33,6 @@ bool bind_output_file(eqn_region* region, expr_node* definition, function_id wri
         return false;
     }
     bind_name_to_function(application->left, writer);
-    application->flags.data_file = true;
     return bind_file_arguments(region, application);
 }
 
@@ -76,7 +75,6 @@ bool bind_user_function(eqn_region* region, expr_node* definition) {
 bool bind_function_definition(eqn_region* region, expr_node* definition) {
     expr_node* application = definition->left;
     const expr_node* name = application->left;
-    application->flags.data_file = false;
     if (application->right->kind != node_kind::closed_parens) {
         return set_eval_error(region, application->right, message::error_in_list);
     }

@@ -109,7 +109,7 @@ const units_rule* find_units_rule(function_id id) {
 bool apply_function_units(eqn_region* region, expr_node* application, function_id id) {
     const units_rule* rule = find_units_rule(id);
     if (rule == nullptr) {
-        return require_dimensionless_items(region, argument_list(application));
+        return require_dimensionless_args(region, argument_list(application));
     }
     const std::vector<expr_node*> arguments = list_items(argument_list(application));
     if (id == root && !require_name(region, arguments.back())) {
@@ -123,7 +123,7 @@ bool apply_function_units(eqn_region* region, expr_node* application, function_i
                 return false;
             }
         }
-        if (!dims_add_power(region, application, arguments[i], rule->powers[i])) {
+        if (!dims_add_scaled(region, application, arguments[i], rule->powers[i])) {
             return false;
         }
     }

@@ -39,7 +39,7 @@ std::optional<double> parse_decimal_literal(std::string_view digits) {
     return is_decimal_number(digits.substr(digits.starts_with('-') ? 1 : 0)) ? parse_real(digits) : std::nullopt;
 }
 
-bool bind_number_literal(eqn_region* region, expr_node* leaf) {
+bool parse_number_literal(eqn_region* region, expr_node* leaf) {
     const std::string_view text = leaf->text;
     const std::string_view before_suffix = text.substr(0, text.size() - 1);
     const char suffix = to_upper(text.back());
@@ -103,16 +103,17 @@ bool resolve_name(expr_node* name) {
 }
 
 // A function may be applied, or be an argument of another.
-bool function_may_stand_here(const expr_node* name) {
-    if (is_function_name(name)) {
+bool check_function_value_context(eqn_region* region, expr_node* name) {
+    if (!name->value->entry.is_function() || is_function_name(name)) {
         return true;
     }
     const expr_node* above = name->parent;
     while (node_is(above, node_kind::sequence)) {
         above = above->parent;
     }
-    return node_is(above, node_kind::parens) && node_is(above->parent, node_kind::pair) &&
-           !above->parent->flags.solve_call;
+    const bool is_argument = node_is(above, node_kind::parens) && node_is(above->parent, node_kind::pair) &&
+                             !above->parent->flags.solve_call;
+    return is_argument || set_eval_error(region, name, message::illegal_context);
 }
 
 // True inside a sum or product over this very variable, which steps it itself.
@@ -166,8 +167,8 @@ bool bind_name(eqn_region* region, expr_node* name) {
     if (!resolve_name(name)) {
         return note_undefined_name(region, name);
     }
-    if (name->value->entry.is_function() && !function_may_stand_here(name)) {
-        return set_eval_error(region, name, message::illegal_context);
+    if (!check_function_value_context(region, name)) {
+        return false;
     }
     if (name->value->entry.is_range() && !find_range_binding(name)) {
         register_range_variable(name->value, traces_using(name));
@@ -186,7 +187,7 @@ bool bind_name_or_number(eqn_region* region, expr_node* leaf) {
     if (leaf->text.empty()) {
         return set_eval_error(region, leaf, message::missing_operand);
     }
-    return is_name_operand(leaf) ? bind_name(region, leaf) : bind_number_literal(region, leaf);
+    return is_name_operand(leaf) ? bind_name(region, leaf) : parse_number_literal(region, leaf);
 }
 
 void bind_name_to_function(expr_node* name, function_id id) {

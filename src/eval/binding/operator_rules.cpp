@@ -288,7 +288,7 @@ bool bind_subscript(eqn_region* region, expr_node* node) {
     if (count > 2) {
         return set_eval_error(region, node, message::too_many_subscripts);
     }
-    if (!require_dimensionless_items(region, indices)) {
+    if (!require_dimensionless_args(region, indices)) {
         return false;
     }
     resolve_name_type(node, builtin_variable::origin);

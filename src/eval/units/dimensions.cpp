@@ -87,14 +87,14 @@ bool dims_scale(eqn_region* region, expr_node* node, double power) {
 }
 
 bool dims_add(eqn_region* region, expr_node* node, const expr_node* other) {
-    return dims_add_power(region, node, other, 1);
+    return dims_add_scaled(region, node, other, 1);
 }
 
 bool dims_subtract(eqn_region* region, expr_node* node, const expr_node* other) {
-    return dims_add_power(region, node, other, -1);
+    return dims_add_scaled(region, node, other, -1);
 }
 
-bool dims_add_power(eqn_region* region, expr_node* node, const expr_node* other, double power) {
+bool dims_add_scaled(eqn_region* region, expr_node* node, const expr_node* other, double power) {
     return combine(region, node, node_dimensions(node), power, node_dimensions(other));
 }
 

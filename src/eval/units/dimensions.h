@@ -35,7 +35,7 @@ bool dims_add(eqn_region* region, expr_node* node, const expr_node* other);
 bool dims_subtract(eqn_region* region, expr_node* node, const expr_node* other);
 
 // The same for a product with a power of `other`, as in a derivative of a higher order.
-bool dims_add_power(eqn_region* region, expr_node* node, const expr_node* other, double power);
+bool dims_add_scaled(eqn_region* region, expr_node* node, const expr_node* other, double power);
 
 // The current document's names of the base dimensions, 0 (mass) to 4 (temperature).
 void reset_dimension_names();

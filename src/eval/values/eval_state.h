@@ -31,7 +31,6 @@ struct evaluator_state {
     // Plots.
     value_record* current_plot_data = nullptr; // the record of the plot node being evaluated
     int current_trace = 0;
-    int plot_last_trace = 0; // the trace of the last point stored
 
     std::uint64_t region_stamp = 0; // counts the evaluations of regions
     bool must_evaluate = false;     // binding found that the region, or something that it uses, has changed

@@ -11,7 +11,7 @@ namespace {
 
 constexpr function_record no_function{};
 
-std::vector<extension_dll_record> modules;
+std::vector<extension_dll_record> extension_dll_list;
 
 using text_source = std::function<std::string(int)> extension_dll_record::*;
 
@@ -26,15 +26,11 @@ std::string extension_text(function_id id, text_source source, std::string_view 
 } // namespace
 
 void register_extension_module(extension_dll_record module) {
-    modules.push_back(std::move(module));
+    extension_dll_list.push_back(std::move(module));
 }
 
 void forget_extension_modules() {
-    modules.clear();
-}
-
-const std::vector<extension_dll_record>& extension_dll_list() {
-    return modules;
+    extension_dll_list.clear();
 }
 
 std::optional<extension_function> split_extension_function_id(function_id id) {
@@ -42,7 +38,7 @@ std::optional<extension_function> split_extension_function_id(function_id id) {
         return std::nullopt;
     }
     auto index = static_cast<std::size_t>(id) - static_cast<std::size_t>(function_id::first_extension);
-    for (const extension_dll_record& module : modules) {
+    for (const extension_dll_record& module : extension_dll_list) {
         if (index < module.function_table.size()) {
             return extension_function{&module, static_cast<int>(index)};
         }
@@ -61,7 +57,7 @@ const function_record& get_function_record(function_id id) {
 
 int function_count() {
     auto count = static_cast<std::size_t>(function_id::first_extension);
-    for (const extension_dll_record& module : modules) {
+    for (const extension_dll_record& module : extension_dll_list) {
         count += module.function_table.size();
     }
     return static_cast<int>(count);
@@ -104,7 +100,7 @@ std::string extension_parameters(function_id id) {
 
 bool extension_error_to_node(eqn_region* region, expr_node* node, int code, const void* module) {
     int earlier_messages = 0;
-    for (const extension_dll_record& candidate : modules) {
+    for (const extension_dll_record& candidate : extension_dll_list) {
         if (candidate.module == module) {
             const long long number = code < 0 ? -1LL * code : -1LL - earlier_messages - code;
             return set_eval_error(region, node, static_cast<message>(number));
@@ -116,7 +112,7 @@ bool extension_error_to_node(eqn_region* region, expr_node* node, int code, cons
 
 std::string get_dll_message(message number) {
     auto index = static_cast<std::size_t>(-1LL - static_cast<int>(number));
-    for (const extension_dll_record& module : modules) {
+    for (const extension_dll_record& module : extension_dll_list) {
         if (index < module.message_texts.size()) {
             return std::string(module.message_texts[index]);
         }

@@ -42,7 +42,6 @@ struct extension_dll_record {
 // The module's functions and messages are numbered after those already registered.
 void register_extension_module(extension_dll_record module);
 void forget_extension_modules();
-[[nodiscard]] const std::vector<extension_dll_record>& extension_dll_list();
 
 // An empty record for a number that names no function.
 [[nodiscard]] const function_record& get_function_record(function_id id);

@@ -85,17 +85,17 @@ public:
     // message::none when the unknowns now hold an answer.
     message solve(bool must_meet_constraints) {
         const bool has_inequalities = std::ranges::any_of(constraints_, is_inequality);
-        if (has_inequalities && !is_acceptable(minimize(constraint_set::inequalities))) {
+        if (has_inequalities && !solve_result_acceptable(solve_block_minimize(constraint_set::inequalities))) {
             return failure_or(message::did_not_find_solution);
         }
-        const lm_info info = minimize(constraint_set::all);
-        if (!is_acceptable(info)) {
+        const lm_info info = solve_block_minimize(constraint_set::all);
+        if (!solve_result_acceptable(info)) {
             const verdict* row = std::ranges::find(solve_info_error_table, info, &verdict::info);
             if (const message error = must_meet_constraints ? row->for_find : row->for_minerr; error != message::none) {
                 return error;
             }
         }
-        return inequalities_hold() ? message::none : message::did_not_find_solution;
+        return solve_residual_check() ? message::none : message::did_not_find_solution;
     }
 
     [[nodiscard]] double residual_norm() const { return std::min(kernels::euclidean_norm(residuals_), infinity_value); }
@@ -160,7 +160,7 @@ private:
     }
 
     // Every run starts from the guesses, and leaves the unknowns and the residuals at its last point.
-    lm_info minimize(constraint_set set) {
+    lm_info solve_block_minimize(constraint_set set) {
         (residuals_.size() > parts_.size() ? minimiser_settings.ftol : minimiser_settings.xtol) = tolerance_;
         const auto solve_block_residuals = [&](std::span<const double> x, std::span<double> residuals) {
             const std::optional<lm_info> stop = move_to(x, set);
@@ -173,14 +173,14 @@ private:
         return move_to(x, set).value_or(info);
     }
 
-    [[nodiscard]] bool is_acceptable(lm_info info) const {
+    [[nodiscard]] bool solve_result_acceptable(lm_info info) const {
         const bool ran =
             info != lm_info::improper_input && info != lm_info::evaluation_failed && info != lm_info::out_of_range;
         return ran && std::ranges::all_of(residuals_, [&](double residual) { return std::abs(residual) < tolerance_; });
     }
 
     // An inequality must be met exactly, not just within the tolerance.
-    [[nodiscard]] bool inequalities_hold() const {
+    [[nodiscard]] bool solve_residual_check() const {
         for (std::size_t i = 0; i < constraints_.size(); ++i) {
             if (is_inequality(constraints_[i]) && residuals_[2 * i] != 0) {
                 return false;
