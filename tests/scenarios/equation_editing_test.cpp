@@ -384,5 +384,13 @@ TEST_F(equation_editing, a_plot_is_typed_and_reopened) {
     EXPECT_EQ(body(2), typed);
 }
 
+TEST_F(equation_editing, a_click_just_beyond_a_number_puts_the_caret_at_its_end) {
+    type("x:12\n");
+    const box bounds = equation_at(1)->region->bounds;
+    click({bounds.right + 2, bounds.anchor_row});
+    type("\b5\n");
+    EXPECT_EQ(body(1), "x:15");
+}
+
 } // namespace
 } // namespace solvane::test

@@ -42,8 +42,17 @@ void snap_crosshair_in_view(sheet_point point) {
     move_cross(this_document, snapped.row, snapped.column);
 }
 
+// Whoever aims at the end of a number is as likely to click just beyond it.
+sheet_point drawn_to_end_of_equation(sheet_point point) {
+    constexpr int reach = 3;
+    if (region_at_box(this_document, box_at(point)) != nullptr)
+        return point;
+    const region_record* near = region_at_box(this_document, box_at(point - sheet_point{0, reach}));
+    return region_type_of(near) == region_type::equation ? sheet_point{point.row, near->bounds.right} : point;
+}
+
 void pick(std::string_view text) {
-    const sheet_point point = document_point(text);
+    const sheet_point point = drawn_to_end_of_equation(document_point(text));
     if (plot_mouse_mode_active() || is_in_edited_table(point))
         return;
     move_cross_unsnapped(this_document, point.row, point.column);

@@ -67,10 +67,18 @@ void begin_in_blank_space() {
     replace_region_data(equation->region, equation, equation->box);
 }
 
+// A click in the thin margin after a final name or number means the end of it, not the whole equation.
+int out_of_right_margin(const eqn_region* equation, int column) {
+    constexpr int margin = 3;
+    const expr_node* last = rightmost_descendant(equation->root);
+    const int end = last->layout_box.right;
+    return last->is(node_kind::name) && equation->box.right - end <= margin ? std::min(column, end) : column;
+}
+
 void begin_editing(eqn_region* equation, int row, int column) {
     select_plot_edit_menu(equation_top_expression(equation));
     make_boxes_absolute(equation);
-    const node_hit hit = node_at_point(equation->root, row, column, 0);
+    const node_hit hit = node_at_point(equation->root, row, out_of_right_margin(equation, column), 0);
     set_eqn_cursor(equation, hit.node != nullptr ? hit.node : equation->root, caret_at_x(hit.column_offset));
     redisplay_for_editing(equation);
 }

@@ -59,6 +59,9 @@ key key_of(const QKeyEvent& pressed) {
         if (qt_key == code)
             return name;
     }
+    // Programs that type for the user end a line with the Linefeed key, for which Qt has no code.
+    if (pressed.text() == "\n" && pressed.modifiers() == Qt::NoModifier)
+        return key::enter;
     if (code >= Qt::Key_F1 && code <= Qt::Key_F12)
         return static_cast<key>(static_cast<int>(key::f1) + code - Qt::Key_F1);
     if (const quint32 digit = pressed.nativeScanCode() - first_digit_scan_code;
