@@ -90,6 +90,14 @@ void step_to_hit(int step) {
     show_hit(*path, {.author_region = group->regions[book_search.hit]}, section_version::latest);
 }
 
+void hbk_next_hit() {
+    step_to_hit(1);
+}
+
+void hbk_prev_hit() {
+    step_to_hit(-1);
+}
+
 } // namespace
 
 void load_search_word_list() {
@@ -126,8 +134,8 @@ void book_search_command(std::string_view text) {
     switch (static_cast<book_request>(*request)) {
     case book_request::search_word: search_for_word(*argument); break;
     case book_request::search_section: hbk_select_section(*argument); break;
-    case book_request::next_hit: step_to_hit(1); break;
-    case book_request::previous_hit: step_to_hit(-1); break;
+    case book_request::next_hit: hbk_next_hit(); break;
+    case book_request::previous_hit: hbk_prev_hit(); break;
     default: break;
     }
 }

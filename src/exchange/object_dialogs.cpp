@@ -8,7 +8,6 @@
 #include "platform/dialog.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace solvane {
 namespace {
@@ -93,10 +92,16 @@ private:
 
     static void cancel_link(listed_link& listed) {
         client_object& object = *listed.place.object;
-        listed.backup_data = std::exchange(object.data, static_object_data());
-        listed.backup_name = std::exchange(object.name, new_object_name());
+        backup_link_object(listed);
+        object.data = static_object_data();
+        object.name = new_object_name();
         listed.link.update = link_update::frozen;
         mark_document_changed();
+    }
+
+    static void backup_link_object(listed_link& listed) {
+        listed.backup_data = listed.place.object->data;
+        listed.backup_name = listed.place.object->name;
     }
 
     static void restore_link_object(const listed_link& listed) {

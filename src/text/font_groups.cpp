@@ -60,15 +60,15 @@ normalised_text flatten_groups(std::string_view text) {
             stack.apply(item.bytes);
             writer.add_code(item.bytes);
         } else {
-            if (stack.nested())
+            if (stack.rtf_stack_nested())
                 writer.close();
             stack.apply(item.bytes);
             too_deep = too_deep || stack.overflowed();
-            if (stack.nested())
-                writer.open(emit_font_codes(stack.top()));
+            if (stack.rtf_stack_nested())
+                writer.open(emit_font_codes(stack.get_current_font_info()));
         }
     });
-    if (stack.nested())
+    if (stack.rtf_stack_nested())
         writer.close();
     return {writer.take(), too_deep};
 }
@@ -118,13 +118,13 @@ std::string change_font_info(std::string_view text, int from, int to, const rtf_
     rtf_stack stack;
     stack.process_rtf_codes(before);
     std::string result(before);
-    if (stack.nested())
+    if (stack.rtf_stack_nested())
         result += '}';
-    result += restyle(emit_font_codes(stack.top()).append(selected), change);
+    result += restyle(emit_font_codes(stack.get_current_font_info()).append(selected), change);
 
     stack.process_rtf_codes(selected);
-    if (stack.nested())
-        result += '{' + emit_font_codes(stack.top());
+    if (stack.rtf_stack_nested())
+        result += '{' + emit_font_codes(stack.get_current_font_info());
     result += text.substr(to);
     return flatten_groups(result).text;
 }

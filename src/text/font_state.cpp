@@ -88,7 +88,7 @@ std::string emit_font_codes(const rtf_font_state& state) {
     return codes;
 }
 
-const rtf_font_state& rtf_stack::top() const {
+const rtf_font_state& rtf_stack::get_current_font_info() const {
     return levels_[std::min(depth_, level_count - 1)];
 }
 
@@ -115,7 +115,7 @@ void rtf_stack::push_rtf_state() {
 }
 
 void rtf_stack::pop_rtf_state() {
-    if (!nested())
+    if (!rtf_stack_nested())
         return;
     // Cleared, so that stacks compare by what is still on them.
     if (!overflowed())

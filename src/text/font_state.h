@@ -55,8 +55,8 @@ struct parsed_rtf_code {
 // Groups nested too deeply are counted but have no state of their own: they show in that of the last level.
 class rtf_stack {
 public:
-    [[nodiscard]] const rtf_font_state& top() const;
-    [[nodiscard]] bool nested() const { return depth_ > 0; }
+    [[nodiscard]] const rtf_font_state& get_current_font_info() const;
+    [[nodiscard]] bool rtf_stack_nested() const { return depth_ > 0; }
     [[nodiscard]] bool overflowed() const { return depth_ >= level_count; }
 
     // Applies one brace or control word, and all those of a text.

@@ -63,7 +63,7 @@ private:
             return false;
         }
         state_.process_rtf_codes(text_.substr(line_.end(), start - line_.end()));
-        select_text_font(state_.top());
+        select_text_font(state_.get_current_font_info());
 
         text_run run = run_at(text_, start, longest_piece);
         if (run.length == longest_piece) {
@@ -97,7 +97,7 @@ private:
 
     void take_rest_of_text() {
         if (line_.length == 0) {
-            select_text_font(state_.top());
+            select_text_font(state_.get_current_font_info());
             extend_line_metrics(line_.extent);
         }
         line_.length = length_of(text_) - line_.start;
@@ -149,7 +149,7 @@ private:
     }
 
     void extend_line_metrics(line_box& extent) const {
-        const int shift = baseline_shift(state_.top());
+        const int shift = baseline_shift(state_.get_current_font_info());
         extent.ascent = std::max(extent.ascent, font_ascent() - std::min(shift, 0));
         extent.descent = std::max(extent.descent, font_descent() + std::max(shift, 0));
     }

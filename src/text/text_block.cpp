@@ -81,8 +81,8 @@ int decode_vertical_pixel_position(const text_block& block, int row) {
 }
 
 int line_prefix_width(const text_block& block, text_position position) {
-    return coded_text_width(text_tbl_line(block, position.line).substr(0, position.offset),
-                            block.lines[position.line].state);
+    return measure_line_prefix(text_tbl_line(block, position.line).substr(0, position.offset),
+                               block.lines[position.line].state);
 }
 
 text_position position_in_line(const text_block& block, int line, int column) {

@@ -25,8 +25,12 @@ void copy_selection_as_rtf() {
     clipboard_put_rtf(rtf);
 }
 
+std::string copy_selected_text() {
+    return replace_char(get_text_selection_string(), paragraph_end, '\n');
+}
+
 void copy_selection_as_plain_text() {
-    clipboard_put_text(replace_char(get_text_selection_string(), paragraph_end, '\n'));
+    clipboard_put_text(copy_selected_text());
 }
 
 void copy_text_to_clipboard() {
@@ -35,13 +39,20 @@ void copy_text_to_clipboard() {
     copy_selection_as_plain_text();
 }
 
+std::optional<std::string> txt_inpaste() {
+    const std::optional<std::string> rtf = clipboard_get_rtf();
+    return rtf ? std::optional(read_rtf_into_text_region(*rtf)) : std::nullopt;
+}
+
+std::optional<std::string> plain_clipboard_text_to_lines() {
+    const std::optional<std::string> plain = clipboard_get_text();
+    return plain ? std::optional(plain_text_to_lines(*plain)) : std::nullopt;
+}
+
 // The clipboard's text as normalised coded text.
-std::optional<std::string> txt_inpaste(bool plain_only) {
-    if (const std::optional<std::string> rtf = plain_only ? std::nullopt : clipboard_get_rtf())
-        return read_rtf_into_text_region(*rtf);
-    if (const std::optional<std::string> plain = clipboard_get_text())
-        return plain_text_to_lines(*plain);
-    return std::nullopt;
+std::optional<std::string> pasted_text(bool plain_only) {
+    const std::optional<std::string> rich = plain_only ? std::nullopt : txt_inpaste();
+    return rich ? rich : plain_clipboard_text_to_lines();
 }
 
 void add_paragraph_at_cross(std::string text) {
@@ -74,7 +85,7 @@ void text_cut_command() {
 }
 
 void paste_into_text_region(bool plain_only) {
-    const std::optional<std::string> pasted = txt_inpaste(plain_only);
+    const std::optional<std::string> pasted = pasted_text(plain_only);
     if (!pasted || text_editor.cText == nullptr)
         return;
     begin_text_edit();
@@ -91,7 +102,7 @@ void paste_text_from_clipboard(bool plain_only) {
         report_internal_error("paste_text_from_clipboard: not in LIMBO");
         return;
     }
-    if (std::optional<std::string> pasted = txt_inpaste(plain_only); pasted && !pasted->empty())
+    if (std::optional<std::string> pasted = pasted_text(plain_only); pasted && !pasted->empty())
         add_paragraph_at_cross(std::move(*pasted));
 }
 

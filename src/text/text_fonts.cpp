@@ -48,7 +48,7 @@ rtf_font_state font_change_of(const font_style_record& record) {
 rtf_font_state state_of_character_at(int offset) {
     const text_block& block = *text_editor.cText;
     const int character = forward_skip_rtf_code(block.text, offset);
-    return compute_state_at(block, position_of_offset(block, character)).top();
+    return compute_state_at(block, position_of_offset(block, character)).get_current_font_info();
 }
 
 // Raised and lowered text is set in the largest size that is at most two thirds of its own.
@@ -98,7 +98,7 @@ selection_font font_of(const rtf_font_state& state) {
 selection_font get_text_selection_font_info() {
     const text_block& block = *text_editor.cText;
     if (text_selection_empty())
-        return font_of(compute_state_at(block, text_editor.caret).top());
+        return font_of(compute_state_at(block, text_editor.caret).get_current_font_info());
 
     const text_span span = selected_span();
     const selection_font mixed;
@@ -109,7 +109,7 @@ selection_font get_text_selection_font_info() {
         if (item.is_code()) {
             state.apply(item.bytes);
         } else if (after_code) {
-            const selection_font font = font_of(state.top());
+            const selection_font font = font_of(state.get_current_font_info());
             merge_property(common.face, font.face, mixed.face);
             for (const auto property : {&selection_font::points, &selection_font::bold, &selection_font::italic,
                                         &selection_font::underline, &selection_font::position})

@@ -146,7 +146,7 @@ text_block* txt_parse_old_swd(stream& input, region_record& region, std::string_
     int widest = 0;
     for (int line = 0; line < *line_count && read_record(input, record) == record_status::read; ++line) {
         const std::string converted = convert_old_text(record);
-        widest = std::max(widest, coded_text_width('{' + converted, {}));
+        widest = std::max(widest, measure_line_prefix('{' + converted, {}));
         text += converted;
     }
     text = reapply_text_fonts('{' + text + '}').text;

@@ -60,14 +60,14 @@ int for_each_run(std::string_view line, rtf_stack state, const run_visitor& visi
         if (run.length == 0)
             return column;
         state.process_rtf_codes(line.substr(offset, start - offset));
-        select_text_font(state.top());
-        visit(run.characters, state.top(), column);
+        select_text_font(state.get_current_font_info());
+        visit(run.characters, state.get_current_font_info(), column);
         column += run_width(run.characters);
         offset = start + run.length;
     }
 }
 
-int coded_text_width(std::string_view line, const rtf_stack& state) {
+int measure_line_prefix(std::string_view line, const rtf_stack& state) {
     return for_each_run(line, state, [](std::string_view, const rtf_font_state&, int) {});
 }
 

@@ -36,6 +36,6 @@ struct text_run {
 using run_visitor = std::function<void(std::string_view characters, const rtf_font_state& state, int column)>;
 int for_each_run(std::string_view line, rtf_stack state, const run_visitor& visit);
 
-[[nodiscard]] int coded_text_width(std::string_view line, const rtf_stack& state);
+[[nodiscard]] int measure_line_prefix(std::string_view line, const rtf_stack& state);
 
 } // namespace solvane
