@@ -29,6 +29,7 @@ protected:
     }
 
     ~layout() override {
+        free_font_styles();
         free_equation_region(equation);
         draw_state = {};
     }
@@ -126,8 +127,10 @@ TEST_F(layout, a_compound_base_gets_parentheses_once) {
 }
 
 TEST_F(layout, a_newly_typed_operator_gets_all_its_places) {
-    for (const auto& [kind, places] : {std::pair{node_kind::integral, 4U}, {node_kind::vbindsum, 4U},
-                                       {node_kind::nthderiv, 3U}, {node_kind::limitmin, 3U}}) {
+    for (const auto& [kind, places] : {std::pair{node_kind::integral, 4U},
+                                       {node_kind::vbindsum, 4U},
+                                       {node_kind::nthderiv, 3U},
+                                       {node_kind::limitmin, 3U}}) {
         set(new_operator_node(grouped(kind), new_name_node("a"), new_null_node()));
         paint();
         EXPECT_EQ(leaves().size(), places);

@@ -33,7 +33,7 @@ bool is_argument_or_matrix(const expr_node* node) {
 }
 
 // What stood in parentheses, or after a "(", joins the expression round it.
-void delete_unary(expr_node* node) {
+void delete_unary_at_cursor(expr_node* node) {
     expr_node* operand = unary_operand(node);
     const bool was_parens = node->is(node_kind::parens) || node->parent->is(node_kind::pair);
     if (node->is(node_kind::surface))
@@ -154,7 +154,7 @@ void strip_unary_operators(expr_node* name) {
         outermost = outermost->parent;
     if (outermost != name->parent)
         replace_by_operand(unary_operand(outermost), name);
-    delete_unary(outermost);
+    delete_unary_at_cursor(outermost);
 }
 
 complaint delete_across_edge(expr_node* name, side towards) {
@@ -168,7 +168,7 @@ complaint delete_across_edge(expr_node* name, side towards) {
     if (node == name)
         strip_unary_operators(name);
     else
-        delete_unary(node->parent);
+        delete_unary_at_cursor(node->parent);
     return std::nullopt;
 }
 
@@ -183,7 +183,7 @@ complaint delete_at_cursor(command_code key) {
                is_one_of(node, {node_kind::pair, node_kind::name})) {
         delete_whole(node);
     } else if (is_unary_node(node)) {
-        delete_unary(node);
+        delete_unary_at_cursor(node);
     } else {
         delete_operator(node);
     }

@@ -165,7 +165,7 @@ expr_node* operator_of_variable(const expr_node* node) {
     return parent->is(node_kind::indefintg) ? parent : nullptr;
 }
 
-void insert_operator_at_cursor(command_code key, node_kind kind) {
+void insert_operator_at(command_code key, node_kind kind) {
     expr_node* place = cursor_node();
     const bool is_name = place->is(node_kind::name);
     if (key != opening_paren)
@@ -196,7 +196,7 @@ void insert_operator_at_cursor(command_code key, node_kind kind) {
 
 void type_opening_paren() {
     if (cursor_node()->is(node_kind::name) && !caret_at_name_start())
-        insert_operator_at_cursor(opening_paren, node_kind::lparen);
+        insert_operator_at(opening_paren, node_kind::lparen);
     else
         wrap_node(cursor_node(), new_expr_node(node_kind::waiting_parens));
 }
@@ -239,7 +239,7 @@ void insert_binary(command_code key, node_kind kind) {
         apply_unary(node_kind::uminus);
     } else if (cursor->is(node_kind::pair) ? !inserting_before()
                                            : !has_grouped_operands(kind) && is_single_operand(cursor)) {
-        insert_operator_at_cursor(key, kind);
+        insert_operator_at(key, kind);
     } else {
         insert_operator_on_selection(kind);
     }

@@ -55,7 +55,7 @@ void draw_sum_or_product(const node_context& at) {
         draw_square_brackets(area, true, at.font);
 }
 
-void draw_limit(const node_context& at) {
+void draw_limit_text(const node_context& at) {
     const calculus_parts parts = parts_of(at.node);
     const box& point = parts.point->layout_box;
     const int middle = middle_between(parts.variable->layout_box.left, point.right);

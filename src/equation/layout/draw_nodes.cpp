@@ -78,7 +78,7 @@ void draw_result_leaf(const node_context& at) {
     if (at.node.table != nullptr)
         dispGraph(&at.node);
     else if (at.equation.result_layout != nullptr)
-        draw_inline_result(&at.equation, &at.node);
+        draw_result_layout(&at.equation, &at.node);
     else
         draw_placeholder(at);
 }
@@ -252,7 +252,7 @@ void draw_node(const node_context& at) {
     case node_kind::vbindprod: return draw_sum_or_product(at);
     case node_kind::limit:
     case node_kind::limitplus:
-    case node_kind::limitmin: return draw_limit(at);
+    case node_kind::limitmin: return draw_limit_text(at);
     case node_kind::integral:
     case node_kind::indefintg: return draw_integral(at);
     case node_kind::derivative:

@@ -11,7 +11,7 @@ void draw_subtree(eqn_region& equation, expr_node* node);
 
 // Sums, products, limits, integrals and derivatives (draw_calculus.cpp).
 void draw_sum_or_product(const node_context& at);
-void draw_limit(const node_context& at);
+void draw_limit_text(const node_context& at);
 void draw_integral(const node_context& at);
 void draw_derivative(const node_context& at);
 

@@ -188,7 +188,7 @@ void layout_inline_result(eqn_region* equation, expr_node* leaf) {
         leaf->layout_box = result_box(*layout);
 }
 
-void draw_inline_result(const eqn_region* equation, const expr_node* leaf) {
+void draw_result_layout(const eqn_region* equation, const expr_node* leaf) {
     const font_scope constants(font_tag::constants);
     const glyph_metrics font = current_glyph_metrics();
     const result_layout& layout = *equation->result_layout;

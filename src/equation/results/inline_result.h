@@ -25,7 +25,7 @@ struct result_layout {
 // Formats the value on the leaf's parent and gives the `odisp` leaf its box.
 void layout_inline_result(eqn_region* equation, expr_node* leaf);
 
-void draw_inline_result(const eqn_region* equation, const expr_node* leaf);
+void draw_result_layout(const eqn_region* equation, const expr_node* leaf);
 
 // The scalar answer of a `compute` node in full precision, as plain text; nothing when there is no such answer.
 [[nodiscard]] std::optional<std::string> format_result_text(const expr_node* evaluation);
