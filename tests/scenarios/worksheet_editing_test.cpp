@@ -227,7 +227,8 @@ TEST_F(scratchpad, command_names_match_by_unique_prefix_in_any_case) {
     EXPECT_EQ(parse_text_command(" CALC")->code, command_code::calculate);
     EXPECT_EQ(parse_text_command("clear")->code, command_code::clear);
     EXPECT_EQ(parse_text_command("mousepick  10 20")->text, "10 20");
-    for (const char* line : {"select", "frobnicate", "  "})
+    EXPECT_EQ(parse_text_command("  ")->code, command_code::book_region_to_transfer);
+    for (const char* line : {"select", "frobnicate"})
         EXPECT_FALSE(parse_text_command(line));
     EXPECT_THAT(take_boxes(), ElementsAre("Ambiguous command", "Unrecognized command"));
 }
