@@ -85,10 +85,14 @@ platform::dialog_form make_form() {
             })};
 }
 
+void fill_variable_list(dialog& form) {
+    form.set_entries(id::variable, data_file_names());
+}
+
 class association_dialog {
 public:
     void fill(dialog& form) {
-        form.set_entries(id::variable, data_file_names());
+        fill_variable_list(form);
         form.select(id::file_type, 0);
         show_folder(form);
     }
@@ -164,7 +168,7 @@ private:
             post_command(command_code::filename, make_file_association_text(variable, name, folder_, start_folder_));
             status_show_text(format_message(bound ? message::replacing_association : message::creating_association,
                                             variable.c_str()));
-            form.set_entries(id::variable, data_file_names());
+            fill_variable_list(form);
             form.set_text(id::variable, variable);
         }
         form.select_text(id::variable);
@@ -177,7 +181,7 @@ private:
             post_command(command_code::filename, variable + " " + get_data_file_path(variable) + " -");
             status_show_text(format_message(message::removing_association, variable.c_str()));
         }
-        form.set_entries(id::variable, data_file_names());
+        fill_variable_list(form);
     }
 
     // A relative binding is completed with the document's folder.

@@ -191,7 +191,7 @@ void explain(menu_id id) {
     if (shell.help_mode)
         send_menu_command(id);
     else
-        show_refusal_prompt(id);
+        show_menu_prompt(id, /*enabled=*/false);
 }
 
 void click_button(menu_id id) {

@@ -92,10 +92,8 @@ void on_opening(int id) {
 void on_highlight(int id, bool enabled) {
     if (id == 0 || id >= first_popup_id)
         status_clear_message();
-    else if (enabled)
-        show_menu_help(static_cast<menu_id>(id));
     else
-        show_refusal_prompt(static_cast<menu_id>(id));
+        show_menu_prompt(static_cast<menu_id>(id), enabled);
 }
 
 menu_popup popup_for(graphics_menu menu) {

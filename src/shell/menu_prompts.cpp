@@ -134,8 +134,8 @@ void show_menu_help(menu_id id) {
     status_show_text(text != nullptr ? text->prompt : "");
 }
 
-void show_refusal_prompt(menu_id id) {
-    if (id == scratchpad)
+void show_menu_prompt(menu_id id, bool enabled) {
+    if (enabled || id == scratchpad)
         return show_menu_help(id);
     const message reason = refusal(id);
     if (reason == message::none && is_between(id, save_edited_section, restore_original_book))

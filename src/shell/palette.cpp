@@ -152,9 +152,13 @@ void show_set(int set) {
     state.bar->set_items(items);
 }
 
+void next_palette_set() {
+    show_set((state.current_set + 1) % set_count);
+}
+
 void perform(const palette_button& button) {
     if (button.picture == palette_picture::next_set)
-        return show_set((state.current_set + 1) % set_count);
+        return next_palette_set();
     if (shell.active_document_window == nullptr)
         return;
 

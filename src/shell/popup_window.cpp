@@ -43,8 +43,20 @@ void return_to_document() {
     activate_frame();
 }
 
+// The frame's accelerators are off, but not its keys for the document windows.
+void handle_popup_key(const platform::key_event& key) {
+    if (key.code == platform::key::escape) {
+        return_to_document();
+    } else if (key.held.control && key.code == platform::key::f4) {
+        return_to_document();
+        send_menu_command(menu_id::close);
+    } else if (key.held.control && key.code == platform::key::f6) {
+        return_to_document();
+        activate_document_window(*main_frame()->documents().back());
+    }
+}
+
 void handle_popup_event(platform::window& window, const platform::event& what) {
-    const auto* key = std::get_if<platform::key_event>(&what);
     if (const auto* resize = std::get_if<platform::resize_event>(&what)) {
         post_window_size(popup_slot, resize->size);
     } else if (const auto* paint = std::get_if<platform::paint_event>(&what)) {
@@ -52,7 +64,9 @@ void handle_popup_event(platform::window& window, const platform::event& what) {
             post_window_paint(window, popup_slot, paint->area);
     } else if (std::holds_alternative<platform::command_event>(what)) {
         post_command(command_code::copy, "1");
-    } else if (std::holds_alternative<platform::close_event>(what) || (key && key->code == platform::key::escape)) {
+    } else if (const auto* key = std::get_if<platform::key_event>(&what)) {
+        handle_popup_key(*key);
+    } else if (std::holds_alternative<platform::close_event>(what)) {
         return_to_document();
     }
 }

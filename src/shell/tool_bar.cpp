@@ -78,7 +78,7 @@ void run_tool_bar_command(menu_id id) {
     if (shell.help_mode || can_run_now(id))
         send_menu_command(id);
     else
-        show_refusal_prompt(id);
+        show_menu_prompt(id, /*enabled=*/false);
 }
 
 void handle_tool_bar_event(const platform::bar_event& event) {

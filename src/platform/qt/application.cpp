@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace solvane::platform {
 
@@ -39,11 +41,24 @@ void drop_platform_remarks() {
         });
 }
 
+// With no display to connect to, Qt would advise reinstalling the program, and dump core.
+void explain_failed_start(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        return;
+    }
+    std::fputs("Solvane cannot open a window. Start it on a desktop, or without one set QT_QPA_PLATFORM=offscreen.\n",
+               stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 void create_application(std::vector<char*> arguments) {
     application.arguments = std::move(arguments);
     application.argument_count = static_cast<int>(application.arguments.size());
     application.arguments.push_back(nullptr);
+    const QtMessageHandler usual = qInstallMessageHandler(explain_failed_start);
     new QApplication(application.argument_count, application.arguments.data());
+    qInstallMessageHandler(usual);
     // Qt has taken on the user's locale, but numbers and letters in documents must not depend on it.
     std::setlocale(LC_NUMERIC, "C");
     std::setlocale(LC_CTYPE, "C.UTF-8");

@@ -101,9 +101,14 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         if (element == CE_ToolBar)
-            painter->fillRect(option->rect, option->palette.window());
-        else
-            QProxyStyle::drawControl(element, option, painter, widget);
+            return painter->fillRect(option->rect, option->palette.window());
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_MenuItem && option->state.testFlag(State_Selected) &&
+            !option->state.testFlag(State_Enabled)) {
+            QColor veil = option->palette.color(QPalette::Active, QPalette::WindowText);
+            veil.setAlphaF(0.1F);
+            painter->fillRect(option->rect, veil);
+        }
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
