@@ -195,7 +195,7 @@ TEST(number_tables, a_list_takes_separators_in_any_arrangement) {
 }
 
 TEST(number_tables, a_table_passes_over_words_and_stops_at_the_limit) {
-    const number_table table = parse_number_table("info\n1 x 2\r\n\n3,4\n5;6", 5).value();
+    const number_table table = parse_number_table("info,7\n1 x 2\r\n\n3,4\n5;6", 5).value();
     EXPECT_THAT(table.values, ElementsAre(1, 2, 3, 4));
     EXPECT_TRUE(table.columns == 2 && table.cut);
     for (const char* text : {"", "words only", "1 2\n3", "1 inf", "1e999"})

@@ -71,7 +71,8 @@ std::optional<math_error_type> refusal(bessel_family family, int order, double x
             return math_error_type::singularity;
         break;
     case bessel_family::i:
-        if (std::abs(x) > largest_i_argument)
+        // The higher orders take a number of steps that grows with |x|.
+        if ((order > 1 ? std::abs(x) : x) > largest_i_argument)
             return math_error_type::overflow;
         break;
     case bessel_family::k:

@@ -23,7 +23,10 @@ using kernels::complex;
 complex correlation(const kernels::regression_moments& moments) {
     if (moments.products == 0.0)
         return 0;
-    return moments.products / (std::sqrt(moments.x_squares) * std::sqrt(moments.y_squares));
+    // One root makes a perfect fit exactly 1; two keep extreme data within range.
+    const double squares = moments.x_squares * moments.y_squares;
+    return moments.products /
+           (std::isnormal(squares) ? std::sqrt(squares) : std::sqrt(moments.x_squares) * std::sqrt(moments.y_squares));
 }
 
 complex regression_measure(const kernels::regression_moments& moments, function_id id) {

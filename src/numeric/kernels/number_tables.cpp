@@ -10,12 +10,18 @@ namespace solvane::kernels {
 namespace {
 
 constexpr std::string_view list_separators = " \t\r\n\v\f,:;()/";
-constexpr std::string_view row_separators = " \t\v\f,;";
-constexpr std::string_view line_ends = "\r\n";
+constexpr std::string_view blanks = " \t\r\v\f";
+constexpr std::string_view row_separators = " \t\r\v\f,;";
 constexpr char old_end_of_file_mark = '\x1A';
 
 void skip(std::string_view& text, std::string_view separators) {
     text.remove_prefix(std::min(text.find_first_not_of(separators), text.size()));
+}
+
+// Between the rows of a table every control character is a blank.
+void skip_to_row(std::string_view& text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
+        text.remove_prefix(1);
 }
 
 std::string_view take_until(std::string_view& text, std::string_view separators) {
@@ -58,7 +64,7 @@ std::vector<double> read_numbers_from_line(std::string_view line) {
         if (const std::optional<double> value = take_number(line))
             row.push_back(*value);
         else
-            take_until(line, row_separators);
+            take_until(line, blanks);
     }
     return row;
 }
@@ -80,8 +86,9 @@ number_list parse_number_list(std::string_view text) {
 
 std::optional<number_table> parse_number_table(std::string_view text, std::size_t most_values) {
     number_table table;
-    for (text = without_marks(text); !text.empty() && !table.cut; skip(text, line_ends)) {
-        std::vector<double> row = read_numbers_from_line(take_until(text, line_ends));
+    text = without_marks(text);
+    for (skip_to_row(text); !text.empty() && !table.cut; skip_to_row(text)) {
+        std::vector<double> row = read_numbers_from_line(take_until(text, "\n"));
         if (row.empty())
             continue;
         if (!std::ranges::all_of(row, [](double value) { return std::isfinite(value); }))

@@ -23,8 +23,8 @@ struct number_table {
     bool cut = false; // rows were left out, to stay within the limit
 };
 
-// A ".prn" file: a row to a line, between blanks, commas or semicolons; other words are passed over. Nothing when
-// there are no numbers, the rows differ in length, or one is not finite.
+// A ".prn" file: a row to a line, between blanks, commas or semicolons; any other word is passed over, up to the next
+// blank. Nothing when there are no numbers, the rows differ in length, or one is not finite.
 [[nodiscard]] std::optional<number_table> parse_number_table(std::string_view text, std::size_t most_values);
 
 } // namespace solvane::kernels

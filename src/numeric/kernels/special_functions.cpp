@@ -120,6 +120,17 @@ complex complex_log_gamma(complex z) {
     return (w - 0.5) * std::log(w) - w + half_log_two_pi + series - steps;
 }
 
+// Gamma(z) = pi / (sin(pi z) Gamma(1 - z)).
+complex gamma_by_reflection(complex z) {
+    constexpr double far_from_axis = 100;
+    const complex logarithm = -complex_log_gamma(1.0 - z);
+    if (std::abs(z.imag()) < far_from_axis)
+        return std::exp(logarithm) * (pi / std::sin(pi * z));
+    // Out here the sine is a single exponential, which would overflow long before the result underflows.
+    const complex half_turn(0, std::copysign(pi, z.imag()));
+    return -2.0 * half_turn * std::exp(logarithm + half_turn * z);
+}
+
 } // namespace
 
 double bessel_in(int order, double x) {
@@ -156,8 +167,7 @@ double cnorm_value(double x) {
 }
 
 complex complex_gamma(complex z) {
-    const complex value = z.real() >= 0.5 ? std::exp(complex_log_gamma(z))
-                                          : std::exp(-complex_log_gamma(1.0 - z)) * (pi / std::sin(pi * z));
+    const complex value = z.real() >= 0.5 ? std::exp(complex_log_gamma(z)) : gamma_by_reflection(z);
     return z.imag() == 0 ? value.real() : value;
 }
 

@@ -6,7 +6,7 @@
 
 namespace solvane::kernels {
 
-// For an order of 0 or more, and |x| up to 700.
+// For an order of 0 or more; above order 1, for |x| up to 700.
 [[nodiscard]] double bessel_in(int order, double x);
 
 // For an order of 0 or more, and x above 0.

@@ -5,7 +5,12 @@
 #include "numeric/kernels/interpolation.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
 
 namespace solvane::kernels {
 namespace {
@@ -35,6 +40,13 @@ private:
     std::span<const complex> data_;
     complex offset_;
 };
+
+// Whole numbers in the order of the doubles; the two zeros get the same.
+std::uint64_t rank_of(double key) {
+    constexpr auto middle = std::bit_cast<std::uint64_t>(-0.0);
+    const auto size = std::bit_cast<std::uint64_t>(std::abs(key));
+    return key < 0 ? middle - size : middle + size;
+}
 
 } // namespace
 
@@ -70,14 +82,23 @@ std::vector<double> histogram(std::span<const double> limits, std::span<const do
     return counts;
 }
 
+// A radix sort, from the lowest byte up.
 std::vector<int> sorted_order(std::span<const double> keys) {
-    std::vector<std::pair<double, int>> keyed;
-    keyed.reserve(keys.size());
-    for (const double key : keys)
-        keyed.emplace_back(key, static_cast<int>(keyed.size()));
-    std::ranges::stable_sort(keyed, {}, &std::pair<double, int>::first);
+    std::vector<std::uint64_t> ranks(keys.size());
+    std::ranges::transform(keys, ranks.begin(), rank_of);
     std::vector<int> order(keys.size());
-    std::ranges::transform(keyed, order.begin(), &std::pair<double, int>::second);
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<int> reordered(keys.size());
+    for (std::size_t byte = 0; byte < sizeof(std::uint64_t); ++byte) {
+        const auto digit = [&](int index) { return static_cast<unsigned char>(ranks[index] >> (CHAR_BIT * byte)); };
+        std::array<int, UCHAR_MAX + 1> places{};
+        for (const int index : order)
+            ++places[digit(index)];
+        std::exclusive_scan(places.begin(), places.end(), places.begin(), 0);
+        for (const int index : order)
+            reordered[places[digit(index)]++] = index;
+        order.swap(reordered);
+    }
     return order;
 }
 
