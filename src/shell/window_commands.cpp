@@ -18,6 +18,7 @@
 #include "equation/edit/cursor_queries.h"
 #include "equation/results/inline_result.h"
 #include "eval/recalc/recalculation.h"
+#include "eval/symbolic/rule_settings.h"
 #include "shell/dialog_commands.h"
 #include "shell/document_window.h"
 #include "shell/editing_rights.h"
@@ -147,7 +148,9 @@ void post_toggle(command_code code, bool is_on) {
 }
 
 void toggle_automatic_mode() {
-    post_command(manual_mode_flag() ? command_code::automatic : command_code::manual);
+    const bool automatic = manual_mode_flag();
+    post_command(automatic ? command_code::automatic : command_code::manual);
+    ovelin_follow_calculation_mode(automatic);
     update_auto_calc_button();
 }
 

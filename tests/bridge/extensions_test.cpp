@@ -1,12 +1,15 @@
 // Extensions written in C, loaded through the real bridge library and called from worksheets.
 
+#include "bridge/host_interface.h"
+#include "dialogs/insert_dialogs.h"
 #include "eval/extensions/extension_host.h"
 #include "eval/values/function_registry.h"
-#include "numeric/builtins/catalogue.h"
 #include "support/extensions.h"
 #include "support/fixtures.h"
+#include "support/run_tool.h"
 #include "support/sheet_cases.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace solvane::test {
@@ -61,6 +64,8 @@ TEST_F(extensions, errors_show_on_the_equation) {
         {"sin(0)=", "floating point error"},
         {"next(32767)=", "integer too large"},
         {"odd(1)=", "invalid argument prototype"},
+        {"dozen(1,2,3,4,5,6,7,8,9,10,11,12i)=", "invalid dll function"},
+        {"dozen(1i,2,3,4,5,6,7,8,9,10,11,12)=", "must be real"},
     });
 }
 
@@ -84,9 +89,19 @@ struct example_extension : scratchpad {
 TEST_F(example_extension, is_listed_and_can_be_typed) {
     type("twice(21)=\n");
     EXPECT_EQ(shown_result(1), "42");
-    EXPECT_EQ(function_name_of(function_id::first_extension), "twice");
-    EXPECT_EQ(builtin_description_text(function_id::first_extension), "Twice x, which must not be negative.");
+    pick_menu("Math/Insert Function");
+    dialog_user user = dialog("Insert Function");
+    user.choose(insert_control::functions, "twice(x)");
+    EXPECT_EQ(user->text(insert_control::description), "Twice x, which must not be negative.");
 }
+
+#ifndef SOLVANE_SANITIZE
+TEST(loading_extensions, the_program_exports_the_callbacks_and_nothing_else) {
+    const std::string symbols = run_tool("nm -D --defined-only '" SOLVANE_BIN_DIR "/slvn' | grep -v @");
+    EXPECT_EQ(std::ranges::count(symbols, '\n'), sizeof(efi::host_callback_table) / sizeof(void (*)())) << symbols;
+    EXPECT_THAT(symbols, testing::HasSubstr(" T GET_STACK_TYPE\n"));
+}
+#endif
 
 TEST(loading_extensions, an_old_or_a_planted_one_is_passed_over_in_silence) {
     const driver_options planted{

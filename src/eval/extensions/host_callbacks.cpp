@@ -22,6 +22,7 @@
 #include "resources/message.h"
 
 #include <climits>
+#include <new>
 #include <utility>
 
 using namespace solvane;
@@ -56,6 +57,16 @@ double* store(double* out, double value) {
 // A scaling of 1 selects the lower-case family, which scales alike both ways.
 function_id choose_transform(int inverse, int scaling, const std::array<function_id, 4>& family) {
     return family[(scaling == 1 ? 0 : 2) + (inverse != 0 ? 1 : 0)];
+}
+
+// The caller is an extension, which no exception may reach.
+message evaluate_without_throwing() {
+    try {
+        return evalfunc_from_efi_core();
+    } catch (const std::bad_alloc&) {
+        take_low_memory_exit();
+        return message::out_of_memory;
+    }
 }
 
 } // namespace
@@ -141,7 +152,7 @@ int POP(int count) {
 
 int EVALFUNC_FROM_EFI(int /*mode*/) {
     const int depth_below = value_stack.depth() - 1 - top_entry().function.arg_count;
-    const message error = evalfunc_from_efi_core();
+    const message error = evaluate_without_throwing();
     if (error == message::none)
         return efi::evaluated;
     drop_entries(value_stack.depth() - depth_below);

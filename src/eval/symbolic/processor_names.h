@@ -11,9 +11,6 @@
 
 namespace solvane {
 
-// Follows a name that the processor has indexed with brackets.
-inline constexpr char indexed_name_mark = '\1';
-
 struct tagged_name {
     std::string text;
     font_tag tag = font_tag::variables;

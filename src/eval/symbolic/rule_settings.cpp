@@ -80,7 +80,8 @@ void ovelin_set_pack_by_name(std::string_view name, bool on) {
 }
 
 void ovelin_follow_calculation_mode(bool automatic) {
-    switch_engine(automatic && settings().enabled);
+    if (!automatic || settings().enabled)
+        switch_engine(automatic);
 }
 
 void ovelin_reset_document() {

@@ -12,8 +12,6 @@
 
 namespace solvane {
 
-struct region_record;
-
 // Where a result that gets a region of its own is placed.
 struct derivation_format {
     bool show_comments = false;

@@ -24,6 +24,7 @@
 #include "numeric/builtins/statistics.h"
 #include "numeric/builtins/trigonometry.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <type_traits>
@@ -161,16 +162,16 @@ private:
 
 constexpr implementation_table implementations;
 
+// An extension can register more arguments than there are types for; the bridge refuses to call it.
 std::span<const arg_type_code> argument_types(function_id id) {
     const function_record& record = get_function_record(id);
-    return std::span(record.arg_types).first(static_cast<std::size_t>(record.arg_count));
+    return std::span(record.arg_types).first(std::min<std::size_t>(record.arg_count, record.arg_types.size()));
 }
 
 bool check_builtin_args(eqn_region* region, expr_node* node, function_id id, bool by_node) {
-    const std::span<const arg_type_code> types = argument_types(id);
-    const int count = static_cast<int>(types.size());
+    const int count = get_function_record(id).arg_count;
     int index = 0;
-    for (const arg_type_code type : types) {
+    for (const arg_type_code type : argument_types(id)) {
         if (!check_operand_types(region, by_node ? argument_node_at(node, index, count) : node, index - count, type)) {
             return false;
         }

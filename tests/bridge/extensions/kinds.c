@@ -94,6 +94,7 @@ __attribute__((constructor)) static void register_functions(void) {
     static const int32_t vector_and_count[] = {SLVN_REAL_VECTOR, SLVN_INTEGER};
     static const int32_t function_and_real[] = {SLVN_FUNCTION, SLVN_REAL_SCALAR};
     static const int32_t function_and_vector[] = {SLVN_FUNCTION, SLVN_REAL_VECTOR};
+    static const int32_t twelve_reals[] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
     const int32_t* real = &kind[SLVN_REAL_SCALAR];
 
     CREATESLVNFUNCTIONPACK(0, INTERFACE_VERSION);
@@ -109,6 +110,7 @@ __attribute__((constructor)) static void register_functions(void) {
     offer("fail", (slvn_entry_point)fail_with, SLVN_REAL_SCALAR, 1, &kind[SLVN_INTEGER]);
     offer("settings", (slvn_entry_point)settings, SLVN_REAL_SCALAR, 1, real);
     offer("odd", (slvn_entry_point)reciprocal, SLVN_FUNCTION, 1, real);
+    offer("dozen", (slvn_entry_point)reciprocal, SLVN_REAL_SCALAR, 12, twelve_reals);
     offer(NULL, (slvn_entry_point)reciprocal, SLVN_REAL_SCALAR, 1, real);
 
     slvn_function* function = offer("apply", (slvn_entry_point)apply, SLVN_REAL_SCALAR, 2, function_and_real);

@@ -30,7 +30,8 @@ extern "C" {
 /* The font in which a function's name is recognised: this one is any but the Greek. */
 #define SLVN_ANY_FONT 13
 
-/* The kinds of arguments and results. A scalar is accepted where an array or a vector is expected, as one element. */
+/* The kinds of arguments and results. Where a function argument should give an array or a vector, a scalar counts as
+ * one element. */
 enum {
     SLVN_COMPLEX_SCALAR = 1, /* slvn_complex */
     SLVN_COMPLEX_ARRAY = 2,  /* slvn_complex_array */
@@ -49,8 +50,8 @@ typedef struct slvn_complex {
 
 /* A part is a table with a pointer to each column: real[column][row]. A part that is all zero may be null.
  *
- * An array or vector that a function returns has at most 8000 elements. It costs no copy if each part is one block
- * from SOLVANEALLOCATE, of exactly the size needed, with the columns one after the other. */
+ * An array or vector that a function returns has at most 8000 elements, and each part is one block with the columns
+ * one after the other. It costs no copy if that block is from SOLVANEALLOCATE and of exactly the size needed. */
 typedef struct slvn_complex_array {
     unsigned rows;
     unsigned cols;
