@@ -3,7 +3,8 @@
 //     MONKEY_SEED=7 MONKEY_ACTIONS=5000 build/fuzz/tests/monkey/monkey
 //
 // Every action is written to standard output. A seed repeats its run, but for the moment at which Esc interrupts.
-#include "core/documents/document.h"
+#include "core/base/stream.h"
+#include "core/base/text.h"
 #include "monkey/monkey.h"
 #include "monkey/widgets.h"
 #include "platform/files.h"
@@ -12,8 +13,10 @@
 #include "support/driver.h"
 #include "support/worksheet_view.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <regex>
 
 namespace {
 
@@ -26,20 +29,40 @@ int setting(std::string_view name, int otherwise) {
     return text ? std::stoi(*text) : otherwise;
 }
 
-bool reads_back(test::driver& program, const test::saved_worksheet& saved) {
-    test::open_worksheet(program, saved.bytes);
-    const std::vector<std::string> complaints = program.take_boxes();
-    for (const std::string& complaint : complaints)
-        test::note("FAILED: reading back:", complaint);
-    if (!complaints.empty())
-        return false;
-    if (test::region_count() != saved.regions) {
-        test::note("FAILED: regions read back:",
-                   std::to_string(test::region_count()) + " of " + std::to_string(saved.regions));
-        return false;
+// The formulas and texts of a file, without what follows from the window, the fonts in use or the state of the
+// calculation: places, settings, font tables, braces, line breaks, the marks of results and empty placeholders.
+std::string contents_of(std::string bytes) {
+    static const std::regex passing(
+        R"(\{\\f\d+\\fnil [^}]*\}|\\(def)?f\d+ ?|\{[-\d ]+\}(\?|(?==))|_n_u_l_l_|[{}\r\n])");
+    stream file = stream_from_file_bytes(std::move(bytes));
+    std::string contents;
+    while (const std::optional<std::string> line = stream_gets(file)) {
+        if (!line->starts_with('.') && !line->starts_with("Cg "))
+            contents += std::regex_replace(*line, passing, "");
     }
-    set_doc_unchanged(this_document, true);
-    return close_document_window(program.document_window());
+    return contents;
+}
+
+std::string first_difference(const std::string& before, const std::string& after) {
+    constexpr std::size_t context = 60;
+    const std::size_t same = std::ranges::mismatch(before, after).in1 - before.begin();
+    const std::size_t from = same - std::min(same, context);
+    return before.substr(from, 2 * context) + "\nbecame\n" + after.substr(from, 2 * context);
+}
+
+// Empty when the worksheet reads back whole.
+std::string fault_in_reading(test::driver& program, const test::saved_worksheet& saved) {
+    test::open_worksheet(program, saved.bytes);
+    if (const std::vector<std::string> boxes = program.take_boxes(); !boxes.empty())
+        return boxes.front();
+    if (test::region_count() != saved.regions)
+        return format_text("%d regions of %d", test::region_count(), saved.regions);
+
+    const std::string before = contents_of(saved.bytes);
+    const std::string after = contents_of(test::saved_text(program));
+    if (before != after)
+        return first_difference(before, after);
+    return close_document_window(program.document_window()) ? "" : "its window does not close";
 }
 
 } // namespace
@@ -52,7 +75,8 @@ int main() {
     const std::string unreadable_path = platform::absolute_path("monkey-unreadable.swd");
     test::driver program;
     for (const test::saved_worksheet& worksheet : saved) {
-        if (!reads_back(program, worksheet)) {
+        if (const std::string fault = fault_in_reading(program, worksheet); !fault.empty()) {
+            test::note("FAILED: reading back:", fault);
             if (platform::replace_file(unreadable_path, worksheet.bytes))
                 test::note("The file is", unreadable_path);
             return EXIT_FAILURE;

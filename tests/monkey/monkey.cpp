@@ -83,8 +83,8 @@ constexpr std::string_view phrases[] = {"x:3\n",
                                         "rnd(1)"};
 
 constexpr std::string_view faces[] = {"Arial", "Times New Roman", "Symbol", "No Such Face"};
-constexpr std::string_view file_names[] = {"one.swd", "two.swd", "printed.pdf", "no/such/folder.swd",
-                                           "program/handbook/start.hbk"};
+constexpr std::string_view file_names[] = {"one.swd", "two.swd", "printed.pdf", "no/such/folder.swd"};
+constexpr std::string_view book_file = "program/handbook/start.hbk";
 
 // Edits of the book are saved beside it, so the monkey has a copy of its own.
 void install_in(const temporary_folder& home) {
@@ -101,7 +101,7 @@ public:
         set_diagnostics(true);
         platform::set_message_box_responder([this](const platform::message_box& box) { return answer_box(box); });
         platform::set_dialog_responder([this](platform::dialog& shown) { answer_dialog(shown, chance_); });
-        platform::set_picker_responders({[this](const platform::file_request&) { return any_file(); },
+        platform::set_picker_responders({[this](const platform::file_request& request) { return any_file(request); },
                                          [this](const std::string&) { return any_color(); },
                                          [this](const std::string&) { return any_font(); }});
         open_book();
@@ -139,14 +139,14 @@ private:
             {60, &monkey::drag, true},
             {15, &monkey::scroll, true},
             {5, &monkey::change_window, true},
-            {6, &monkey::save, true},
-            {70, &monkey::use_menu},
+            {10, &monkey::save, true},
+            {100, &monkey::use_menu},
             {50, &monkey::use_bar},
             {30, &monkey::use_dialog},
             {10, &monkey::click_anywhere},
-            {8, &monkey::open_section},
+            {15, &monkey::open_section},
             {4, &monkey::open_scratchpad},
-            {2, &monkey::open_saved_worksheet},
+            {4, &monkey::open_saved_worksheet},
         };
         int total = 0;
         for (const habit& each : habits)
@@ -294,7 +294,7 @@ private:
     void use_dialog() { use_any_modeless_dialog(chance_); }
     void click_anywhere() { click_any_canvas(chance_); }
 
-    void open_book() { program_.drop_files({program_.home().path("program/handbook/start.hbk")}); }
+    void open_book() { program_.drop_files({program_.home().path(book_file)}); }
 
     void open_section() {
         const std::string folder = program_.home().path("program/handbook/start");
@@ -347,10 +347,11 @@ private:
         }
     }
 
-    std::optional<std::string> any_file() {
+    std::optional<std::string> any_file(const platform::file_request& request) {
         if (chance_.one_in(4))
             return std::nullopt;
-        return program_.home().path(chance_.pick(file_names));
+        const bool opens = request.purpose == platform::file_purpose::open;
+        return program_.home().path(opens && !chance_.one_in(4) ? book_file : chance_.pick(file_names));
     }
 
     std::optional<platform::color_choice> any_color() {
