@@ -43,17 +43,9 @@ void clipboard_put_regions(std::string_view records) {
     platform::put_clipboard(clipboard_format::regions, records);
 }
 
-void clipboard_put_native(std::string_view worksheet) {
-    platform::put_clipboard(clipboard_format::native, worksheet);
-}
-
 void clipboard_put_object_link(std::string_view document_path, std::string_view item) {
     platform::put_clipboard(clipboard_format::object_link,
                             make_link_data(message_text(message::program_name), document_path, item));
-}
-
-void clipboard_put_bitmap(const bitmap_picture& picture) {
-    platform::put_clipboard_image(picture_image(picture));
 }
 
 void clipboard_put_metafile(const metafile_picture& picture) {

@@ -19,14 +19,11 @@ void clipboard_put_rtf(std::string_view rtf);
 // Region records, as the transfer file holds them.
 void clipboard_put_regions(std::string_view records);
 
-// A whole worksheet file.
-void clipboard_put_native(std::string_view worksheet);
 
 // What another program needs to link to `item` of the worksheet at `document_path`.
 void clipboard_put_object_link(std::string_view document_path, std::string_view item);
 
-// The pictures are copied; the caller keeps its own.
-void clipboard_put_bitmap(const bitmap_picture& picture);
+// The picture is copied; the caller keeps its own.
 void clipboard_put_metafile(const metafile_picture& picture);
 
 // Each gives nothing when the clipboard lacks the format.

@@ -102,14 +102,6 @@ char32_t symbol_to_unicode(char character) {
     return code - symbol_lower_start < symbol_lower_half.size() ? symbol_lower_half[code - symbol_lower_start] : U' ';
 }
 
-std::optional<char> symbol_from_unicode(char32_t code) {
-    if (const std::size_t index = symbol_lower_half.find(code); index != std::u32string_view::npos)
-        return static_cast<char>(symbol_lower_start + index);
-    if (const std::size_t index = symbol_upper_half.find(code); index != std::u32string_view::npos)
-        return static_cast<char>(symbol_upper_start + index);
-    return std::nullopt;
-}
-
 std::string to_utf8(std::string_view text) {
     std::string utf8;
     for (const char character : text)

@@ -43,7 +43,6 @@ void discard_pending_keys();
 
 // As of the event that is being handled.
 [[nodiscard]] modifiers held_modifiers();
-[[nodiscard]] bool is_left_button_down();
 
 // Calls `tick` at each interval for as long as it lives; `tick` may destroy it. It is silent during the pump.
 class timer {

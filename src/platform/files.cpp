@@ -120,11 +120,6 @@ bool append_to_file(std::string_view path, std::string_view bytes) {
     return false;
 }
 
-bool copy_file(std::string_view from, std::string_view to) {
-    const std::optional<std::string> bytes = read_file(from);
-    return bytes && replace_file(to, *bytes);
-}
-
 bool rename_file(std::string_view from, std::string_view to) {
     return !fault_injected() && std::rename(std::string(from).c_str(), std::string(to).c_str()) == 0;
 }

@@ -42,8 +42,6 @@ namespace solvane::platform {
 [[nodiscard]] bool is_writable(std::string_view path);
 [[nodiscard]] bool is_same_file(std::string_view a, std::string_view b);
 [[nodiscard]] std::optional<std::int64_t> file_size(std::string_view path);
-// Nanoseconds since 1970.
-[[nodiscard]] std::optional<std::int64_t> modification_time(std::string_view path);
 // The names of a folder's entries, sorted.
 [[nodiscard]] std::vector<std::string> list_directory(std::string_view path);
 
@@ -55,7 +53,6 @@ namespace solvane::platform {
 [[nodiscard]] bool replace_file(std::string_view path, std::string_view bytes);
 // Creates the file if need be. A failure leaves it at its old length.
 [[nodiscard]] bool append_to_file(std::string_view path, std::string_view bytes);
-[[nodiscard]] bool copy_file(std::string_view from, std::string_view to);
 [[nodiscard]] bool rename_file(std::string_view from, std::string_view to);
 bool remove_file(std::string_view path);
 // With its parents; true also when it is there already.
@@ -96,8 +93,6 @@ void set_executable_directory(std::string_view path);
 [[nodiscard]] std::string settings_directory();
 // A folder that only this user can enter, for transfer and temporary files; empty when none can be made.
 [[nodiscard]] std::string transfer_directory();
-// Creates an empty file with a name of its own in the transfer folder.
-[[nodiscard]] std::optional<std::string> make_temporary_file(std::string_view prefix, std::string_view extension = {});
 
 [[nodiscard]] std::optional<std::string> environment_variable(std::string_view name);
 

@@ -158,13 +158,6 @@ std::optional<std::int64_t> file_size(std::string_view path) {
     return status->st_size;
 }
 
-std::optional<std::int64_t> modification_time(std::string_view path) {
-    const auto status = status_of(path);
-    if (!status)
-        return std::nullopt;
-    return status->st_mtim.tv_sec * std::nano::den + status->st_mtim.tv_nsec;
-}
-
 std::vector<std::string> list_directory(std::string_view path) {
     std::vector<std::string> names;
     std::error_code error;
@@ -214,18 +207,6 @@ std::string transfer_directory() {
             return join_path(*parent, name);
     }
     return {};
-}
-
-std::optional<std::string> make_temporary_file(std::string_view prefix, std::string_view extension) {
-    const std::string folder = transfer_directory();
-    if (folder.empty())
-        return std::nullopt;
-    std::string path = join_path(folder, prefix).append("XXXXXX").append(extension);
-    const int descriptor = ::mkstemps(path.data(), static_cast<int>(extension.size()));
-    if (descriptor < 0)
-        return std::nullopt;
-    ::close(descriptor);
-    return path;
 }
 
 std::optional<std::string> environment_variable(std::string_view name) {

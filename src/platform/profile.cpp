@@ -160,15 +160,6 @@ bool profile::remove(std::string_view section, std::string_view key) const {
     return write_lines(path_, lines);
 }
 
-bool profile::remove_section(std::string_view section) const {
-    line_list lines = read_lines(path_);
-    const section_lines range = find_section(lines, section);
-    if (range.first == range.last)
-        return true;
-    lines.erase(range.first, range.last);
-    return write_lines(path_, lines);
-}
-
 profile system_profile() {
     return profile("win.ini");
 }

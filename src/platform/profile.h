@@ -28,7 +28,6 @@ public:
     // These return true when the file now says so.
     bool write(std::string_view section, std::string_view key, std::string_view value) const;
     bool remove(std::string_view section, std::string_view key) const;
-    bool remove_section(std::string_view section) const;
 
 private:
     std::string path_;

@@ -62,10 +62,6 @@ int count_visible_chars(std::string_view text) {
     return count;
 }
 
-bool text_is_empty(std::string_view text) {
-    return forward_skip_rtf_code(text, 0) == length_of(text);
-}
-
 std::string rtf_remove_visible_chars(std::string_view text) {
     std::string codes;
     for_each_item(text, [&](const coded_item& item) {

@@ -64,8 +64,6 @@ void for_each_item(std::string_view text, Visitor visit) {
 
 [[nodiscard]] int count_visible_chars(std::string_view text);
 
-// Whether there is nothing but codes.
-[[nodiscard]] bool text_is_empty(std::string_view text);
 
 // The codes alone, and the characters alone.
 [[nodiscard]] std::string rtf_remove_visible_chars(std::string_view text);

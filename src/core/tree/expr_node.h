@@ -28,12 +28,10 @@ struct expr_node_flags {
     bool bound : 1 = false;           // holds its own value cell
     bool constant : 1 = false;        // `value` is the folded value of the subtree
     bool given_top : 1 = false;       // top expression of a Given region
-    bool defining : 1 = false;        // left side of a definition
     bool in_solve_block : 1 = false;  // top expression of a region inside a solve block
     bool units_undecided : 1 = false; // a magnitude whose operand had no value when it was bound
     bool solve_call : 1 = false;      // a Find or Minerr application, or its name
     bool constraint : 1 = false;      // a constraint of a solve block
-    bool data_file : 1 = false;       // a data-file function's name, or its application
     bool copy_keep : 1 = false;       // an axis limit that the plot filled in itself
     bool hidden : 1 = false;          // put out of sight by the plot layout
 };

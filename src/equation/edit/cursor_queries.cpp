@@ -58,10 +58,6 @@ std::optional<node_kind> get_cursor_region_kind() {
     return plain_kind_of(cursor_top_expression());
 }
 
-std::uint32_t* cursor_result_format_location() {
-    return result_format_location(cursor_node());
-}
-
 bool cursor_on_placeholder() {
     return node_is(cursor_node(), node_kind::null);
 }

@@ -24,7 +24,6 @@ struct expr_node;
 // Without grouping bits: the kind of the cursor node, and of its equation's top expression.
 [[nodiscard]] std::optional<node_kind> get_cursor_kind();
 [[nodiscard]] std::optional<node_kind> get_cursor_region_kind();
-[[nodiscard]] std::uint32_t* cursor_result_format_location();
 
 [[nodiscard]] bool cursor_on_placeholder();
 [[nodiscard]] bool cursor_on_name(); // or number

@@ -10,6 +10,7 @@
 #include "equation/edit/equation_region.h"
 #include "equation/edit/keys.h"
 #include "equation/edit/undo.h"
+#include "equation/syntax/read_fixups.h"
 #include "equation/syntax/tree_queries.h"
 #include "equation/syntax/tree_shapes.h"
 #include "eval/recalc/recalculation.h"
@@ -49,6 +50,12 @@ bool can_drop() {
     if (!cursor_on_placeholder() || is_in_solve_result(target) || !is_plain_expression_region(drag.copy) ||
         is_graphic_node(drag.copy) || (target->parent->is(node_kind::ovalue) && hangs_on(side::left, target)))
         return false;
+    // A drop cannot be taken back, so it must not be able to nest deeper than a file can be read.
+    if (is_nested_deeper_than(drag.copy, max_nesting_depth / 2 - 1) ||
+        is_nested_deeper_than(eqn_editor.edited_equation->root, max_nesting_depth / 2 - 1)) {
+        status_show_message(message::equation_too_large);
+        return false;
+    }
     const bool nests_matrix = is_matrix_node(drag.copy) && cursor_in_matrix();
     if (nests_matrix)
         status_show_message(message::cannot_paste_array);

@@ -14,6 +14,7 @@
 #include "eval/binding/scope.h"
 #include "eval/recalc/region_evaluation.h"
 #include "eval/recalc/solve_blocks.h"
+#include "eval/symbolic/rule_settings.h"
 #include "eval/values/eval_errors.h"
 #include "eval/values/eval_state.h"
 #include "eval/values/value_storage.h"
@@ -152,6 +153,7 @@ bool& manual_mode_flag(int document) {
 }
 
 void set_manual_mode(bool on) {
+    ovelin_follow_calculation_mode(!on);
     manual_mode_flag() = on;
     status_set_mode(on ? status_mode::blank : status_mode::automatic);
 }

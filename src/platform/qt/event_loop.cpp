@@ -40,7 +40,6 @@ struct loop_state {
     bool discarding_keys = false;
 
     modifiers held;
-    bool left_button_down = false;
 };
 
 // Never destroyed, since windows in other modules' statics retire their widgets as the process ends.
@@ -84,8 +83,6 @@ private:
     bool eventFilter(QObject* target, QEvent* what) override {
         const QEvent::Type type = what->type();
         const bool is_mouse = is_mouse_button(type) || type == QEvent::MouseMove;
-        if (is_mouse)
-            loop().left_button_down = static_cast<QMouseEvent*>(what)->buttons().testFlag(Qt::LeftButton);
         if (is_mouse || is_key(type))
             loop().held = qt::from_qt(static_cast<QInputEvent*>(what)->modifiers());
         if (!qt::is_pumping() || QApplication::activeModalWidget() != nullptr)
@@ -164,10 +161,6 @@ bool is_modal_dialog_showing() {
 
 modifiers held_modifiers() {
     return loop().held;
-}
-
-bool is_left_button_down() {
-    return loop().left_button_down;
 }
 
 struct timer::native {
