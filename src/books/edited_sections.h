@@ -23,7 +23,6 @@ void set_viewing_edited_section(bool viewing);
 // True while a section is being written into the cache or into its edited copy.
 [[nodiscard]] bool book_writing_flag();
 
-
 [[nodiscard]] bool current_section_has_edits();
 [[nodiscard]] bool book_edits_pending();
 

@@ -19,7 +19,6 @@ void clipboard_put_rtf(std::string_view rtf);
 // Region records, as the transfer file holds them.
 void clipboard_put_regions(std::string_view records);
 
-
 // What another program needs to link to `item` of the worksheet at `document_path`.
 void clipboard_put_object_link(std::string_view document_path, std::string_view item);
 

@@ -64,7 +64,6 @@ void for_each_item(std::string_view text, Visitor visit) {
 
 [[nodiscard]] int count_visible_chars(std::string_view text);
 
-
 // The codes alone, and the characters alone.
 [[nodiscard]] std::string rtf_remove_visible_chars(std::string_view text);
 [[nodiscard]] std::string visible_characters(std::string_view text);

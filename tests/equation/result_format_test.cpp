@@ -55,7 +55,7 @@ TEST(number_text, signs_powers_and_zeros) {
 
 TEST(number_text, complex_cells_of_a_table) {
     const std::pair<complex_number, const char*> cases[] = {
-        {{3, 2}, "3+2i"}, {{3, -2}, "3-2i"},  {{5, 0}, "5"},      {{0, 2}, "2i"},
+        {{3, 2}, "3+2i"}, {{3, -2}, "3-2i"}, {{5, 0}, "5"},      {{0, 2}, "2i"},
         {{0, 0}, "0"},    {{1, 1e-12}, "1"}, {{1e-12, 1}, "1i"}, {{0, 1e-20}, "0"},
     };
     for (const auto& [z, text] : cases)

@@ -16,7 +16,8 @@ TEST_F(fonts, a_size_that_is_not_offered_is_drawn_as_the_next_smaller_one) {
     struct size_case {
         int points, full, reduced;
     };
-    for (const size_case& size : {size_case{10, 13, 10}, {11, 13, 10}, {6, 10, 10}, {24, 32, 26}, {2000000000, 96, 64}}) {
+    for (const size_case& size :
+         {size_case{10, 13, 10}, {11, 13, 10}, {6, 10, 10}, {24, 32, 26}, {2000000000, 96, 64}}) {
         set_font_style(font_tag::variables, keep_face, size.points, keep_attribute, keep_attribute, keep_attribute);
         EXPECT_EQ(query_font_style(font_tag::variables).points, size.points);
         EXPECT_EQ(get_style_font(font_tag::variables).height, size.full);

@@ -59,9 +59,15 @@ protected:
 
 TEST_F(results, numbers_are_shown_in_the_default_format) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1/3=", "0.333"},        {"123456=", "1.235*10[5]"}, {"0=", "0"},
-        {"10^-20=", "0"},         {"1i=", "i"},               {"-1i=", "-i"},
-        {"3-2i=", "3 - 2i"},      {"1+10^-12 *1i=", "1"},     {"2*kg*m/sec^2=", "2*kg*m*sec[-2]"},
+        {"1/3=", "0.333"},
+        {"123456=", "1.235*10[5]"},
+        {"0=", "0"},
+        {"10^-20=", "0"},
+        {"1i=", "i"},
+        {"-1i=", "-i"},
+        {"3-2i=", "3 - 2i"},
+        {"1+10^-12 *1i=", "1"},
+        {"2*kg*m/sec^2=", "2*kg*m*sec[-2]"},
     };
     for (const auto& [keys, text] : cases) {
         type(keys);
@@ -132,8 +138,8 @@ TEST_F(results, the_cells_selected_in_a_table_are_copied) {
 }
 
 TEST_F(results, a_table_keeps_its_size_and_scroll_position_in_the_file) {
-    open_worksheet(specimen_sheet(std::array{specimen{2, 1, "('M')[(29,29):1"},
-                                             specimen{16, 1, "'M'={0 3 20 1 1 20 15}?_"}}));
+    open_worksheet(
+        specimen_sheet(std::array{specimen{2, 1, "('M')[(29,29):1"}, specimen{16, 1, "'M'={0 3 20 1 1 20 15}?_"}}));
     EXPECT_EQ(spdsht_scroll_position(result_leaf()), (table_cell{20, 3}));
     EXPECT_LE(result_leaf()->layout_box.right - result_leaf()->layout_box.left, 20 * grid_step_x);
     EXPECT_THAT(saved_text(), testing::ContainsRegex("=\\{0 3 20 [2-9] [2-9] 20 15\\}\\?"));

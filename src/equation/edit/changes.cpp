@@ -24,9 +24,9 @@
 #include "equation/syntax/tree_shapes.h"
 #include "eval/recalc/recalculation.h"
 #include "eval/values/eval_errors.h"
-#include "resources/message.h"
 #include "eval/values/value_storage.h"
 #include "plots/plot_tools.h"
+#include "resources/message.h"
 
 namespace solvane {
 

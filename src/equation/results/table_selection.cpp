@@ -57,8 +57,8 @@ std::optional<draw_rect> spdsht_selection_rect(const spdsht_model& model, const 
         return std::nullopt;
     const draw_rect first = spdsht_cell_rect(model, {rows.first, columns.first});
     const draw_rect last = spdsht_cell_rect(model, {rows.last, columns.last});
-    return draw_rect{selection.whole_columns ? 0 : first.top - 1, selection.whole_rows ? 0 : first.left, last.bottom + 1,
-                     last.right};
+    return draw_rect{selection.whole_columns ? 0 : first.top - 1, selection.whole_rows ? 0 : first.left,
+                     last.bottom + 1, last.right};
 }
 
 std::optional<value_entry> spdsht_extract_block(const value_entry& matrix, const spdsht_selection& selection) {
