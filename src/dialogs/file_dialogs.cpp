@@ -28,7 +28,7 @@ bool accept_worksheet(const std::string& path) {
 }
 
 std::optional<std::string> pick(const platform::file_request& request, after_choice then) {
-    const std::optional<std::string> path = platform::pick_file(request);
+    std::optional<std::string> path = platform::pick_file(request);
     if (path && then == after_choice::enter_folder)
         platform::change_directory(platform::directory_of(*path));
     return path;

@@ -30,6 +30,7 @@ std::span<const font_size_entry> sizes_of(std::string_view face) {
 
 std::vector<std::string> math_tag_names() {
     std::vector<std::string> names;
+    names.reserve(std::size(math_tags));
     for (const font_tag tag : math_tags)
         names.push_back(get_font_face_name(font_tag_number(tag)));
     return names;

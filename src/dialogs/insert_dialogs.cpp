@@ -40,6 +40,7 @@ constexpr message system_names[] = {message::units_none, message::units_mks, mes
 
 std::vector<dimension_class> classes_by_name() {
     std::vector<dimension_class> classes;
+    classes.reserve(dimension_class_count);
     for (int number = 0; number < dimension_class_count; ++number)
         classes.push_back(static_cast<dimension_class>(number));
     std::ranges::sort(classes, {}, dimension_class_name);
@@ -48,6 +49,7 @@ std::vector<dimension_class> classes_by_name() {
 
 platform::dialog_form unit_form(const std::vector<dimension_class>& classes) {
     std::vector<std::string> names;
+    names.reserve(classes.size());
     for (const dimension_class unit_class : classes)
         names.push_back(dimension_class_name(unit_class));
 

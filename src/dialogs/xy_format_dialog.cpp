@@ -181,6 +181,7 @@ private:
         for (std::size_t axis = 0; axis < axes.size(); ++axis)
             fill_axis(axis);
         std::vector<std::string> lines;
+        lines.reserve(max_plot_traces);
         for (int trace = 0; trace < max_plot_traces; ++trace)
             lines.push_back(trace_list_line(edited_, trace));
         dialog_->set_entries(trace_list_id, lines);

@@ -62,15 +62,12 @@ void move_equation_cursor(const arrow& key) {
 template <const arrow& Key>
 void press_arrow(std::string_view text) {
     const modifiers held = modifiers_of(text);
-    if (in_blank_space() || (editing_text() && held.alt))
+    const bool leaves_region = editing_text() ? held.alt : held.shift && !held.ctrl && !held.alt;
+    if (in_blank_space() || leaves_region)
         Key.move_crosshair();
     else if (editing_text())
         move_text_caret(Key.text_direction, Key.text_distance, text);
-    else if (held.ctrl || held.alt)
-        return;
-    else if (held.shift)
-        Key.move_crosshair();
-    else
+    else if (!held.ctrl && !held.alt)
         move_equation_cursor(Key);
 }
 

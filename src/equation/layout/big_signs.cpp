@@ -108,7 +108,8 @@ void draw_short_parens(const box& area, bool closing) {
 
 void draw_round_parens(const box& area, bool closing, const glyph_metrics& font) {
     const double height = area.bottom - area.top;
-    const double bulge = font.width / 2 + 1;
+    const int bulge_pixels = font.width / 2 + 1;
+    const double bulge = bulge_pixels;
     const double radius = bulge / 2 + height * height / (8 * bulge);
     if (radius >= (flattest_paren + 1) * bulge) {
         draw_square_brackets(area, closing, font);
@@ -134,7 +135,7 @@ void draw_radical(const box& area, int operand_left, const glyph_metrics& font) 
 
     const fine_point shoulder{left + 2.4 * unit, foot_y - rise};
     const fine_point foot{left + 5.2 * unit, foot_y};
-    const fine_point corner{operand_left - 0.7, bar_row - font.rule() / 2 + 0.15};
+    const fine_point corner{operand_left - 0.7, font.rule_start(bar_row) + 0.15};
     fill_stroke({left + 0.4 * unit, shoulder.y + 1.4 * unit}, shoulder, medium * unit);
     fill_stroke(std::array{stroke_point{shoulder, thick * unit},
                            stroke_point{{foot.x - 0.35 * unit, foot.y - 1.2 * unit}, thick * unit},
@@ -147,7 +148,7 @@ void draw_vector_arrow(const box& area, const glyph_metrics& font) {
     const double unit = font.unit();
     const int row = area.top + font.units(4);
     draw_horizontal_rule(row, area.left, area.right - 1, font);
-    const fine_point tip{area.right + 1.0, row - font.rule() / 2 + font.rule() / 2.0};
+    const fine_point tip{area.right + 1.0, font.rule_middle(row)};
     fill_outline(std::array<fine_point, 4>{{tip,
                                             {tip.x - 4 * unit, tip.y - 2.4 * unit},
                                             {tip.x - 2.8 * unit, tip.y},

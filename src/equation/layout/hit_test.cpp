@@ -54,9 +54,9 @@ expr_node* innermost_node(expr_node* tree, const box& probe) {
 
 void note_clicked_result(expr_node* hit) {
     for (expr_node* node = hit; node->parent != nullptr; node = node->parent) {
-        if (node->parent->is(node_kind::ovalue) && node->parent->left == node)
-            layout_state.clicked_result = node->parent;
-        else if (node->is(node_kind::vstack) && node->parent->is(node_kind::compute))
+        const bool is_value = node->parent->is(node_kind::ovalue) && node->parent->left == node;
+        const bool is_column = node->is(node_kind::vstack) && node->parent->is(node_kind::compute);
+        if (is_value || is_column)
             layout_state.clicked_result = node->parent;
     }
 }

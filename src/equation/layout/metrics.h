@@ -21,6 +21,10 @@ struct glyph_metrics {
     // The thickness of a rule.
     [[nodiscard]] int rule() const { return std::max(1, height / (design_height + design_height / 4)); }
 
+    // Where the rule that is drawn at a row or column begins, and its middle.
+    [[nodiscard]] int rule_start(int position) const { return position - rule() / 2; }
+    [[nodiscard]] double rule_middle(int position) const { return rule_start(position) + rule() / 2.0; }
+
     // How far above the baseline the fraction bar and the middle of every sign lie.
     [[nodiscard]] int axis() const { return (height + 2) / 4; }
 };

@@ -22,13 +22,8 @@ int axis_row(const sign_place& at) {
     return at.baseline - at.font.axis();
 }
 
-// The middle of the rule that is drawn at a row or column.
-double middle_of_rule(int position, const glyph_metrics& font) {
-    return position - font.rule() / 2 + font.rule() / 2.0;
-}
-
 fine_point centre_of(const sign_place& at) {
-    return {middle_of_rule(at.column, at.font), middle_of_rule(axis_row(at), at.font)};
+    return {at.font.rule_middle(at.column), at.font.rule_middle(axis_row(at))};
 }
 
 // A slanted stroke between two points given in design units from a centre.
@@ -71,12 +66,12 @@ void draw_or_equal_sign(const sign_place& at, double direction) {
 } // namespace
 
 void draw_horizontal_rule(int row, int left, int right, const glyph_metrics& font) {
-    const int top = row - font.rule() / 2;
+    const int top = font.rule_start(row);
     fill_block({top, left, top + font.rule(), right + 1});
 }
 
 void draw_vertical_rule(int column, int top, int bottom, const glyph_metrics& font) {
-    const int left = column - font.rule() / 2;
+    const int left = font.rule_start(column);
     fill_block({top, left, bottom + 1, left + font.rule()});
 }
 
@@ -140,9 +135,9 @@ void draw_define_sign(const sign_place& at) {
     draw_equals_sign(equals);
 
     const bar_rows rows = equals_rows(at);
-    const double colon = middle_of_rule(at.column - at.font.units(4), at.font);
+    const double colon = at.font.rule_middle(at.column - at.font.units(4));
     for (const int row : {rows.upper, rows.lower})
-        fill_disc({colon, middle_of_rule(row, at.font)}, dot_radius * at.font.unit());
+        fill_disc({colon, at.font.rule_middle(row)}, dot_radius * at.font.unit());
 }
 
 void draw_global_define_sign(const sign_place& at) {

@@ -198,7 +198,7 @@ table_cell spdsht_hit_cell(const spdsht_model& model, int x, int y) {
 
 std::string spdsht_format_value_cell(complex_number z, const result_format_settings& format) {
     z = apply_complex_tolerance(z, format.complex_tolerance);
-    const std::string real = spdsht_format_number(z.re, format);
+    std::string real = spdsht_format_number(z.re, format);
     const std::string imaginary = z.im != 0 ? format_result_number(z.im, format) : "";
     if (imaginary.empty())
         return real;

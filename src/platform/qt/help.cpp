@@ -92,10 +92,10 @@ public:
         resize(viewer_size);
     }
 
-    void open(help_book book, const std::string& page) {
+    void open(help_book book, std::string page) {
         if (!history_.empty())
             history_.resize(position_ + 1);
-        history_.push_back({std::move(book), page});
+        history_.push_back({std::move(book), std::move(page)});
         go_to(history_.size() - 1);
     }
 
@@ -109,7 +109,7 @@ private:
 
     [[nodiscard]] const help_book& book() const { return history_[position_].book; }
 
-    void follow(std::string page) {
+    void follow(const std::string& page) {
         if (book().read_page(page))
             open(book(), page);
     }
