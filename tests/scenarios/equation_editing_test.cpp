@@ -185,6 +185,12 @@ TEST_F(equation_editing, an_unclosed_parenthesis_does_not_spoil_the_structure_ro
     run(command_code::insert_summation);
     type("(k\n");
     EXPECT_NE(read_body(written_body(equation_at(1)).value()), nullptr);
+
+    type("1/(a=\n");
+    const std::string typed = body(2);
+    open_worksheet(saved_text());
+    EXPECT_EQ(body(2), typed);
+    EXPECT_TRUE(equation_top_expression(equation_at(2))->is(node_kind::compute));
 }
 
 TEST_F(equation_editing, the_status_bar_says_where_the_cursor_is) {

@@ -59,10 +59,16 @@ std::string name_piece(const expr_node* name) {
     return format_text("{%d}%s", name->font_tag, name->text.c_str());
 }
 
+// Whether the node's operands are written between parentheses.
+bool encloses_operands(const expr_node* node) {
+    return has_grouped_operands(node->kind) ||
+           is_one_of(node, {node_kind::factorial, node_kind::conjugate, node_kind::vectorize, node_kind::transpose});
+}
+
 // An unclosed "(" is stored as it stands, but not where it would take in the marks of the structure round it.
 bool must_be_closed(const expr_node* paren) {
     for (const expr_node* node = paren; node != nullptr; node = node->parent) {
-        if (is_template_operator(node) || is_link_node(node) || is_graphic_node(node))
+        if (is_template_operator(node) || is_link_node(node) || is_graphic_node(node) || encloses_operands(node))
             return true;
     }
     return false;
