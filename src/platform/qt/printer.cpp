@@ -24,7 +24,8 @@ namespace {
 
 constexpr double points_per_unit = 72.0 / units_per_inch;
 // Twelve dots to the device unit.
-constexpr int job_resolution = 12 * units_per_inch;
+constexpr int dots_per_unit = 12;
+constexpr int job_resolution = dots_per_unit * units_per_inch;
 constexpr extent letter_paper{816, 1056};
 constexpr int pdf_border = units_per_inch / 4;
 
@@ -72,7 +73,7 @@ void configure(QPrinter& target, const printer& device) {
 
 class page_surface final : public qt::painter_surface {
 public:
-    explicit page_surface(extent size) : painter_surface(medium::paper, job_resolution / units_per_inch), size_(size) {}
+    explicit page_surface(extent size) : painter_surface(medium::paper, dots_per_unit), size_(size) {}
 
     [[nodiscard]] extent size() const override { return size_; }
     using painter_surface::reset_state;
@@ -86,7 +87,7 @@ private:
 };
 
 QPoint printable_corner(const printer& device) {
-    return QPoint(device.printable.left, device.printable.top) * (job_resolution / units_per_inch);
+    return QPoint(device.printable.left, device.printable.top) * dots_per_unit;
 }
 
 // Made in memory, so that an abandoned or failed job leaves the old file as it was.
