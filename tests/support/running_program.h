@@ -8,7 +8,8 @@
 namespace solvane::test {
 
 inline driver& running_program() {
-    static driver program;
+    // Not static: the program must shut down before any of the toolkit's static objects is destroyed.
+    thread_local driver program;
     if (current_document() == no_document) {
         create_document_window({});
         program.settle();
