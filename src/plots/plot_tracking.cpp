@@ -53,7 +53,8 @@ int pixel_radius(const plot_box& box, plot_point point) {
 
 bool is_inside(const plot_mapping& mapping, plot_point point) {
     const plot_box& box = mapping.box;
-    return mapping.polar ? std::round(distance_from_centre(box, point)) <= box.width() / 2 : box.contains(point);
+    const int radius = box.width() / 2;
+    return mapping.polar ? std::round(distance_from_centre(box, point)) <= radius : box.contains(point);
 }
 
 // A point outside a polar plot stays where it is: only its direction and its capped radius are used.

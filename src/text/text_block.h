@@ -48,6 +48,7 @@ struct text_position {
     int line = 0;
     int offset = 0; // into the line
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the generated comparison with 0 for one of pointers
     friend auto operator<=>(const text_position&, const text_position&) = default;
 };
 

@@ -135,7 +135,8 @@ void grfGraph2D::draw_trace_legend(const plot_box& box) const {
             draw_trace_sample(canvas, style, start, sample_width());
         }
         if (!format_.hide_legend) {
-            const double middle = legend_top + trace * font_.height + font_.height * 2 / 3;
+            const int into_line = font_.height * 2 / 3;
+            const double middle = legend_top + trace * font_.height + into_line;
             draw_trace_sample(canvas, style, {left, middle}, sample_width());
             const graph_label text = graph_label::small_text(legend_text(format_, trace));
             text.draw(text.right_of({left + sample_width() + grid_step_x, middle}));

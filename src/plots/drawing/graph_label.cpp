@@ -72,15 +72,18 @@ plot_box graph_label::centred_on(plot_point anchor) const {
 }
 
 plot_box graph_label::left_of(plot_point anchor) const {
-    return centred_on({anchor.x - (width_ - width_ / 2), anchor.y});
+    const int right_half = width_ - width_ / 2;
+    return centred_on({anchor.x - right_half, anchor.y});
 }
 
 plot_box graph_label::right_of(plot_point anchor) const {
-    return centred_on({anchor.x + width_ / 2, anchor.y});
+    const int left_half = width_ / 2;
+    return centred_on({anchor.x + left_half, anchor.y});
 }
 
 plot_box graph_label::below(plot_point anchor) const {
-    return centred_on({anchor.x, anchor.y + height_ / 2});
+    const int upper_half = height_ / 2;
+    return centred_on({anchor.x, anchor.y + upper_half});
 }
 
 void graph_label::draw(const plot_box& area) const {

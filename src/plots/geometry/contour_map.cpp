@@ -171,6 +171,7 @@ plot_path closed_along_border(plot_path line) {
 std::vector<double> contour_auto_levels(double minimum, double maximum, int contours) {
     const axis_scale scale = axis_scale_compute(minimum, maximum, contours + 2);
     std::vector<double> levels;
+    levels.reserve(static_cast<std::size_t>(scale.grid_count));
     for (int index = 0; index < scale.grid_count; ++index)
         levels.push_back(scale.grid_value(index));
     return levels;
