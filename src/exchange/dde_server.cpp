@@ -9,7 +9,6 @@
 #include "core/documents/document.h"
 #include "core/documents/document_windows.h"
 #include "core/documents/repaint.h"
-#include "core/files/worksheet_file.h"
 #include "exchange/dde_command.h"
 #include "exchange/dde_execute.h"
 #include "exchange/dde_items.h"
@@ -87,7 +86,7 @@ public:
         int slot = find_open_worksheet(path);
         if (slot == no_document) {
             const dde_status opened = serve([&] {
-                return is_worksheet_file(path) && free_doc_slot_exists() && create_document_window({.path = path});
+                return platform::file_exists(path) && free_doc_slot_exists() && create_document_window({.path = path});
             });
             if (opened != dde_status::done)
                 return opened;

@@ -19,6 +19,8 @@ dde Topics
 dde Request "$HOME/sheet.swd" a
 dde Request "$HOME/sheet.swd" b
 dde Request "$HOME/missing.swd" a
+dde Request "$HOME/demo.hbk" a
+grep -c 'not a Solvane document' log
 dde Request System a
 dde Poke "$HOME/sheet.swd" a "'1 2'"
 dde Request "$HOME/sheet.swd" '<label>2'

@@ -64,6 +64,8 @@ TEST_F(worksheet_file, damage_is_reported_once_and_what_can_be_read_stays) {
              {".slvn 303020000 1 74 2 0\n" + definition, "Is not a Solvane document.", 0},
              {".SLVN 304000000 1 74 2 0\n" + definition, "This version of Solvane can't read this document.", 0},
              {".SLVN 30002 1 74 2 0\n" + definition, "Document created with earlier version of Solvane.", 1},
+             {".SWD 20000 1 74\n.TXT 1 0 0 0\nx1,1,0,0\n" + definition,
+              "Document created with earlier version of Solvane.", 1},
              {header + definition + ".EQN 3 0\n1\x11\n" + evaluation, "Invalid document file", 1},
              {header + definition + ".EQN 2147483647 0 2 0\n1\x11\n", "Invalid document file", 1},
              {header + definition + bad_equation + bad_equation + evaluation, "Invalid document file", 2},

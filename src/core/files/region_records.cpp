@@ -94,8 +94,9 @@ void region_reader::read_body(region_record* region) {
     const bool was_text = region->type == region_type::text;
     lost_text_region_ = lost_text_region_ || was_text;
     remove_region(region);
-    // Both of these failures have a message of their own, from the caller.
-    if (!memory_reserves_low() && !(was_text && purpose_ == purpose::paste))
+    // The caller reports low memory and a text that could not be pasted. The reader of old texts gives its own
+    // warning, and drops their page breaks on purpose.
+    if (!memory_reserves_low() && !(was_text && (purpose_ == purpose::paste || reading_old_format())))
         report_damage();
 }
 
