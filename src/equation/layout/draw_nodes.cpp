@@ -156,6 +156,13 @@ void draw_absolute_bars(const node_context& at) {
     draw_vertical_rule(area.right - inset, area.top + 1, area.bottom - 1, at.font);
 }
 
+// The bar stands clear of a minus or a dot beside it, which lies on the same line.
+void draw_fraction_bar(const node_context& at) {
+    const box& area = at.node.layout_box;
+    const int clearance = at.font.units(2);
+    draw_axis_rule(area.anchor_row, area.left + clearance, area.right - clearance, at.font);
+}
+
 void draw_negation(const node_context& at) {
     const box& area = at.node.layout_box;
     draw_axis_rule(area.anchor_row, area.left, at.node.right->layout_box.left - 2, at.font);
@@ -231,7 +238,7 @@ void draw_node(const node_context& at) {
     case node_kind::ovalue: return draw_units_dot(at);
     case node_kind::range: return draw_centred_text(at, "..");
     case node_kind::sequence: return draw_comma(at);
-    case node_kind::divide: return draw_axis_rule(area.anchor_row, area.left + 1, area.right - 1, at.font);
+    case node_kind::divide: return draw_fraction_bar(at);
     case node_kind::parens:
     case node_kind::lparen: return draw_group(at, at.node.kind == node_kind::closed_parens);
     case node_kind::bracket: return draw_number_bracket(at);

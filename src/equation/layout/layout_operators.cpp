@@ -103,7 +103,7 @@ void layout_fraction(const node_context& at) {
     box& numerator = left_box(at);
     box& denominator = right_box(at);
     stack_boxes_centred(numerator, denominator, at.font.height / 3);
-    const int margin = at.font.units(2); // the bar overhangs, and keeps its distance from the signs beside it
+    const int margin = at.font.units(3); // the bar overhangs, and keeps its distance from the signs beside it
     move_box(-at.font.axis(), margin, numerator);
     move_box(-at.font.axis(), margin, denominator);
     const int right = std::max(numerator.right, denominator.right) + margin;
