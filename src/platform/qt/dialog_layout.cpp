@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 #include <QTreeWidget>
 
 #include <climits>
@@ -54,6 +55,23 @@ public:
 private:
     int characters_;
     int lines_;
+};
+
+// Qt delays the click of a mnemonic for an animation, so that the keys typed next would overtake it.
+template <typename Button>
+class unanimated final : public Button {
+public:
+    using Button::Button;
+
+private:
+    bool event(QEvent* what) override {
+        if (what->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(what)->isAmbiguous())
+            return Button::event(what);
+        if (this->isCheckable())
+            this->setFocus(Qt::ShortcutFocusReason);
+        this->click();
+        return true;
+    }
 };
 
 class painted_canvas final : public QWidget {
@@ -254,14 +272,14 @@ private:
     }
 
     QWidget* make_check(const control& declared) {
-        auto* box = new QCheckBox(display_text(declared.text));
+        QCheckBox* box = new unanimated<QCheckBox>(display_text(declared.text));
         QObject::connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
         report_on(box, &QCheckBox::clicked, dialog_action::clicked, declared);
         return box;
     }
 
     QWidget* make_radio(const control& declared) {
-        auto* button = new QRadioButton(display_text(declared.text));
+        QRadioButton* button = new unanimated<QRadioButton>(display_text(declared.text));
         radios_->addButton(button);
         report_on(button, &QRadioButton::clicked, dialog_action::clicked, declared);
         return button;
@@ -305,7 +323,7 @@ private:
     }
 
     QWidget* make_button(const control& declared) {
-        auto* button = new QPushButton;
+        QPushButton* button = new unanimated<QPushButton>;
         if (declared.icon.layers.empty()) {
             button->setText(display_text(declared.text));
         } else {
