@@ -98,11 +98,15 @@ void finish_opening() {
 }
 
 // A section's topic is usually its name up to the first point; one without a topic goes by its file's name.
-void go_to_section_file(const std::string& name) {
-    const std::string topic = name.substr(0, name.find('.'));
+// False when the book has no such section, or its file is missing.
+bool go_to_section_file(const std::string& name) {
+    const topic_table& topics = open_book_contents().topics;
+    const std::string stem = name.substr(0, name.find('.'));
+    const std::string& topic = topics.topic_entry(stem) ? stem : name;
     status_clear_message();
-    go_to_topic(open_book_contents().topics.topic_entry(topic) ? topic : name);
+    go_to_topic(topic);
     post_command(command_code::book_noop);
+    return topics.topic_entry(topic) && platform::find_file(current_section_file_path().value_or(""));
 }
 
 } // namespace
@@ -127,10 +131,8 @@ bool open_book_path(std::string_view path) {
     if (path.empty() || ends_with_ignoring_case(path, contents_extension))
         return open_book_file(path);
     const std::string section = platform::absolute_path(platform::find_file(path).value_or(std::string(path)));
-    if (!open_book_file(platform::directory_of(section) + std::string(contents_extension)))
-        return false;
-    go_to_section_file(platform::file_name_of(section));
-    return true;
+    return open_book_file(platform::directory_of(section) + std::string(contents_extension)) &&
+           go_to_section_file(platform::file_name_of(section));
 }
 
 int get_book_window() {

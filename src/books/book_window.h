@@ -10,7 +10,7 @@ namespace solvane {
 // directory. Asks first about unsaved edits of the open book. True when the book was opened.
 bool open_book_file(std::string_view path);
 
-// Opens a book (".hbk"), or the book of a section file at that section. True when the book was opened.
+// Opens a book (".hbk"), or the book of a section file at that section. True when what was named is shown.
 bool open_book_path(std::string_view path);
 
 // The document slot of the book window; -1 when there is none.

@@ -43,7 +43,7 @@ std::uint32_t fingerprint(std::string_view text) {
 std::string user_data_folder() {
     std::string data_home = platform::environment_variable("XDG_DATA_HOME").value_or("");
     if (!platform::is_absolute_path(data_home))
-        data_home = join_path(platform::environment_variable("HOME").value_or("/"), ".local/share");
+        data_home = platform::environment_variable("HOME").value_or("") + "/.local/share";
     return format_text("%s/solvane/%s-%08x", data_home.c_str(), get_book_name().c_str(), fingerprint(section_folder()));
 }
 

@@ -182,6 +182,17 @@ TEST_F(dde, a_section_is_opened_and_never_overwritten) {
     EXPECT_EQ(home().read("demo/waves.swd"), original);
 }
 
+TEST_F(dde, opening_fails_unless_the_section_is_shown) {
+    home().write("book.hbk", ".version 3\n.title Book\ngone.swd: Gone\ngr\xF6\xDF"
+                             "e.swd: Size\n");
+    const std::string section = home().write("book/größe.swd", sheet_text);
+    for (const char* name : {"book/unknown.swd", "book/gone.swd"})
+        EXPECT_FALSE(run_dde_execute("[Open(\"" + home().path(name) + "\")]")) << name;
+    (void)take_boxes();
+    EXPECT_TRUE(run_dde_execute("[Open(\"" + section + "\")]"));
+    EXPECT_EQ(caption(), "Book: Size");
+}
+
 TEST(dde_bus, an_outside_client_drives_the_program) {
     const temporary_folder home;
     home.write("sheet.swd", sheet_text);
