@@ -62,6 +62,28 @@ TEST_P(typesetting, a_neighbour_that_was_covered_comes_back) {
     EXPECT_EQ(stale_pixels(), 0);
 }
 
+TEST_P(typesetting, a_result_that_grows_does_not_wipe_the_text_beside_it) {
+    zoom();
+    const int unit = GetParam() / 5;
+    click({unit, unit});
+    type("a:2\n");
+    click({unit, 3 * unit});
+    type("a=\n");
+    click({4 * unit, 3 * unit});
+    type("\"metres");
+    click({unit + unit / 4, unit});
+    press("Right");
+    press("Right");
+    press("Right");
+    type("*1234");
+    click({8 * unit, 6 * unit});
+    EXPECT_EQ(stale_pixels(), 0);
+
+    click({unit + unit / 4, 3 * unit});
+    click({8 * unit, 6 * unit});
+    EXPECT_EQ(stale_pixels(), 0) << "after a visit to the result";
+}
+
 TEST_P(typesetting, a_sheet_with_every_kind_of_node_is_painted_the_same_every_time) {
     open_worksheet(specimen_sheet(specimens()));
     zoom();

@@ -134,15 +134,38 @@ void draw_page_and_margin_lines() {
     set_draw_color(color_index::equation);
 }
 
-void paint_area(const box& area, which_regions which, bool only_if_stale) {
-    {
-        const saved_list_cursor cursor(this_document);
-        const saved_draw_origin origin;
-        for (region_record& region : regions_of(this_document)) {
-            if ((which == which_regions::all || region.selected) && meets_area(region, area))
-                paint_region_in_place(region, document_at().outlines, only_if_stale);
-        }
+// An equation wipes its whole box when it is painted. Only the one being edited is meant to stay in front.
+bool will_wipe_neighbours(const region_record& region, bool only_if_stale) {
+    const eqn_region* equation = region.data.equation();
+    if (equation == nullptr || equation == eqn_editor.edited_equation || !painting_the_window())
+        return false;
+    return !only_if_stale || equation->flags.needs_recalc || equation->flags.needs_layout;
+}
+
+bool meets_any(const region_record& region, const std::vector<box>& areas) {
+    return boxes_overlap(region.bounds, document_at().visible_box) &&
+           std::ranges::any_of(areas, [&region](const box& area) { return boxes_overlap(region.bounds, area); });
+}
+
+// A region that an earlier one has wiped is painted again, even if it is up to date or outside the area.
+void paint_regions(const box& area, which_regions which, bool only_if_stale) {
+    const saved_list_cursor cursor(this_document);
+    const saved_draw_origin origin;
+    std::vector<box> wiped;
+    for (region_record& region : regions_of(this_document)) {
+        const bool damaged = meets_any(region, wiped);
+        if (!damaged && !((which == which_regions::all || region.selected) && meets_area(region, area)))
+            continue;
+        const bool may_skip = only_if_stale && !damaged;
+        const bool wipes = will_wipe_neighbours(region, may_skip);
+        paint_region_in_place(region, document_at().outlines, may_skip);
+        if (wipes)
+            wiped.push_back(region.bounds);
     }
+}
+
+void paint_area(const box& area, which_regions which, bool only_if_stale) {
+    paint_regions(area, which, only_if_stale);
     draw_page_and_margin_lines();
     update_caret_position(this_document);
 }

@@ -21,18 +21,29 @@
 namespace solvane {
 namespace {
 
+// A region is drawn in front of those it overlaps only while it is edited.
+void put_back_among_neighbours(const region_record& region) {
+    for (const region_record& other : regions_of(this_document)) {
+        if (&other != &region && boxes_overlap(other.bounds, region.bounds))
+            return repaint_vacated_area(region.bounds);
+    }
+}
+
 // The editor may remove a region that it leaves empty, which also deactivates it.
 void leave_active_region(sheet_point offset) {
     save_text_output_position();
     if (editing.active_region->data)
         send_region_command(*editing.active_region, command_code::end_editing, {}, offset);
-    if (const region_record* left = editing.active_region) {
+    const region_record* const left = editing.active_region;
+    if (left != nullptr) {
         if (left->selected)
             highlight_selected_regions();
         draw_anchor_dot(*left);
     }
-    restore_text_output_position();
     set_active_region(nullptr);
+    if (left != nullptr)
+        put_back_among_neighbours(*left);
+    restore_text_output_position();
 }
 
 bool may_enter(const region_record& region) {
