@@ -13,6 +13,7 @@ namespace solvane::test {
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -82,6 +83,12 @@ TEST_F(printing, a_wide_sheet_is_printed_in_strips_unless_it_stops_at_the_right_
     EXPECT_THAT(printed_pages(), ElementsAre(HasSubstr("near")));
 }
 
+TEST_F(printing, a_result_is_text_with_its_sign) {
+    open_section(plot_sheet().equation(2, 1, "width:6").equation(8, 1, "width={0}?_"));
+    post(command_code::print, "0 0 0");
+    EXPECT_THAT(printed_pages(), ElementsAre(ContainsRegex("width *= *6")));
+}
+
 TEST_F(printing, a_hard_break_starts_a_page) {
     open_section(plot_sheet().equation(2, 1, "above:1").equation(30, 1, "below:2"));
     click({100, 120});
@@ -93,7 +100,7 @@ TEST_F(printing, a_hard_break_starts_a_page) {
 TEST_F(printing, a_calculation_that_is_interrupted_ends_the_job) {
     plot_sheet sheet;
     sheet.equation(2, 1, "i:0;999").equation(2, 15, "j:0;999").equation(2, 30, "k:0;999");
-    sheet.equation(150, 1, "(endless)[(0):i+j+k").plot3d(154, 1, "identity(3)", write_contour_format({}));
+    sheet.equation(300, 1, "(endless)[(0):i+j+k").plot3d(304, 1, "identity(3)", write_contour_format({}));
     open_section(sheet);
     answer_box(platform::answer::ok);
     press_after(300, "Esc");

@@ -15,6 +15,7 @@
 #include "equation/results/output_table.h"
 #include "equation/syntax/tree_queries.h"
 #include "graphics/draw/draw_outlines.h"
+#include "graphics/draw/draw_state.h"
 #include "graphics/draw/draw_text.h"
 
 #include <vector>
@@ -109,6 +110,8 @@ void draw_definition(const node_context& at, sign_drawer draw_sign) {
 void draw_evaluation(const node_context& at) {
     if (node_is(at.node.right, node_kind::vstack))
         draw_list_frame(*at.node.right);
+    else if (is_printing())
+        draw_centred_text(at, "="); // so that a result can be searched for in a PDF, and copied from it
     else
         draw_equals_sign(middle_of(at));
 }

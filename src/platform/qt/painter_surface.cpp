@@ -509,6 +509,8 @@ void painter_surface::stretch(const rect& target, const QImage& source, const QR
     const bool whole_factor =
         std::fmod(upright.width(), area.width()) == 0 && std::fmod(upright.height(), area.height()) == 0;
     painter->setRenderHint(QPainter::SmoothPixmapTransform, !whole_factor);
+    // A PDF would otherwise hold it as a JPEG, which smudges line art.
+    painter->setRenderHint(QPainter::LosslessImageRendering);
     if (!shrinks && dots == upright) {
         painter->drawImage(upright, source, area);
         return;
