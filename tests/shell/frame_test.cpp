@@ -17,13 +17,16 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <future>
 
 namespace solvane::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr std::string_view small_sheet = ".SLVN 303020000 1 74 2 0\r\n.EQN 2 1 1 0\r\n{0:a}NAME:3\x11\r\n"
                                          ".EQN 3 0 2 0\r\n{0:a}NAME={0}?_n_u_l_l_\x11\r\n";
@@ -160,6 +163,18 @@ TEST_F(scratchpad, the_window_menu_lists_the_documents) {
     EXPECT_TRUE(is_menu_checked("Window/1 Solvane Scratchpad"));
 }
 
+TEST_F(scratchpad, each_window_gets_its_own_status_line_back) {
+    open_worksheet(small_sheet, "calc.swd");
+    press("Ctrl+F");
+    ASSERT_EQ(status(), "Cursor must be on an answer.");
+    press("Ctrl+F6");
+    ASSERT_EQ(caption(), "Solvane Scratchpad");
+    EXPECT_EQ(status(), "");
+    press("Ctrl+F6");
+    ASSERT_EQ(caption(), "calc.swd");
+    EXPECT_EQ(status(), "Cursor must be on an answer.");
+}
+
 TEST_F(scratchpad, changed_settings_are_read_while_the_program_runs) {
     platform::system_profile().write("intl", "sDecimal", ",");
     wait(100);
@@ -193,6 +208,19 @@ TEST_F(program, running_out_of_memory_saves_a_backup_and_exits) {
 void close_all_unasked() {
     close_all_documents();
     shell.closing_all_documents = false;
+}
+
+TEST_F(program, running_out_of_memory_says_so_when_the_backup_cannot_be_written) {
+    open_worksheet(small_sheet, "calc.swd");
+    click({160, 24});
+    type("b:4\n");
+    std::filesystem::create_directory(home().path("calc.bak"));
+    low_memory_shutdown();
+    const std::vector<std::string> boxes = take_boxes();
+    EXPECT_THAT(boxes, Contains(HasSubstr("Could not save calc.swd as calc.bak")));
+    EXPECT_THAT(boxes, Not(Contains(HasSubstr("Saving"))));
+    settle();
+    EXPECT_FALSE(is_application_running());
 }
 
 // Every dialog is cancelled; what counts is that nothing crashes or hangs.
