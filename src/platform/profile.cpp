@@ -91,6 +91,27 @@ section_lines find_section(line_list& lines, std::string_view section) {
     return {first, std::find_if(first + 1, lines.end(), [](const std::string& line) { return section_name(line); })};
 }
 
+// False, with nothing changed, for a name or value that would break the line.
+bool set_entry(line_list& lines, std::string_view section, const profile_entry& entry) {
+    const std::string heading = "[" + std::string(section) + "]";
+    const std::string line_text = std::string(entry.key).append("=").append(entry.value);
+    if ((heading + line_text).find_first_of("\r\n") != std::string::npos)
+        return false;
+    const section_lines range = find_section(lines, section);
+    if (range.first == range.last) {
+        if (!lines.empty())
+            lines.emplace_back();
+        lines.insert(lines.end(), {heading, line_text});
+    } else if (auto line = range.find(entry.key); line != range.last) {
+        *line = line_text;
+    } else {
+        while (trimmed(line[-1]).empty())
+            --line;
+        lines.insert(line, line_text);
+    }
+    return true;
+}
+
 } // namespace
 
 profile::profile(std::string_view path)
@@ -130,22 +151,15 @@ std::vector<std::string> profile::keys(std::string_view section) const {
 }
 
 bool profile::write(std::string_view section, std::string_view key, std::string_view value) const {
-    const std::string heading = "[" + std::string(section) + "]";
-    const std::string entry = std::string(key).append("=").append(value);
-    if ((heading + entry).find_first_of("\r\n") != std::string::npos)
-        return false;
+    const profile_entry entry{key, value};
+    return write(section, std::span(&entry, 1));
+}
+
+bool profile::write(std::string_view section, std::span<const profile_entry> entries) const {
     line_list lines = read_lines(path_);
-    const section_lines range = find_section(lines, section);
-    if (range.first == range.last) {
-        if (!lines.empty())
-            lines.emplace_back();
-        lines.insert(lines.end(), {heading, entry});
-    } else if (auto line = range.find(key); line != range.last) {
-        *line = entry;
-    } else {
-        while (trimmed(line[-1]).empty())
-            --line;
-        lines.insert(line, entry);
+    for (const profile_entry& entry : entries) {
+        if (!set_entry(lines, section, entry))
+            return false;
     }
     return write_lines(path_, lines);
 }

@@ -2,11 +2,17 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace solvane::platform {
+
+struct profile_entry {
+    std::string_view key;
+    std::string_view value;
+};
 
 // Only names a file: each call reads it afresh, and each change is written at once with the other lines kept.
 class profile {
@@ -27,6 +33,8 @@ public:
 
     // These return true when the file now says so.
     bool write(std::string_view section, std::string_view key, std::string_view value) const;
+    // Sets several keys of one section in a single change of the file: all of them, or none.
+    bool write(std::string_view section, std::span<const profile_entry> entries) const;
     bool remove(std::string_view section, std::string_view key) const;
 
 private:

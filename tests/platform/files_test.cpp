@@ -92,7 +92,11 @@ TEST_F(files, a_profile_is_read_leniently_and_edited_in_place) {
     EXPECT_TRUE(settings.write("Three", "k", ""));
     EXPECT_TRUE(settings.remove("one", "key"));
     EXPECT_FALSE(settings.write("one", "k", "v\n[Libraries]"));
-    EXPECT_EQ(folder.read("a.ini"), "; mine\n[One]\nn=12px\n;off=1\nnew=x\n\n[Two]\nKEY=3\n\n[Three]\nk=\n");
+    constexpr profile_entry refused[] = {{"first", "1"}, {"bad", "v\r"}};
+    EXPECT_FALSE(settings.write("Four", refused));
+    constexpr profile_entry together[] = {{"a", "1"}, {"b", "2"}};
+    EXPECT_TRUE(settings.write("Three", together));
+    EXPECT_EQ(folder.read("a.ini"), "; mine\n[One]\nn=12px\n;off=1\nnew=x\n\n[Two]\nKEY=3\n\n[Three]\nk=\na=1\nb=2\n");
 }
 
 TEST(encoding, every_byte_survives_unicode) {

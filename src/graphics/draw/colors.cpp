@@ -140,13 +140,17 @@ bool load_colors() {
     return save_colors();
 }
 
+// In one change of the file, since each change is flushed to the disk.
 bool save_colors() {
-    const platform::profile settings(get_ini_path());
+    std::array<std::string, user_color_slot::count> keys;
+    std::array<std::string, user_color_slot::count> values;
+    std::array<platform::profile_entry, user_color_slot::count> entries;
     for (int slot = 0; slot < user_color_slot::count; ++slot) {
-        if (!settings.write(colors_section, key_of(slot), std::to_string(get_user_color(slot))))
-            return false;
+        keys[slot] = key_of(slot);
+        values[slot] = std::to_string(get_user_color(slot));
+        entries[slot] = {keys[slot], values[slot]};
     }
-    return true;
+    return platform::profile(get_ini_path()).write(colors_section, entries);
 }
 
 void set_user_color(int slot, color_value value, bool use_system) {
