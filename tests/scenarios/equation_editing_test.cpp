@@ -91,6 +91,14 @@ TEST_F(equation_editing, typing_stays_in_the_exponent_until_space) {
     EXPECT_EQ(shown_result(3), "27");
 }
 
+TEST_F(equation_editing, a_dead_circumflex_types_the_power_and_then_the_plain_letter) {
+    expect_bodies({
+        {"x{Dead^}e", "(x)^(e)"},
+        {"x{Dead^}{Dead^}2", "(x)^(2)"},
+        {"x{Dead^}{Space}2", "(x)^(2)"},
+    });
+}
+
 TEST_F(equation_editing, operators_find_their_place_by_precedence) {
     expect_bodies({
         {"a+b *c", "(a+b)*c"},

@@ -52,6 +52,19 @@ TEST_F(worksheet_file, opens_plain_or_compressed_and_is_saved_unchanged) {
     EXPECT_THAT(take_boxes(), IsEmpty());
 }
 
+// A worksheet is written with CR LF line ends, so what it was read from comes back byte for byte.
+TEST_F(worksheet_file, the_regions_of_a_file_with_cr_lf_line_ends_are_saved_byte_for_byte) {
+    const std::string regions = ".EQN 2 1 1 0\r\n{0:a}NAME:3\x11\r\n.EQN 3 0 2 0\r\n{0:a}NAME={0}?_n_u_l_l_\x11\r\n";
+    const std::string first_line = ".SLVN 303020000 1 74 2 0\r\n";
+    open_worksheet(first_line + regions);
+    EXPECT_EQ(shown_result(2), "3");
+    post_command(command_code::save, "-1 " + home().path("copy.swd"));
+    EXPECT_THAT(home().read("copy.swd"),
+                AllOf(StartsWith(first_line + ".CMD "), EndsWith(".CMD UNITS U=1\r\n"
+                                                                 ".CMD DIMENSIONS_ANALYSIS 0 0\r\n" +
+                                                                 regions)));
+}
+
 TEST_F(worksheet_file, damage_is_reported_once_and_what_can_be_read_stays) {
     struct damage {
         std::string text;

@@ -78,7 +78,8 @@ public:
 
     // Windows-1252 characters; '\n' is Enter, '\t' Tab, '\b' Backspace.
     void type(std::string_view text);
-    // Keys by name, parted by blanks: "Ctrl+Shift+3", "F9", "Left Left Shift+End", "Esc", "PgDown", "Alt+Backspace".
+    // Keys by name, parted by blanks: "Ctrl+Shift+3", "F9", "Left Left Shift+End", "Esc", "PgDown", "Alt+Backspace";
+    // a dead key alone, as a French or German layout sends it: "Dead^".
     void press(std::string_view keys);
     // Returns at once; the keys arrive during a later action, as they would in the middle of a long calculation.
     void press_after(int milliseconds, std::string_view keys);

@@ -44,7 +44,17 @@ void send_key(QWidget& window, int code, Qt::KeyboardModifiers held, const QStri
         settle_events();
 }
 
+// Qt has no names for the dead keys of international layouts.
+constexpr std::pair<std::string_view, Qt::Key> dead_key_names[] = {
+    {"Dead^", Qt::Key_Dead_Circumflex}, {"Dead~", Qt::Key_Dead_Tilde},      {"Dead`", Qt::Key_Dead_Grave},
+    {"Dead'", Qt::Key_Dead_Acute},      {"Dead\"", Qt::Key_Dead_Diaeresis},
+};
+
 QKeyCombination parse_key(QString name) {
+    for (const auto& [dead_name, key] : dead_key_names) {
+        if (name.toStdString() == dead_name)
+            return key;
+    }
     name.replace("PgDn", "PgDown").replace("Enter", "Return");
     const QKeySequence sequence(name);
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
