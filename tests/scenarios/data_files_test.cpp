@@ -43,6 +43,16 @@ TEST_F(data_files, a_failure_leaves_the_old_file) {
     EXPECT_EQ(home().read("f.dat"), "old");
 }
 
+// Separators in a name become part of it; what follows its last dot is no data file's extension, so the user is asked.
+TEST_F(data_files, a_name_never_leads_out_of_the_documents_folder) {
+    answer_box(platform::answer::yes);
+    open_worksheet(".SLVN 303020000 1 74 1 0\n.EQN 2 1 1 0\n{0:WRITE}NAME({0:a\\..\\..\\b}NAME):1\x11\n",
+                   "work/sheet.swd");
+    EXPECT_THAT(take_boxes(), ElementsAre(HasSubstr(home().path("work/a_.._.._b"))));
+    EXPECT_EQ(home().read("work/a_.._.._b"), "1 ");
+    EXPECT_EQ(home().read("b"), "");
+}
+
 TEST_F(data_files, a_binding_from_a_file_needs_the_users_consent) {
     const std::string notes = home().write("notes.txt", "precious");
     associate_data_file("f", notes, binding_source::file);

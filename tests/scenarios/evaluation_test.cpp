@@ -1,5 +1,6 @@
 // Calculation as the user meets it: typed equations, manual mode, Esc, units and sketches.
 #include "core/commands/command_queue.h"
+#include "core/files/data_files.h"
 #include "core/tree/expr_node.h"
 #include "equation/edit/cursor.h"
 #include "eval/units/insert_unit.h"
@@ -89,6 +90,15 @@ TEST_F(program, a_sketch_reads_its_strokes_from_the_folder_of_the_document) {
     const array_value& strokes = equation_top_expression(equation_at(1))->value->entry.array;
     EXPECT_THAT(std::vector(strokes.re, strokes.re + strokes.rows), ElementsAre(1, 2, 3, 1e10, 0));
     EXPECT_EQ(shown_error(2), "File not found");
+}
+
+TEST_F(program, a_sketch_says_so_when_every_data_file_slot_is_taken) {
+    plot_sheet sheet;
+    for (int slot = 1; slot <= data_file_slot_limit; ++slot) {
+        sheet.setting("FILENAME f" + std::to_string(slot) + " f.dat");
+    }
+    open_worksheet(sheet.equation(2, 2, "outline{" + default_picture_format() + "}{58}\x1B").text());
+    EXPECT_EQ(shown_error(1), "Too many files");
 }
 
 } // namespace

@@ -126,6 +126,7 @@ void walk_operator(eqn_region* region, expr_node* node) {
     case node_kind::divide:
         return walk_arithmetic<node_kind::divide, operate<std::divides<>, checked_divide>>(region, node);
     case node_kind::pair: return function_apply_op(region, node);
+    case node_kind::parens: walk(region, node->right); return; // a group passes its operand on
     default: return walk_by_table(region, node);
     }
 }
