@@ -12,6 +12,7 @@
 #include "equation/syntax/read_fixups.h"
 #include "equation/syntax/stored_pictures.h"
 #include "equation/syntax/tree_queries.h"
+#include "eval/values/eval_errors.h"
 #include "graphics/pictures/bitmap_picture.h"
 #include "graphics/pictures/picture_format.h"
 #include "support/equation_text.h"
@@ -396,6 +397,25 @@ TEST_F(equation_editing, a_plot_is_typed_and_reopened) {
     EXPECT_EQ(typed, "&&(_&_)&(x)^(2)@&&(_&_)&x");
     open_worksheet(saved_text());
     EXPECT_EQ(body(2), typed);
+}
+
+TEST_F(equation_editing, a_stored_sheet_is_calculated_and_written_back_the_same) {
+    const std::string bodies = "{0:a}NAME:3\x11\n.EQN 4 0 2 0\n{0:a}NAME*2={0}?_n_u_l_l_\x11\n";
+    open_worksheet(".SLVN 303020000 0 0 2 0\n.EQN 2 1 1 0\n" + bodies);
+    EXPECT_EQ(shown_result(2), "6");
+    EXPECT_THAT(saved_text(), HasSubstr(bodies));
+
+    open_worksheet(".SLVN 303020000 0 0 2 0\n.EQN 2 1 1 0\n\x1F" + bodies, "off.swd");
+    EXPECT_TRUE(is_switched_off(equation_at(1)));
+    EXPECT_EQ(region_error_number(equation_at(2)), message::undefined);
+    EXPECT_THAT(saved_text(), HasSubstr("\x1F" + bodies));
+}
+
+TEST_F(equation_editing, typed_equations_are_saved_with_their_fonts_and_parentheses) {
+    keys("a+b *c\np{Ctrl+G}=\n");
+    const std::string file = saved_text();
+    EXPECT_THAT(file, HasSubstr("\n({0:a}NAME+{0:b}NAME)*{0:c}NAME\x11\n"));
+    EXPECT_THAT(file, HasSubstr("\n{0:\\p}NAME={0}?_n_u_l_l_\x11\n"));
 }
 
 TEST_F(equation_editing, a_click_just_beyond_a_number_puts_the_caret_at_its_end) {

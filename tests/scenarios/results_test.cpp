@@ -122,6 +122,15 @@ TEST_F(results, nine_rows_are_inline_and_ten_go_to_a_table_unless_the_format_say
     EXPECT_THAT(drawn(), testing::EndsWith("| 64| 81"));
 }
 
+TEST_F(results, ten_squares_fill_a_table_whose_rows_are_numbered_from_the_origin) {
+    type("i:0;9\nv[i:i^2\n\n\n\n\nv=\n");
+    ASSERT_TRUE(spdsht_shows_matrix(result_leaf()));
+    EXPECT_EQ(spdsht_visible_counts(result_leaf()), (table_cell{10, 1}));
+    EXPECT_EQ(spdsht_scroll_position(result_leaf()), (table_cell{0, 0}));
+    click(table_cell_at(-1));
+    EXPECT_THAT(copied(), testing::MatchesRegex("0\\s+1\\s+4\\s+9\\s+16\\s+25\\s+36\\s+49\\s+64\\s+81\\s*"));
+}
+
 TEST_F(results, a_very_long_vector_is_cut_short_inline) {
     format(" rd=d ct=10 im=i et=3 zt=15 pr=3 tr=0 vm=1");
     type("v[249:1\nv=");
