@@ -13,10 +13,8 @@
 #include "support/demo_book.h"
 #include "support/failing_write.h"
 #include "support/fixtures.h"
+#include "support/read_only_folder.h"
 #include "text/text_editor.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace solvane::test {
 namespace {
@@ -254,16 +252,35 @@ TEST_F(books, another_book_waits_until_the_edits_are_safe) {
 }
 
 TEST_F(books, edits_of_a_read_only_book_go_to_the_users_own_folder) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "no folder is read-only for root";
     write_demo_book(home());
-    chmod(home().path("demo").c_str(), S_IRUSR | S_IXUSR);
+    const read_only_folder book(home().path("demo"));
+    if (!book.held())
+        GTEST_SKIP() << "no folder can be made read-only here";
     drop_files({home().path("demo/waves.swd")});
     annotate();
     command(menu_id::save_edited_section);
+    EXPECT_THAT(take_boxes(), IsEmpty());
+    const std::vector<std::string> folders = platform::list_directory(home().path(".local/share/solvane"));
+    ASSERT_THAT(folders, ElementsAre(StartsWith("demo-")));
+    EXPECT_TRUE(platform::file_exists(home().path(".local/share/solvane/" + folders[0] + "/waves.swu")));
     drop_files({home().path("demo/waves.swd")});
     EXPECT_EQ(caption(), "Demo:* Waves");
-    chmod(home().path("demo").c_str(), S_IRWXU);
+    EXPECT_EQ(region_count(), regions_in_waves + 1);
+}
+
+TEST_F(books, a_read_only_annotation_folder_is_reported_and_the_edits_kept) {
+    platform::make_directory(home().path("notes"));
+    write_settings("[Handbooks]\nAnnotate-demo=" + home().path("notes") + "\n");
+    const read_only_folder notes(home().path("notes"));
+    if (!notes.held())
+        GTEST_SKIP() << "no folder can be made read-only here";
+    open_waves();
+    annotate();
+    command(menu_id::save_edited_section);
+    EXPECT_THAT(take_boxes(), ElementsAre(testing::HasSubstr("notes/waves.swu")));
+    EXPECT_EQ(caption(), "Demo: Waves");
+    EXPECT_TRUE(book_edits_pending());
+    EXPECT_EQ(region_count(), regions_in_waves + 1);
 }
 
 TEST_F(books, a_copy_never_replaces_a_section_or_leaves_the_books_folder) {

@@ -243,6 +243,23 @@ TEST_F(text_regions, a_growing_paragraph_moves_what_is_below_and_gives_the_room_
     EXPECT_THAT(take_boxes(), ElementsAre("Cursor is in text paragraph, not region"));
 }
 
+TEST_F(text_regions, a_new_right_margin_rewraps_paragraphs_and_moves_what_is_below) {
+    paste(clipboard_format::text, "A paragraph of words enough to fill more than one line when the page is narrow.");
+    click({40, 200});
+    type("\"below");
+    const int lines = text_line_count(block(1));
+    const int height = block(1).region->bounds.bottom - block(1).region->bounds.top;
+    const int row = block(2).region->bounds.anchor_row;
+    leave();
+    click({200, 300});
+    run(command_code::rightmargin, "1");
+    EXPECT_EQ(block(1).wrap_width, text_region_available_width());
+    EXPECT_GT(text_line_count(block(1)), lines);
+    const int growth = block(1).region->bounds.bottom - block(1).region->bounds.top - height;
+    EXPECT_GT(growth, 0);
+    EXPECT_EQ(block(2).region->bounds.anchor_row, row + growth);
+}
+
 TEST_F(text_regions, pasted_rtf_becomes_a_paragraph) {
     paste(clipboard_format::rich_text, R"({\rtf2{\info x}{\*\y z}\uldb A\ulnone B\par C})");
     EXPECT_THAT(take_boxes(), ElementsAre("Text being read has an RTF version != 1."));
