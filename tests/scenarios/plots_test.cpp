@@ -29,7 +29,7 @@ constexpr int title = 5541, delete_title = 5546, y_label = 5552;
 
 namespace tool_dialog {
 constexpr int x_minimum = 5501, y_maximum = 5505, zoom = 5506, unzoom = 5507, full_view = 5509;
-constexpr int y_value = 5511, copy_x = 5512, radius = 5520, angle = 5521, polar_zoom = 5534;
+constexpr int y_value = 5511, copy_x = 5512, radius = 5520, angle = 5521, polar_zoom = 5534, polar_full_view = 5538;
 } // namespace tool_dialog
 
 expr_node* plot_at(int region) {
@@ -320,6 +320,28 @@ TEST_F(plots, a_polar_plot_is_read_and_zoomed) {
     dialog("Polar Zoom").click(tool_dialog::polar_zoom);
     dialog("Polar Zoom").ok();
     EXPECT_EQ(mapping_at(2).y.upper, 1.5);
+}
+
+TEST_F(plots, a_cancelled_polar_zoom_leaves_no_trace) {
+    plot_format format;
+    format.kind = plot_kind::polar;
+    open_plot("5-1&_&(_&_)&3", "i", format);
+    select_plot();
+    const std::string saved = saved_text();
+    const platform::image before = document_image();
+    const double outer_radius = mapping_at(2).y.upper;
+
+    command(menu_id::polar_zoom);
+    drag(place_of(2, {0, 0.5}), place_of(2, {0, 2}));
+    dialog("Polar Zoom").click(tool_dialog::polar_zoom);
+    EXPECT_LT(mapping_at(2).y.upper, outer_radius);
+    dialog("Polar Zoom").click(tool_dialog::polar_full_view);
+    EXPECT_NE(mapping_at(2).y.upper, outer_radius);
+    dialog("Polar Zoom").cancel();
+
+    EXPECT_EQ(saved_text(), saved);
+    EXPECT_EQ(mapping_at(2).y.upper, outer_radius);
+    EXPECT_TRUE(document_image() == before);
 }
 
 TEST_F(plots, matrices_are_checked) {
