@@ -1,9 +1,12 @@
 // Extensions written in C, loaded through the real bridge library and called from worksheets.
 
 #include "bridge/host_interface.h"
+#include "bridge/include/solvane/extension.h"
 #include "dialogs/insert_dialogs.h"
 #include "eval/extensions/extension_host.h"
+#include "eval/extensions/host_callbacks.h"
 #include "eval/values/function_registry.h"
+#include "platform/library.h"
 #include "support/extensions.h"
 #include "support/fixtures.h"
 #include "support/run_tool.h"
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
 namespace solvane::test {
 namespace {
@@ -80,6 +84,100 @@ TEST_F(extensions, a_function_argument_is_evaluated_by_the_program) {
         {"f(s,t):s|apply(f,3)=", "illegal context"},
         {"apply(2,3)=", "must be function"},
     });
+}
+
+// The bridge's entries called one by one, as the program and the extensions would.
+class bridge_entries : public testing::Test {
+protected:
+    bridge_entries() {
+        install_extensions(folder_, "library", {"kinds", "twice"});
+        bridge_ = platform::library::load(folder_.path("library/libslvnll16.so"));
+    }
+
+    template <class Entry>
+    Entry& entry(const char* name) {
+        Entry* found = bridge_->find<Entry>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+
+    struct tables {
+        void* root = &root;
+        const efi::host_function_record* functions = nullptr;
+        int function_count = -1;
+        const char* const* messages = nullptr;
+        int message_count = -1;
+    };
+
+    tables initialise(const efi::host_callback_table* callbacks) {
+        tables out;
+        out.root = entry<decltype(INITDLL)>("INITDLL")(&out.functions, &out.function_count, callbacks, &out.messages,
+                                                       &out.message_count, nullptr);
+        return out;
+    }
+
+    [[nodiscard]] const char* text_of(const char* entry_name, int index) {
+        const char* text = "unset";
+        EXPECT_EQ(entry<decltype(GETPARAMETERS)>(entry_name)(index, &text), text);
+        return text;
+    }
+
+private:
+    temporary_folder folder_;
+    std::optional<platform::library> bridge_;
+};
+
+TEST_F(bridge_entries, before_the_version_is_known_nothing_is_loaded_or_run) {
+    const tables found = initialise(nullptr);
+    EXPECT_NE(found.root, nullptr);
+    EXPECT_TRUE(found.functions == nullptr && found.function_count == 0);
+    EXPECT_TRUE(found.messages == nullptr && found.message_count == 0);
+    EXPECT_EQ(text_of("GETPARAMETERS", 0), nullptr);
+    void* table = &table;
+    EXPECT_EQ(entry<decltype(GETTRANSLATIONTABLE)>("GETTRANSLATIONTABLE")(&table), 0);
+    EXPECT_EQ(table, nullptr);
+    // Without callbacks, a call that reached the program would crash.
+    entry<decltype(EXECUTEEFI)>("EXECUTEEFI")(nullptr, nullptr, 0, nullptr);
+    EXPECT_EQ(entry<decltype(UNLOADUSERDLLS)>("UNLOADUSERDLLS")(), 0);
+    EXPECT_EQ(entry<decltype(UNLOADUSERDLLS)>("UNLOADUSERDLLS")(), 0);
+}
+
+TEST_F(bridge_entries, the_tables_follow_the_order_of_loading_and_registration) {
+    float version = 0;
+    entry<decltype(EFI_VERSION)>("EFI_VERSION")(&version, 5.01F);
+    EXPECT_EQ(version, 5.01F);
+    const tables found = initialise(&build_callback_table());
+    ASSERT_EQ(found.function_count, 15);
+    const std::span functions(found.functions, found.function_count);
+    EXPECT_STREQ(functions.front().name, "swap");
+    EXPECT_STREQ(functions.back().name, "twice");
+    // A function of twelve arguments keeps its count, and the first ten type codes.
+    const auto dozen =
+        std::ranges::find_if(functions, [](const auto& row) { return row.name == std::string("dozen"); });
+    ASSERT_NE(dozen, functions.end());
+    EXPECT_EQ(dozen->argument_count, 12);
+    EXPECT_THAT(dozen->argument_types, testing::Each(static_cast<std::uint8_t>(arg_type_code::real)));
+
+    // The bridge's own 21 texts come first, then each extension's in the order of loading.
+    ASSERT_EQ(found.message_count, 23);
+    EXPECT_STREQ(found.messages[0], "floating point error");
+    EXPECT_STREQ(found.messages[21], "went wrong");
+    EXPECT_STREQ(found.messages[22], "negative");
+    EXPECT_STREQ(text_of("GETPARAMETERS", 14), "x");
+    EXPECT_STREQ(text_of("GETDESCRIPTION", 14), "Twice x, which must not be negative.");
+    EXPECT_EQ(text_of("GETDESCRIPTION", 15), nullptr);
+    EXPECT_EQ(text_of("GETPARAMETERS", -1), nullptr);
+
+    // Once loading is over, nothing more can be registered, and nothing is allocated for nothing.
+    EXPECT_EQ(entry<decltype(CREATESLVNFUNCTIONPACK)>("CREATESLVNFUNCTIONPACK")(0, 5.0F), 0);
+    static const std::int32_t real[] = {SLVN_REAL_SCALAR};
+    EXPECT_EQ(entry<decltype(CREATESLVNFUNCTIONEX)>("CREATESLVNFUNCTIONEX")(0, "late", SLVN_ANY_FONT, "", "", nullptr,
+                                                                            SLVN_REAL_SCALAR, 1, real, 0, 0),
+              nullptr);
+    EXPECT_EQ(entry<decltype(SOLVANEALLOCATE)>("SOLVANEALLOCATE")(0), nullptr);
+    double stranger = 0;
+    entry<decltype(SOLVANEFREE)>("SOLVANEFREE")(&stranger);
+    EXPECT_EQ(entry<decltype(UNLOADUSERDLLS)>("UNLOADUSERDLLS")(), 0);
 }
 
 struct example_extension : scratchpad {

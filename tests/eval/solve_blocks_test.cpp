@@ -62,6 +62,8 @@ TEST(solve_blocks, mistakes_are_named) {
         {"x:1 | given | x==1 | s~find(x)", "illegal context"},
         {"x:1 | TOL:2 | given | x==1 | find(x)=", "illegal TOL"},
         {"x:1e60 | given | x==1 | minerr(x)=", "overflow"},
+        {"x:1e60 | given | x==1 | find(x)=", "overflow"},
+        {"x:1e60 | given | x==1 | x>0 | find(x)=", "did not find solution"},
         {"x:1 | y:m | given | x==1 | y==m | find(x,y)=", "incompatible units"},
     });
 }

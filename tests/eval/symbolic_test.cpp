@@ -79,7 +79,12 @@ TEST_F(symbolic, a_reply_that_no_equation_can_hold_is_refused) {
 TEST_F(symbolic, the_processors_errors_become_our_messages) {
     report_kernel_error("Error, division by zero");
     report_kernel_error("strange");
-    EXPECT_THAT(take_boxes(), ElementsAre("Division by zero.", "No answer found.: strange"));
+    report_kernel_error("Error, (in slvn_simplify) syntax error");
+    // Only the first 80 characters are looked at, and shown.
+    report_kernel_error(std::string(75, '.') + "hypergeom");
+    EXPECT_THAT(take_boxes(), ElementsAre("Division by zero.", "No answer found.: strange",
+                                          "Syntax error in the symbolic expression.",
+                                          "No answer found.: " + std::string(75, '.') + "hyper"));
 }
 
 TEST_F(symbolic, a_command_replaces_the_expression_by_the_reply) {
@@ -111,6 +116,15 @@ TEST_F(symbolic, the_dialogs) {
         digits.ok();
     });
     EXPECT_EQ(ask_evalf_digits(), "Digits:=30");
+
+    on_dialog([](dialog_user& series) {
+        series.fill(symbolic_control::series_order, "0");
+        series.ok();
+        EXPECT_EQ(series->text(symbolic_control::series_order), "6");
+        series.fill(symbolic_control::series_order, "9");
+        series.ok();
+    });
+    EXPECT_EQ(ask_series_order(), "Order := 9");
 }
 
 TEST_F(symbolic, rule_settings_in_a_file_are_read_and_stay_off) {

@@ -67,5 +67,35 @@ TEST_F(data_files, a_binding_from_a_file_needs_the_users_consent) {
     EXPECT_EQ(home().read("notes.txt"), "3 ");
 }
 
+TEST_F(data_files, a_list_ends_its_range_with_its_last_value) {
+    home().write("s.dat", "1, 2; 3 (4) 5/6");
+    home().write("words.dat", "info");
+    home().write("odd.dat", "1 nan");
+    home().write("own.txt", "7 8");
+    type("i:0;9\nv[i:READ(s)\n");
+    EXPECT_EQ(status(), "end of file");
+    type("v=\n");
+    EXPECT_EQ(shown_result(3), "[1; 2; 3; 4; 5; 6]");
+    type("READ(words)=\nREAD(odd)=\nREAD(own.txt)=\n");
+    EXPECT_EQ(shown_error(4), "file error");
+    EXPECT_EQ(shown_error(5), "file error");
+    EXPECT_EQ(shown_result(6), "7");
+}
+
+TEST_F(data_files, appending_adds_a_block_at_every_calculation) {
+    type("i:1;3\nAPPEND(log):i\nAPPENDPRN(m):identity(2)*3.25-1\n");
+    ASSERT_TRUE(pick_menu("Math/Calculate Document"));
+    EXPECT_EQ(home().read("log.dat"), "\n\n1 2 3 \n\n1 2 3 ");
+    EXPECT_EQ(home().read("m.prn"), "\n\n    2.25      -1\n      -1    2.25\n\n\n    2.25      -1\n      -1    2.25\n");
+}
+
+TEST_F(data_files, the_column_format_is_checked_first) {
+    for (const char* precision : {"0", "17", "2.5"}) {
+        type(std::string("PRNPRECISION:") + precision + "\nWRITEPRN(p):1\n");
+        EXPECT_EQ(shown_error(region_count()), "illegal PRNPRECISION") << precision;
+    }
+    EXPECT_EQ(home().read("p.prn"), "");
+}
+
 } // namespace
 } // namespace solvane::test
