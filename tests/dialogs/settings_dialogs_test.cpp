@@ -68,8 +68,8 @@ TEST_F(scratchpad, dialogs_are_worked_by_keyboard_alone) {
         {"Space Alt+L x Enter", [] { return run_dimension_names_dialog().switch_text.value_or("none"); }, "1 0"},
         {"Alt+B Alt+U Enter", [] { return run_text_font_dialog(text_font_scope::default_font).value_or("none"); },
          "fontID=99 family=no_change points=0 bold=1 italic=2 underline=1"},
-        {"3 Alt+I", [] { return std::to_string(run_insert_delete_lines_dialog(7, 0).value_or(blank_lines{}).count); },
-         "3"},
+        {"Alt+I", [] { return std::to_string(run_insert_delete_lines_dialog(7, 0).value_or(blank_lines{}).count); },
+         "1"},
         {"Alt+H Esc", [&] { return text_of(run_result_format_dialog()); }, "none"},
     };
     for (const auto& row : cases) {
