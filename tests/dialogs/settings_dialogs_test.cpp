@@ -16,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace solvane::test {
 namespace {
 
@@ -40,6 +42,40 @@ TEST_F(scratchpad, an_unchanged_dialog_gives_nothing) {
     EXPECT_TRUE(unchanged(run_zoom_dialog));
     EXPECT_TRUE(unchanged(run_goto_page_dialog));
     EXPECT_TRUE(unchanged([] { return run_text_font_dialog(text_font_scope::default_font); }));
+}
+
+// Mnemonics, Tab, the arrows, Enter and Esc: no dialog needs the mouse.
+TEST_F(scratchpad, dialogs_are_worked_by_keyboard_alone) {
+    const auto text_of = [](auto result) -> std::string {
+        if constexpr (std::is_same_v<decltype(result), std::optional<int>>)
+            return result ? std::to_string(*result) : "none";
+        else
+            return result.value_or("none");
+    };
+    const struct {
+        std::string_view keys;
+        std::function<std::string()> run;
+        std::string_view expected;
+    } cases[] = {
+        {"Alt+H Enter", [&] { return text_of(run_result_format_dialog()); },
+         " rd=H ct=10 im=i et=3 zt=15 pr=3 tr=0 vm=0"},
+        {"Alt+C 8 0 Enter", [&] { return text_of(run_builtin_variables_dialog()); }, "PRNCOLWIDTH 80"},
+        {"7 Enter", [&] { return text_of(run_randomize_dialog()); }, "7"},
+        {"Alt+C 5 0 Enter", [&] { return text_of(run_zoom_dialog()); }, "50"},
+        {"Alt+C Shift+Tab Up Enter", [&] { return text_of(run_zoom_dialog()); }, "25"},
+        {"Up Enter", [&] { return text_of(run_zoom_dialog()); }, "200"},
+        {"Alt+C Enter", [&] { return text_of(run_unit_system_dialog()); }, "U=2"},
+        {"Space Alt+L x Enter", [] { return run_dimension_names_dialog().switch_text.value_or("none"); }, "1 0"},
+        {"Alt+B Alt+U Enter", [] { return run_text_font_dialog(text_font_scope::default_font).value_or("none"); },
+         "fontID=99 family=no_change points=0 bold=1 italic=2 underline=1"},
+        {"Alt+I", [] { return std::to_string(run_insert_delete_lines_dialog(7, 0).value_or(blank_lines{}).count); },
+         "1"},
+        {"Alt+H Esc", [&] { return text_of(run_result_format_dialog()); }, "none"},
+    };
+    for (const auto& row : cases) {
+        on_dialog([&row](dialog_user& user) { user.press(row.keys); });
+        EXPECT_EQ(row.run(), row.expected) << row.keys;
+    }
 }
 
 TEST_F(scratchpad, numerical_format_for_the_worksheet) {

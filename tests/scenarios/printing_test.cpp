@@ -1,9 +1,11 @@
 // Page setup, headers and footers, the preview, and printing to a PDF file that poppler reads back.
 #include "books/book_window.h"
+#include "core/base/status_bar.h"
 #include "core/base/text.h"
 #include "core/commands/command_queue.h"
 #include "plots/plot3d_format.h"
 #include "resources/menu_id.h"
+#include "support/failing_write.h"
 #include "support/fixtures.h"
 #include "support/pdf_printer.h"
 #include "support/plot_sheet.h"
@@ -106,6 +108,25 @@ TEST_F(printing, a_calculation_that_is_interrupted_ends_the_job) {
     press_after(300, "Esc");
     post(command_code::print, "0 0 0");
     EXPECT_EQ(status(), "Printing ABORTED");
+}
+
+TEST_F(printing, a_failed_write_is_a_printer_error_and_keeps_the_old_file) {
+    open_section();
+    post(command_code::print, "2 2 0");
+    const std::string before = home().read("out.pdf");
+    ASSERT_THAT(before, HasSubstr("%PDF"));
+    for (int step = 1;; ++step) {
+        const failing_write failure(step);
+        post(command_code::print, "0 0 0");
+        if (!failure.happened())
+            break;
+        EXPECT_EQ(home().read("out.pdf"), before) << step;
+        const std::vector<std::string> boxes = take_boxes();
+        EXPECT_TRUE(status() == "Printer error." || boxes == std::vector<std::string>{"Unable to start print job."})
+            << step;
+        status_clear_message();
+    }
+    EXPECT_NE(home().read("out.pdf"), before);
 }
 
 TEST_F(printing, margins_that_leave_no_page_print_nothing) {

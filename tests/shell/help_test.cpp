@@ -1,6 +1,8 @@
 // Context help, help mode and the help pages.
 
+#include "core/documents/view.h"
 #include "eval/values/function_id.h"
+#include "exchange/clipboard.h"
 #include "numeric/builtins/catalogue.h"
 #include "platform/help.h"
 #include "resources/command_texts.h"
@@ -8,6 +10,7 @@
 #include "shell/help_pages.h"
 #include "shell/services.h"
 #include "support/fixtures.h"
+#include "support/plot_sheet.h"
 #include "support/worksheet_view.h"
 
 #include <gmock/gmock.h>
@@ -57,10 +60,28 @@ TEST_F(scratchpad, help_mode_explains_commands_instead_of_running_them) {
     EXPECT_EQ(take_help_title(), "Cut");
     EXPECT_TRUE(pick_menu("Books/Print Section"));
     EXPECT_EQ(take_help_title(), "Print Section");
+    clipboard_clear();
+    EXPECT_TRUE(pick_menu("Edit/Copy"));
+    EXPECT_EQ(take_help_title(), "Copy");
+    EXPECT_FALSE(clipboard_has_text());
+    EXPECT_FALSE(clipboard_get_regions());
 
     press("Esc");
+    EXPECT_EQ(status(), "");
     type("=");
     EXPECT_EQ(shown_result(1), "3");
+}
+
+// PgDn moves the crosshair down by a quarter of the window, and Ctrl+PgDn scrolls.
+TEST_F(program, help_mode_still_moves_about) {
+    open_worksheet(plot_sheet().equation(2, 1, "top:1").equation(3000, 1, "bottom:2").text());
+    press("Shift+F1");
+    const int row = cross_row();
+    press("PgDown");
+    EXPECT_GT(cross_row(), row);
+    press("Ctrl+PgDown");
+    EXPECT_GT(view_top(), 0);
+    EXPECT_EQ(platform::shown_help_page(), "");
 }
 
 TEST_F(program, no_context_or_link_leads_to_a_missing_page) {
