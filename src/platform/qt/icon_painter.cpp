@@ -12,6 +12,7 @@
 
 #include <array>
 #include <charconv>
+#include <map>
 
 namespace solvane::platform {
 
@@ -112,18 +113,46 @@ void paint_layer(QPainter& painter, const icon_shape& shape) {
         painter.fillPath(path, color_of(shape.paint));
 }
 
-void paint_layer(QPainter& painter, const icon_text& label) {
+// Outlining a text is slow, and every lettering is drawn again in each size, state and theme, so each is outlined
+// once, at `outline_size`.
+struct lettering_key {
+    std::string utf8;
+    bool serif = true;
+    bool bold = false;
+    bool italic = false;
+
+    friend auto operator<=>(const lettering_key&, const lettering_key&) = default;
+};
+
+struct lettering_cache {
+    std::map<lettering_key, QPainterPath> outlines;
+};
+
+lettering_cache letterings;
+
+const QPainterPath& outline_of(const icon_text& label) {
     const icon_lettering& style = label.lettering;
-    QFont face(qt::families_for(style.serif ? "Times New Roman" : "Arial"), -1,
-               style.bold ? bold_weight : normal_weight, style.italic);
-    face.setPixelSize(outline_size);
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    path.addText({}, face, QString::fromStdString(label.utf8));
-    const double scale = style.size / outline_size;
+    const auto [place, is_new] = letterings.outlines.try_emplace({label.utf8, style.serif, style.bold, style.italic});
+    if (is_new) {
+        QFont face(qt::families_for(style.serif ? "Times New Roman" : "Arial"), -1,
+                   style.bold ? bold_weight : normal_weight, style.italic);
+        face.setPixelSize(outline_size);
+        face.setHintingPreference(QFont::PreferNoHinting);
+        // The faces have every letter that an icon shows, and looking for stand-ins is most of the cost.
+        face.setStyleStrategy(QFont::NoFontMerging);
+        QPainterPath& path = place->second;
+        path.setFillRule(Qt::WindingFill);
+        path.addText({}, face, QString::fromStdString(label.utf8));
+    }
+    return place->second;
+}
+
+void paint_layer(QPainter& painter, const icon_text& label) {
+    const QPainterPath& path = outline_of(label);
+    const double scale = label.lettering.size / outline_size;
     QTransform place = QTransform::fromTranslate(label.centre_x, label.baseline);
     place.scale(scale, scale).translate(-path.boundingRect().center().x(), 0);
-    painter.fillPath(place.map(path), color_of(style.paint));
+    painter.fillPath(place.map(path), color_of(label.lettering.paint));
 }
 
 void paint_icon(QPainter& painter, const QRectF& area, const icon& picture) {

@@ -84,6 +84,10 @@ public:
         case SP_MessageBoxQuestion: return QIcon::fromTheme("dialog-question", message_badge(ink::accent, "?"));
         case SP_MessageBoxWarning: return QIcon::fromTheme("dialog-warning", message_badge(ink::amber, "!"));
         case SP_MessageBoxCritical: return QIcon::fromTheme("dialog-error", message_badge(ink::red, "!"));
+        // The arrow of a bar that is too short for its buttons: bold, since it is drawn small. Qt's own picture
+        // would load its image readers at start-up.
+        case SP_ToolBarHorizontalExtensionButton: return to_qt(icon().stroke("M8 4 L16 12 L8 20", ink::foreground, 3));
+        case SP_ToolBarVerticalExtensionButton: return to_qt(icon().stroke("M4 8 L12 16 L20 8", ink::foreground, 3));
         default: return QProxyStyle::standardIcon(which, option, widget);
         }
     }
