@@ -213,6 +213,15 @@ TEST_F(books, edits_are_kept_saved_viewed_and_restored) {
     EXPECT_EQ(caption(), "Demo: Waves");
 }
 
+TEST_F(books, a_section_saved_over_from_the_book_window_forgets_its_kept_edits) {
+    open_waves();
+    annotate();
+    command(menu_id::next_section);
+    post_command(command_code::save, std::to_string(find_doc_of_kind_1()) + " " + home().path("demo/waves.swd"));
+    command(menu_id::book_back);
+    EXPECT_EQ(region_count(), 1);
+}
+
 TEST_F(books, a_failed_save_says_so_and_keeps_the_edits) {
     open_waves();
     annotate();

@@ -211,6 +211,16 @@ TEST_F(scratchpad, text_is_not_edited_below_full_size_and_a_wild_zoom_is_ignored
     EXPECT_EQ(region_count(), 0);
 }
 
+TEST_F(scratchpad, commands_for_a_slot_that_has_no_window_keep_the_keyboard_here) {
+    const int scratchpad_slot = current_document();
+    for (const char* line : {"hideshadow 7", "hideshadow 10", "hideshadow", "reinit_win 10"}) {
+        run_text_command(line, true);
+        EXPECT_EQ(current_document(), scratchpad_slot) << line;
+    }
+    type("1+2=\n");
+    EXPECT_EQ(shown_result(1), "3");
+}
+
 TEST_F(scratchpad, tab_always_moves_the_crosshair) {
     for (int stop = 0; stop < 12; ++stop) {
         const int column = cross_col();

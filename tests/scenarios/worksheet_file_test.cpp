@@ -170,6 +170,19 @@ TEST_F(worksheet_file, an_inserted_file_pushes_down_what_lies_below_the_crosshai
     EXPECT_THAT(take_boxes(), ElementsAre("Could not open Solvane file missing.swd."));
 }
 
+TEST_F(worksheet_file, a_missing_file_leaves_an_empty_document_and_reinitialising_opens_none) {
+    open_worksheet(sheet);
+    post_command(command_code::load, home().path("missing.swd"));
+    EXPECT_THAT(take_boxes(), ElementsAre("Could not open Solvane file " + home().path("missing.swd") + "."));
+    EXPECT_EQ(region_count(), 0);
+
+    load(sheet);
+    post_command(command_code::reinit_win, std::to_string(current_document()));
+    EXPECT_THAT(take_boxes(), IsEmpty());
+    EXPECT_EQ(region_count(), 0);
+    EXPECT_FALSE(doc_has_file_name(this_document));
+}
+
 TEST_F(scratchpad, configuration_files_are_checked_run_and_written) {
     post_command(command_code::execute, home().write("old.swc", ".SWC 29999\nSET TOL 0.5\n"));
     EXPECT_THAT(take_boxes(), ElementsAre("Ignoring configuration file -- format is obsolete."));

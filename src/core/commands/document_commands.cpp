@@ -2,6 +2,7 @@
 
 #include "core/commands/document_commands.h"
 
+#include "books/section_cache.h"
 #include "core/base/busy.h"
 #include "core/base/messages.h"
 #include "core/base/scoped_value.h"
@@ -151,6 +152,9 @@ bool save_document_command(int doc, std::string_view path) {
         return false;
     name_document(doc, platform::find_file(path).value_or(std::string(path)));
     set_doc_unchanged(doc, true);
+    // Edits kept for the section that was there belong to what the file held before.
+    if (doc_kind(doc) == document_kind::book)
+        drop_cache_entry(doc_full_path(doc));
     return true;
 }
 

@@ -51,7 +51,8 @@ void close_window(std::string_view text) {
 
 void reinitialise_window(std::string_view text) {
     const int doc = integer_argument(text);
-    if (!document_in_use(doc))
+    // The scratch slot has no window, and what it shows belongs to another document.
+    if (!document_in_use(doc) || doc == scratch_document_index())
         return;
     end_region_editing();
     reinit_document_slot(doc);
