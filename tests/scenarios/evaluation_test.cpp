@@ -81,6 +81,25 @@ TEST_F(evaluation, a_unit_is_inserted_into_a_result_and_then_replaced) {
     EXPECT_EQ(shown_result(1), "6.614");
 }
 
+TEST_F(evaluation, a_unit_chosen_in_blank_space_becomes_an_equation_of_its_own) {
+    ASSERT_TRUE(selection_accepts_unit());
+    insert_unit("ft");
+    type("=\n");
+    EXPECT_EQ(shown_result(1), "0.305*m");
+}
+
+// Nothing here solves symbolically: the result of the arrow stays an empty place, which only a definition misses.
+TEST_F(evaluation, a_symbolic_solve_leaves_its_result_empty) {
+    for (const std::string_view definition : {"", "y:"}) {
+        type(std::string(definition) + "x^2");
+        post_command(command_code::insert_solve);
+        type("\n");
+    }
+    EXPECT_EQ(shown_error(1), "");
+    EXPECT_TRUE(equation_top_expression(equation_at(1))->right->is(node_kind::null));
+    EXPECT_EQ(shown_error(2), "missing operand");
+}
+
 TEST_F(program, a_sketch_reads_its_strokes_from_the_folder_of_the_document) {
     home().write("outline.sws", "1, 2; 3 1e12");
     const std::string sketch = '{' + default_picture_format() + "}{58}\x1B";

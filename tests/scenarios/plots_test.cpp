@@ -162,6 +162,7 @@ TEST_F(plots, odd_data_give_a_plot_or_a_message) {
         {"i&0&(_&_)&i", "i", {}, "range not allowed"},
         {"1i&0&(_&_)&i", "i", {}, "must be real"},
         {"20&0&(_&2i)&i", "i", {}, "must be real"},
+        {"20&0&(_&ln(0))&i", "1i&0&(_&_)&i", {}, "must be real"}, // the limits come before the markers
         {"i,(1)/(i-3)", "i", {}, "singularity"},
         {"i,identity(2)", "i", {}, "non-scalar value"},
         {"1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1", "i", {}, "too many arguments"},

@@ -46,11 +46,17 @@ void eval_plot_limit(eqn_region* region, expr_node* limit, double& value) {
     }
 }
 
-void eval_plot_limits(eqn_region* region, const axis_nodes& axis, plot_axis_data& values) {
-    eval_plot_limit(region, axis.lower, values.lower);
-    eval_plot_limit(region, axis.upper, values.upper);
-    eval_plot_limit(region, axis.marker1, values.markers[0]);
-    eval_plot_limit(region, axis.marker2, values.markers[1]);
+// The limits of both axes come before the markers, the left operand's first, so that the first of them that fails
+// is the one reported.
+void eval_plot_limits(eqn_region* region, const plot2d_nodes& axes, plot_data& values) {
+    eval_plot_limit(region, axes.y.lower, values.y.lower);
+    eval_plot_limit(region, axes.y.upper, values.y.upper);
+    eval_plot_limit(region, axes.x.lower, values.x.lower);
+    eval_plot_limit(region, axes.x.upper, values.x.upper);
+    eval_plot_limit(region, axes.y.marker1, values.y.markers[0]);
+    eval_plot_limit(region, axes.y.marker2, values.y.markers[1]);
+    eval_plot_limit(region, axes.x.marker1, values.x.markers[0]);
+    eval_plot_limit(region, axes.x.marker2, values.x.markers[1]);
 }
 
 void load_bitmap(eqn_region* region, expr_node* sketch, const std::string& path) {
@@ -102,8 +108,7 @@ void xy_plot_op(eqn_region* region, expr_node* plot) {
     const plot2d_nodes axes = plot2d_axis_nodes(plot);
     if (eval_state.iteration_index == 0) {
         reset_plot_ranges();
-        eval_plot_limits(region, axes.y, plot->value->entry.plot->y);
-        eval_plot_limits(region, axes.x, plot->value->entry.plot->x);
+        eval_plot_limits(region, axes, *plot->value->entry.plot);
     }
     evaluate_node(region, plot_trace_item(axes.y.list, eval_state.current_trace));
     evaluate_node(region, plot_trace_item(axes.x.list, eval_state.current_trace));

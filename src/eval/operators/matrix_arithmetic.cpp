@@ -88,10 +88,15 @@ void matrix_multiply(const array_value& a, const array_value& b) {
     product.replace_top_entries(2);
 }
 
-// Two columns of one length give their dot product, which does not conjugate.
+// The dot product does not conjugate.
+void vector_dot_product(const array_value& a, const array_value& b) {
+    replace_top_entries(2, sum_of_products({a, 0, 1}, {b, 0, 1}, a.rows));
+}
+
+// Two columns of one length give their dot product.
 void multiply_arrays(const array_value& a, const array_value& b) {
     if (a.cols == 1 && b.cols == 1 && a.rows == b.rows) {
-        replace_top_entries(2, sum_of_products({a, 0, 1}, {b, 0, 1}, a.rows));
+        vector_dot_product(a, b);
     } else if (a.cols == b.rows) {
         matrix_multiply(a, b);
     } else {
