@@ -13,6 +13,7 @@
 #include "equation/syntax/stored_pictures.h"
 #include "equation/syntax/tree_queries.h"
 #include "eval/values/eval_errors.h"
+#include "exchange/clipboard.h"
 #include "graphics/pictures/bitmap_picture.h"
 #include "graphics/pictures/picture_format.h"
 #include "support/equation_text.h"
@@ -408,6 +409,15 @@ TEST_F(equation_editing, typed_equations_are_saved_with_their_fonts_and_parenthe
     const std::string file = saved_text();
     EXPECT_THAT(file, HasSubstr("\n({0:a}NAME+{0:b}NAME)*{0:c}NAME\x11\n"));
     EXPECT_THAT(file, HasSubstr("\n{0:\\p}NAME={0}?_n_u_l_l_\x11\n"));
+}
+
+TEST_F(equation_editing, closing_a_parenthesis_leaves_the_clipboard_alone) {
+    clipboard_put_text("the user's own");
+    // The first ")" closes outside the fraction that holds the cursor.
+    type("x*(1/a)^2 +(b)");
+    EXPECT_EQ(body(1), "x*(((1)/(a)))^(2)+(b)");
+    EXPECT_EQ(clipboard_get_text(), "the user's own");
+    EXPECT_FALSE(clipboard_has_regions());
 }
 
 TEST_F(equation_editing, a_click_just_beyond_a_number_puts_the_caret_at_its_end) {
