@@ -420,6 +420,18 @@ TEST_F(equation_editing, closing_a_parenthesis_leaves_the_clipboard_alone) {
     EXPECT_FALSE(clipboard_has_regions());
 }
 
+TEST_F(equation_editing, a_move_that_finds_only_hidden_places_leaves_the_cursor_where_it_was) {
+    type("a+b");
+    expr_node* top = equation_top_expression(equation_at(1));
+    for (expr_node* node : {top, top->left, top->right})
+        node->flags.hidden = true;
+    for (const char* key : {"Right", "Left", "Tab", "Shift+Tab"}) {
+        press(key);
+        EXPECT_EQ(eqn_editor.cursorBoxNode, top->right) << key;
+        EXPECT_EQ(eqn_editor.eqn_caret_index, 1) << key;
+    }
+}
+
 TEST_F(equation_editing, a_click_just_beyond_a_number_puts_the_caret_at_its_end) {
     type("x:12\n");
     const box bounds = equation_at(1)->region->bounds;
