@@ -3,6 +3,7 @@
 #include "core/documents/document.h"
 #include "core/regions/active_region.h"
 #include "core/tree/expr_node.h"
+#include "core/tree/tree_walk.h"
 #include "equation/edit/editor_state.h"
 #include "equation/edit/equation_region.h"
 #include "equation/edit/find.h"
@@ -13,6 +14,7 @@
 #include "equation/syntax/stored_pictures.h"
 #include "equation/syntax/tree_queries.h"
 #include "eval/values/eval_errors.h"
+#include "exchange/clipboard.h"
 #include "graphics/pictures/bitmap_picture.h"
 #include "graphics/pictures/picture_format.h"
 #include "support/equation_text.h"
@@ -269,10 +271,24 @@ TEST_F(equation_editing, a_part_is_cut_and_pasted_on_placeholders_only) {
 }
 
 TEST_F(equation_editing, a_definition_sign_counts_as_a_change_of_the_document) {
-    type("x");
-    set_doc_unchanged(this_document, true);
-    type(":");
-    EXPECT_FALSE(doc_unchanged(this_document));
+    for (const char* sign : {":", "~", "="}) {
+        type("x");
+        set_doc_unchanged(this_document, true);
+        type(sign);
+        EXPECT_FALSE(doc_unchanged(this_document)) << sign;
+        type("\n");
+    }
+}
+
+TEST_F(equation_editing, undo_brings_back_what_a_greek_marker_or_an_inserted_function_changed) {
+    keys("ab{Ctrl+G}");
+    run(command_code::undo);
+    EXPECT_EQ(body(1), "ab");
+    keys(" ");
+    run(command_code::insertfun, std::to_string(builtin_id_from_display_name("sin") + 1));
+    EXPECT_EQ(body(1), "sin(ab)");
+    run(command_code::undo);
+    EXPECT_EQ(body(1), "ab");
 }
 
 TEST_F(equation_editing, changing_or_switching_off_a_definition_reaches_what_depends_on_it) {
@@ -304,6 +320,24 @@ TEST_F(equation_editing, find_visits_each_match_and_replace_changes_only_names) 
     EXPECT_THAT(take_boxes(), ElementsAre("Not found"));
     run(command_code::replace_all, "+ab abab");
     EXPECT_EQ(body(1) + ' ' + body(2), "abab:2 abab+cx");
+}
+
+TEST_F(equation_editing, find_reaches_the_end_of_a_long_equation_and_replace_all_passes_over_results) {
+    std::string sum = "1";
+    for (int term = 0; term < 600; ++term)
+        sum += "+{0:x}NAME";
+    open_worksheet(".SLVN 303020000 0 0 1 0\n.EQN 2 1 1 0\n" + sum + "+{0:target}NAME\x11\n");
+    run(command_code::search, "+target");
+    EXPECT_EQ(get_selection_str(), "target");
+
+    open_worksheet(".SLVN 303020000 0 0 3 0\n.EQN 2 1 1 0\n{0:i}NAME:0;2\x11\n.EQN 3 0 2 0\n"
+                   "{0:i}NAME={0}?_n_u_l_l_\x11\n.EQN 8 0 3 0\n{0:y}NAME:2\x11\n",
+                   "range.swd");
+    const auto is_column = [](const expr_node* node) { return node->is(node_kind::vstack); };
+    ASSERT_NE(find_node(equation_at(2)->root, is_column), nullptr);
+    run(command_code::replace_all, "+2 7");
+    EXPECT_EQ(body(1) + ' ' + body(3), "i:0;7 y:7");
+    EXPECT_THAT(take_boxes(), IsEmpty());
 }
 
 TEST_F(equation_editing, an_inserted_function_takes_the_selection_as_its_first_argument) {
@@ -416,6 +450,27 @@ TEST_F(equation_editing, typed_equations_are_saved_with_their_fonts_and_parenthe
     const std::string file = saved_text();
     EXPECT_THAT(file, HasSubstr("\n({0:a}NAME+{0:b}NAME)*{0:c}NAME\x11\n"));
     EXPECT_THAT(file, HasSubstr("\n{0:\\p}NAME={0}?_n_u_l_l_\x11\n"));
+}
+
+TEST_F(equation_editing, closing_a_parenthesis_leaves_the_clipboard_alone) {
+    clipboard_put_text("the user's own");
+    // The first ")" closes outside the fraction that holds the cursor.
+    type("x*(1/a)^2 +(b)");
+    EXPECT_EQ(body(1), "x*(((1)/(a)))^(2)+(b)");
+    EXPECT_EQ(clipboard_get_text(), "the user's own");
+    EXPECT_FALSE(clipboard_has_regions());
+}
+
+TEST_F(equation_editing, a_move_that_finds_only_hidden_places_leaves_the_cursor_where_it_was) {
+    type("a+b");
+    expr_node* top = equation_top_expression(equation_at(1));
+    for (expr_node* node : {top, top->left, top->right})
+        node->flags.hidden = true;
+    for (const char* key : {"Right", "Left", "Tab", "Shift+Tab"}) {
+        press(key);
+        EXPECT_EQ(eqn_editor.cursorBoxNode, top->right) << key;
+        EXPECT_EQ(eqn_editor.eqn_caret_index, 1) << key;
+    }
 }
 
 TEST_F(equation_editing, a_click_just_beyond_a_number_puts_the_caret_at_its_end) {

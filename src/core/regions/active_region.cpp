@@ -145,8 +145,11 @@ region_record* leave_and_find_active_region() {
 void move_cursor_to_point(int row, int column) {
     if (!move_cross_unsnapped(this_document, row, column)) {
         scroll_document(this_document, row - 2 * font_height(), 0, move_mode::absolute);
-        if (!move_cross_unsnapped(this_document, row, column))
+        // Scrolling leaves the crosshair on the grid, which may lie just outside the region at the point.
+        if (!move_cross_unsnapped(this_document, row, column)) {
             scroll_box_into_view(box_at({row, column}));
+            move_cross_unsnapped(this_document, row, column);
+        }
     }
     ++editing.cursor_moved_count;
     activate_region_at_cursor();
