@@ -222,6 +222,30 @@ TEST_F(books, a_section_saved_over_from_the_book_window_forgets_its_kept_edits) 
     EXPECT_EQ(region_count(), 1);
 }
 
+TEST_F(books, the_readers_own_text_shows_in_the_annotation_colour_while_edits_are_highlighted) {
+    // The annotation colour is red; the authors' text and the crosshair stay as they are.
+    const auto reddish_pixels = [&] {
+        constexpr int clearly = 96;
+        return std::ranges::count_if(document_image().pixels, [](platform::color pixel) {
+            return pixel.red > pixel.green + clearly && pixel.red > pixel.blue + clearly;
+        });
+    };
+    const auto highlight = [&](bool on) {
+        post_command(command_code::book_choice, on ? "1" : "0");
+        settle();
+    };
+    open_waves();
+    const auto before = reddish_pixels();
+    annotate();
+    click(blank_space);
+    const auto highlighted = reddish_pixels();
+    EXPECT_GT(highlighted, before + 20);
+    highlight(false);
+    EXPECT_EQ(reddish_pixels(), before);
+    highlight(true);
+    EXPECT_EQ(reddish_pixels(), highlighted);
+}
+
 TEST_F(books, a_failed_save_says_so_and_keeps_the_edits) {
     open_waves();
     annotate();

@@ -3,6 +3,7 @@
 #include "core/commands/command_queue.h"
 #include "core/documents/document.h"
 #include "core/regions/region_list.h"
+#include "dialogs/font_controls.h"
 #include "graphics/fonts/installed_fonts.h"
 #include "platform/clipboard.h"
 #include "resources/menu_id.h"
@@ -92,7 +93,11 @@ TEST_F(text_regions, an_escape_is_deleted_and_overwritten_whole) {
 
 TEST_F(text_regions, a_font_change_is_undone_and_redone) {
     select_second_word_of_three();
-    run(command_code::apply_fontinfo, "fontID=99 family=no_change points=0 bold=1 italic=2 underline=2");
+    on_dialog([](dialog_user& user) {
+        user.click(font_control::bold);
+        user.ok();
+    });
+    EXPECT_TRUE(pick_menu("Text/Change Font"));
     EXPECT_EQ(get_selection_font_info().bold, 1);
     press("Alt+Backspace");
     EXPECT_EQ(block().text, "one two three");

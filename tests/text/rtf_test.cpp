@@ -48,6 +48,7 @@ TEST(rtf_reader, notes_another_version_and_deep_groups) {
     EXPECT_FALSE(read(R"({\rtf1 a})").wrong_version);
     EXPECT_TRUE(read(R"({\rtf2 a})").wrong_version);
     EXPECT_FALSE(read("{{{{{a}}}}}").too_deep);
+    EXPECT_TRUE(read("{{{{{{a}}}}}}").too_deep); // the fifth stored group overflows
     const rtf_contents deep = read("{" + std::string(5000, '{') + "a");
     EXPECT_TRUE(deep.too_deep);
     EXPECT_EQ(deep.text, "{a}");
