@@ -43,6 +43,8 @@ public:
 
 private:
     graph_label(std::string text, font_tag font, bool small, bool numeric);
+    void measure_text();
+    void measure_number();
 
     std::string text_;
     font_tag font_;
@@ -51,6 +53,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     int baseline_ = 0; // from the top; from the left when rotated
+    int raised_ = 0;   // of a power of ten, above the digits
 };
 
 } // namespace solvane

@@ -1,0 +1,50 @@
+// Numbers in plots: their areas hold all that they draw, so that what keeps clear of an area keeps clear of them.
+#include "graphics/draw/draw_state.h"
+#include "plots/drawing/graph_label.h"
+#include "support/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+namespace solvane::test {
+namespace {
+
+class plot_number : public testing::Test {
+protected:
+    plot_number() {
+        draw_state.offscreen = true;
+        draw_state.offscreen_dc = &surface;
+    }
+
+    ~plot_number() override { draw_state = {}; }
+
+    recording_surface surface;
+};
+
+bool holds(const plot_box& area, platform::point point) {
+    return area.left <= point.x && point.x <= area.right && area.top <= point.y && point.y <= area.bottom;
+}
+
+TEST_F(plot_number, holds_its_power_of_ten_and_centres_its_digits) {
+    constexpr platform::point anchor{200, 100};
+    for (const double value : {2.5, 5e6, -1.5e-300}) {
+        surface.items.clear();
+        const graph_label number = graph_label::number(value);
+        const plot_box area = number.centred_on({anchor.x, anchor.y});
+        number.draw(area);
+        const std::vector<drawn_item> texts = surface.items_of(primitive::text);
+        ASSERT_FALSE(texts.empty());
+        for (const drawn_item& text : texts) {
+            const int em = text.state.font.height;
+            const platform::point baseline = text.points.front();
+            const int digits_top = baseline.y - (em - em / 4);
+            const int right = baseline.x + static_cast<int>(text.text.size()) * ((em + 1) / 2);
+            EXPECT_TRUE(holds(area, {baseline.x, digits_top}) && holds(area, {right, baseline.y})) << value;
+        }
+        const drawn_item& digits = texts.front();
+        const int digits_middle = digits.points.front().y - (digits.state.font.height * 3 / 4) / 2;
+        EXPECT_NEAR(digits_middle, anchor.y, 1) << value;
+    }
+}
+
+} // namespace
+} // namespace solvane::test
