@@ -104,7 +104,7 @@ plot_box graph_label::right_of(plot_point anchor) const {
 }
 
 plot_box graph_label::below(plot_point anchor) const {
-    const int upper_half = (height_ - raised_) / 2 + raised_;
+    const int upper_half = (height_ - raised_) / 2;
     return centred_on({anchor.x, anchor.y + upper_half});
 }
 

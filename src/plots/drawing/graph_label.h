@@ -31,8 +31,10 @@ public:
 
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] int raised() const { return raised_; }
 
-    // Each gives the area that the label covers when it is put there.
+    // Each gives the area that the label covers when it is put there. They place the digits: a power of ten stands
+    // above, so that numbers side by side keep one baseline.
     [[nodiscard]] plot_box centred_on(plot_point anchor) const;
     [[nodiscard]] plot_box left_of(plot_point anchor) const;
     [[nodiscard]] plot_box right_of(plot_point anchor) const;
