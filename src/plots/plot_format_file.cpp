@@ -178,8 +178,9 @@ bool write_plot_node_format(stream& out, const expr_node* plot) {
 }
 
 plot_format* read_plot_format(stream& in) {
+    // The records that follow an old one-line form belong to what comes next.
     const std::string first_line = next_record(in);
-    if (first_line.empty())
+    if (first_line.empty() || is_old_plot_format_line(first_line))
         return nullptr;
     plot_format* format = new_plot_format();
     parse_axis_line(first_line, format->first_axis);
@@ -190,6 +191,10 @@ plot_format* read_plot_format(stream& in) {
         parse_trace_line(next_record(in), trace);
     parse_last_line(next_record(in), *format);
     return format;
+}
+
+bool is_old_plot_format_line(std::string_view line) {
+    return line.starts_with("log");
 }
 
 void parse_inline_plot_format(std::string_view text, expr_node* plot) {

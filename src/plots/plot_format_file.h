@@ -14,8 +14,12 @@ struct plot_format;
 // The reader always takes the records, so a plot that has never been laid out stores the built-in format.
 [[nodiscard]] bool write_plot_node_format(stream& out, const expr_node* plot);
 
-// A new record that the caller owns (see free_plot_format); null when the first line is empty.
+// A new record that the caller owns (see free_plot_format); null when the first line is empty, or is a format of the
+// older one-line form, which is passed over.
 [[nodiscard]] plot_format* read_plot_format(stream& in);
+
+// True for the older one-line form, "logs=%d,%d subdivs=%d,%d size=%d,%d type=%s", which is no longer read.
+[[nodiscard]] bool is_old_plot_format_line(std::string_view line);
 
 // Converts "y flags,x flags,height,width,trace letters" and attaches the record to the plot node.
 void parse_inline_plot_format(std::string_view text, expr_node* plot);

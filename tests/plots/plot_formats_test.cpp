@@ -59,6 +59,14 @@ TEST(plot_format, bounds_what_a_file_says) {
     EXPECT_EQ(format.kind, plot_kind::xy);
 }
 
+TEST(plot_format, passes_over_the_older_one_line_form) {
+    stream in(std::string("logs=0,1 subdivs=2,2 size=10,20 type=l\n.EQN 2 1 1 0\n"));
+    EXPECT_EQ(read_plot_format(in), nullptr);
+    std::string next;
+    ASSERT_EQ(read_record(in, next), record_status::read);
+    EXPECT_EQ(next, ".EQN 2 1 1 0");
+}
+
 TEST(plot_format, keeps_only_legends_of_the_users_own) {
     EXPECT_FALSE(is_custom_legend("trace 3", 2));
     EXPECT_TRUE(is_custom_legend("trace 3", 3));

@@ -76,5 +76,18 @@ TEST(parametric_surface, is_lit_by_its_normal_and_vanishes_only_at_a_point) {
     EXPECT_TRUE(project_parametric_surface({point, 6, 2}, {}, area).cells.empty());
 }
 
+TEST(parametric_surface, keeps_the_box_of_its_axes_inside_the_area) {
+    // The six corners of an octahedron, each on a face of the box, as a sphere's points would be.
+    const double octahedron[] = {1, -1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, 1, -1};
+    for (int rotation = 0; rotation < 360; rotation += 30) {
+        for (const int tilt : {0, 35, 60, 90, 135}) {
+            const surface_mesh mesh = project_parametric_surface(
+                {octahedron, 9, 2}, {.rotation = rotation, .tilt = tilt, .show_axes = true}, area);
+            for (const plot_point end : {mesh.origin, mesh.x_end, mesh.y_end, mesh.z_end})
+                EXPECT_TRUE(area.contains(end)) << rotation << ' ' << tilt;
+        }
+    }
+}
+
 } // namespace
 } // namespace solvane

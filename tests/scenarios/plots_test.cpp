@@ -138,6 +138,15 @@ TEST_F(scratchpad, a_contour_plot_that_was_never_drawn_keeps_its_format_text) {
     EXPECT_THAT(saved_text(), HasSubstr("{0 1 1 004 0 030 030 1 1 004 0 1 1 1 1 014 -1.0 1.0 -1.0 1.0 3 NO-TITLE}"));
 }
 
+TEST_F(scratchpad, an_older_one_line_plot_format_takes_none_of_the_regions_after_it) {
+    open_worksheet(plot_sheet()
+                       .setting("PLOTFORMAT logs=0,1 subdivs=2,2 size=10,20 type=l")
+                       .equation(2, 1, "a:3")
+                       .equation(4, 1, "b:4")
+                       .text());
+    EXPECT_EQ(region_count(), 2);
+}
+
 TEST_F(plots, too_many_points_are_refused) {
     open_worksheet(plot_sheet().equation(2, 1, "i:1;10500").plot(4, 1, "i", "i").text());
     EXPECT_EQ(shown_error(2), "too many points");

@@ -126,8 +126,12 @@ void execute_setting_line(std::string_view line, stream& in, line_trust trust) {
     if (trim_blanks(line).empty())
         return;
     const scoped_value running(reading.running_line, true);
-    if (line.substr(count_leading_blanks(line)).starts_with("PLOTFORMAT")) {
-        if (!reading_old_format())
+    constexpr std::string_view plot_format_record = "PLOTFORMAT";
+    if (const std::string_view command = line.substr(count_leading_blanks(line));
+        command.starts_with(plot_format_record)) {
+        // An older format stands on the line itself, and the records that follow are not a format's.
+        const bool old_form = is_old_plot_format_line(trim_blanks(command.substr(plot_format_record.size())));
+        if (!reading_old_format() && !old_form)
             set_default_plot_format(read_plot_format(in));
         return;
     }

@@ -71,7 +71,8 @@ void grfGraph2D::compute_layout(bool editing) {
     const plot_box box{left, top, left + format_.width * grid_step_x, top + format_.height * grid_step_y};
 
     place_y_arguments(box, arguments_right);
-    int bottom = box.bottom + (x_format().numbered ? font_.height * 6 / 5 : gap);
+    const int x_powers = x_axis_ && !is_polar() ? x_axis_->highest_power() : 0;
+    int bottom = box.bottom + (x_format().numbered ? font_.height * 6 / 5 + x_powers : gap);
     bottom = place_markers(box, bottom);
     bottom = place_x_arguments(box, bottom);
     bottom += (x_label_ ? x_label_->height() : 0) + legend_height() + title_height_below();

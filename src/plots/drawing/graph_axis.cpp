@@ -39,7 +39,11 @@ int grfAxis::widest_axis_number() const {
 }
 
 int grfAxis::tallest_axis_number() const {
-    return numbers_.empty() ? 0 : numbers_.front().height();
+    return numbers_.empty() ? 0 : std::ranges::max_element(numbers_, {}, &graph_label::height)->height();
+}
+
+int grfAxis::highest_power() const {
+    return numbers_.empty() ? 0 : std::ranges::max_element(numbers_, {}, &graph_label::raised)->raised();
 }
 
 double grfAxis::length(const plot_box& box) const {
@@ -130,7 +134,8 @@ std::size_t grfAxis::label_step(const plot_box& box) const {
 plot_box grfAxis::number_place(const graph_label& number, double fraction, const plot_box& box) const {
     const int gap = number_gap + (style_.ticks_outside ? tick_length : 0);
     switch (kind_) {
-    case axis_kind::horizontal: return number.below(moved(box.at(fraction, 0), 0, gap));
+    // Under the box the digits keep one baseline, and the powers of ten keep clear of the box.
+    case axis_kind::horizontal: return number.below(moved(box.at(fraction, 0), 0, gap + highest_power()));
     case axis_kind::vertical: return number.left_of(moved(box.at(0, fraction), -gap, 0));
     case axis_kind::radial: {
         // The outermost moves in, to stay clear of the rim and of the angle above it.

@@ -33,6 +33,8 @@ public:
     // 0 when the axis is not numbered.
     [[nodiscard]] int widest_axis_number() const;
     [[nodiscard]] int tallest_axis_number() const;
+    // How far a power of ten stands above the digits of the numbers.
+    [[nodiscard]] int highest_power() const;
 
     // The circle of a radial or an angular axis is the one inside the box.
     void display_grid(plot_canvas& canvas, const plot_box& box) const;

@@ -6,6 +6,8 @@
 #include "graphics/draw/draw_text.h"
 #include "graphics/fonts/font_styles.h"
 
+#include <algorithm>
+
 namespace solvane {
 namespace {
 
@@ -38,12 +40,31 @@ plot_font_metrics measure_plot_font() {
 graph_label::graph_label(std::string text, font_tag font, bool small, bool numeric)
     : text_(std::move(text)), font_(font), small_(small), numeric_(numeric) {
     const label_font chosen(font_, small_);
-    width_ = numeric_ ? measure_number_text(text_).width : text_width(text_);
-    // Digits reach neither below the line nor into the room for accents.
-    baseline_ = numeric_ ? font_ascent() - font_internal_leading() : font_ascent();
-    height_ = numeric_ ? baseline_ + 1 : font_height();
+    if (numeric_)
+        measure_number();
+    else
+        measure_text();
     if (font_ == font_tag::rotated)
         std::swap(width_, height_);
+}
+
+void graph_label::measure_text() {
+    width_ = text_width(text_);
+    baseline_ = font_ascent();
+    height_ = font_height();
+}
+
+// Digits reach neither below the line nor into the room for accents; a power of ten stands above them, and is
+// followed by the gap that a unit would need.
+void graph_label::measure_number() {
+    const text_size size = measure_number_text(text_);
+    const bool has_power = text_.ends_with(']');
+    width_ = size.width - (has_power ? font_char_width() / 2 : 0);
+    baseline_ = font_ascent() - font_internal_leading();
+    if (has_power)
+        raised_ = std::max(size.height - font_descent() - baseline_, 0);
+    baseline_ += raised_;
+    height_ = baseline_ + 1;
 }
 
 graph_label graph_label::number(double value, int precision, int exponential_threshold) {
@@ -66,8 +87,9 @@ graph_label graph_label::rotated_text(std::string_view text) {
 }
 
 plot_box graph_label::centred_on(plot_point anchor) const {
+    // The digits are centred, and a power of ten stands above them.
     const int left = clamp_to_drawing_range(anchor.x) - width_ / 2;
-    const int top = clamp_to_drawing_range(anchor.y) - height_ / 2;
+    const int top = clamp_to_drawing_range(anchor.y) - (height_ - raised_) / 2 - raised_;
     return {left, top, left + width_, top + height_};
 }
 
@@ -82,7 +104,7 @@ plot_box graph_label::right_of(plot_point anchor) const {
 }
 
 plot_box graph_label::below(plot_point anchor) const {
-    const int upper_half = height_ / 2;
+    const int upper_half = (height_ - raised_) / 2;
     return centred_on({anchor.x, anchor.y + upper_half});
 }
 

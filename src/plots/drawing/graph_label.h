@@ -31,8 +31,10 @@ public:
 
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] int raised() const { return raised_; }
 
-    // Each gives the area that the label covers when it is put there.
+    // Each gives the area that the label covers when it is put there. They place the digits: a power of ten stands
+    // above, so that numbers side by side keep one baseline.
     [[nodiscard]] plot_box centred_on(plot_point anchor) const;
     [[nodiscard]] plot_box left_of(plot_point anchor) const;
     [[nodiscard]] plot_box right_of(plot_point anchor) const;
@@ -43,6 +45,8 @@ public:
 
 private:
     graph_label(std::string text, font_tag font, bool small, bool numeric);
+    void measure_text();
+    void measure_number();
 
     std::string text_;
     font_tag font_;
@@ -51,6 +55,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     int baseline_ = 0; // from the top; from the left when rotated
+    int raised_ = 0;   // of a power of ten, above the digits
 };
 
 } // namespace solvane

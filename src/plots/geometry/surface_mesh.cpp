@@ -5,12 +5,14 @@
 #include "plots/plot3d_format.h"
 
 #include <cmath>
+#include <limits>
 
 namespace solvane {
 namespace {
 
 constexpr double surface_fill = 0.9;       // of the plot area
 constexpr double room_for_the_box = 0.707; // what is left of a parametric surface when its axes are shown
+constexpr double box_clearance = 0.95;     // of the room that the box of a parametric surface may fill
 
 using cell_corners = std::array<vector3, 4>;
 
@@ -74,6 +76,22 @@ std::vector<vector3> centred_points(const plot_matrix& matrix, int rows) {
     return points;
 }
 
+// The largest scale at which the corners of a box lie inside the area, when the view is centred on it.
+double scale_fitting_box(view3d view, const vector3& least, const vector3& most, const plot_box& area) {
+    constexpr int box_corners = 8;
+    view.place({0, 0}, 1, 1);
+    double across = 0;
+    double down = 0;
+    for (int corner = 0; corner < box_corners; ++corner) {
+        const plot_point at =
+            view.project({corner & 1 ? most.x : least.x, corner & 2 ? most.y : least.y, corner & 4 ? most.z : least.z});
+        across = std::max(across, std::abs(at.x));
+        down = std::max(down, std::abs(at.y));
+    }
+    const double widest = std::numeric_limits<double>::max();
+    return std::min(across > 0 ? area.width() / 2.0 / across : widest, down > 0 ? area.height() / 2.0 / down : widest);
+}
+
 double lit_shade(const cell_corners& corners, const vector3& light) {
     const vector3 normal = cross(corners[0] - corners[2], corners[1] - corners[3]);
     const double size = length(normal);
@@ -131,8 +149,18 @@ surface_mesh project_parametric_surface(const plot_matrix& matrix, const surface
     if (points.empty())
         return mesh;
 
-    const double scale = std::min(area.width(), area.height()) / 2.0 * (format.show_axes ? room_for_the_box : 1);
+    vector3 least;
+    vector3 most;
+    for (const vector3& point : points) {
+        least = {std::min(least.x, point.x), std::min(least.y, point.y), std::min(least.z, point.z)};
+        most = {std::max(most.x, point.x), std::max(most.y, point.y), std::max(most.z, point.z)};
+    }
+
+    // Some views of the box need more room than its share leaves it.
     view3d view(format.rotation, format.tilt);
+    double scale = std::min(area.width(), area.height()) / 2.0;
+    if (format.show_axes)
+        scale = std::min(scale * room_for_the_box, box_clearance * scale_fitting_box(view, least, most, area));
     view.place(area.centre(), scale, scale);
     const vector3 light = light_direction(format.light_azimuth, format.light_elevation);
     const auto at = [&](int row, int col) { return points[static_cast<std::size_t>(col) * rows + row]; };
@@ -146,12 +174,6 @@ surface_mesh project_parametric_surface(const plot_matrix& matrix, const surface
         }
     }
 
-    vector3 least;
-    vector3 most;
-    for (const vector3& point : points) {
-        least = {std::min(least.x, point.x), std::min(least.y, point.y), std::min(least.z, point.z)};
-        most = {std::max(most.x, point.x), std::max(most.y, point.y), std::max(most.z, point.z)};
-    }
     finish_mesh(mesh, view, least, most);
     return mesh;
 }

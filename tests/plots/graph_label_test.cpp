@@ -1,0 +1,71 @@
+// Numbers in plots: their areas hold all that they draw, so that what keeps clear of an area keeps clear of them.
+#include "graphics/draw/draw_state.h"
+#include "plots/drawing/graph_axis.h"
+#include "plots/drawing/graph_label.h"
+#include "plots/geometry/plot_limits.h"
+#include "plots/plot_data.h"
+#include "plots/plot_format.h"
+#include "support/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+namespace solvane::test {
+namespace {
+
+class plot_number : public testing::Test {
+protected:
+    plot_number() {
+        draw_state.offscreen = true;
+        draw_state.offscreen_dc = &surface;
+    }
+
+    ~plot_number() override { draw_state = {}; }
+
+    recording_surface surface;
+};
+
+bool holds(const plot_box& area, platform::point point) {
+    return area.left <= point.x && point.x <= area.right && area.top <= point.y && point.y <= area.bottom;
+}
+
+TEST_F(plot_number, holds_its_power_of_ten_and_centres_its_digits) {
+    constexpr platform::point anchor{200, 100};
+    for (const double value : {2.5, 5e6, -1.5e-300}) {
+        surface.items.clear();
+        const graph_label number = graph_label::number(value);
+        const plot_box area = number.centred_on({anchor.x, anchor.y});
+        number.draw(area);
+        const std::vector<drawn_item> texts = surface.items_of(primitive::text);
+        ASSERT_FALSE(texts.empty());
+        for (const drawn_item& text : texts) {
+            const int em = text.state.font.height;
+            const platform::point baseline = text.points.front();
+            const int digits_top = baseline.y - (em - em / 4);
+            const int right = baseline.x + static_cast<int>(text.text.size()) * ((em + 1) / 2);
+            EXPECT_TRUE(holds(area, {baseline.x, digits_top}) && holds(area, {right, baseline.y})) << value;
+        }
+        const drawn_item& digits = texts.front();
+        const int digits_middle = digits.points.front().y - (digits.state.font.height * 3 / 4) / 2;
+        EXPECT_NEAR(digits_middle, anchor.y, 1) << value;
+    }
+}
+
+TEST_F(plot_number, under_a_box_keeps_one_baseline_and_clear_of_the_box) {
+    const plot_box box{100, 100, 400, 300};
+    const plot_axis_data data{.minimum = 0, .maximum = 60000};
+    const grfAxis axis(axis_kind::horizontal, scale_xy_axis(data, {}, box.width()).value(), {});
+    axis.draw_numbers(box, {0, 0, 800, 600});
+
+    const std::vector<drawn_item> texts = surface.items_of(primitive::text);
+    ASSERT_EQ(texts.front().text, "0");
+    const int baseline = texts.front().points.front().y;
+    for (const drawn_item& text : texts) {
+        const int em = text.state.font.height;
+        const int y = text.points.front().y;
+        EXPECT_TRUE(y == baseline || y < baseline - em / 2) << text.text; // the digits, or a power of ten
+        EXPECT_GT(y - (em - em / 4), box.bottom) << text.text;
+    }
+}
+
+} // namespace
+} // namespace solvane::test
