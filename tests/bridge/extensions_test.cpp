@@ -66,6 +66,7 @@ TEST_F(extensions, errors_show_on_the_equation) {
         {"twice(-1)=", "negative"},
         {"fail(1)=", "went wrong"},
         {"fail(2)=", "unrecognized error"},
+        {"fail(9)=", "unrecognized error"},
         {"sin(0)=", "floating point error"},
         {"next(32767)=", "integer too large"},
         {"odd(1)=", "invalid argument prototype"},
