@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
 namespace solvane::test {
 namespace {
 
@@ -46,6 +50,40 @@ TEST(host_callbacks, a_built_in_function_value_knows_its_argument_count) {
     host.GETFUNC(1, &found);
     EXPECT_EQ(found.argument_count, 2);
     host.POP(1);
+}
+
+// Pushes a real vector that the stack owns.
+void push_vector(std::initializer_list<double> elements) {
+    host.PUSHREAL(0);
+    const int bytes = static_cast<int>(elements.size() * sizeof(double));
+    auto* const real = static_cast<double*>(host.BUY(bytes));
+    std::ranges::copy(elements, real);
+    host.STACKARRAY(efi::stack_type::array | efi::stack_type::real | efi::stack_type::owned, real, nullptr, bytes,
+                    static_cast<int>(elements.size()), 1);
+}
+
+void drop_top() {
+    host.STACKARRAY(efi::stack_type::array, nullptr, nullptr, 0, 0, 0);
+    host.POP(1);
+}
+
+TEST(host_callbacks, the_transforms_take_a_direction_and_a_scaling) {
+    push_vector({3, 0, 0});
+    EXPECT_EQ(host.NCFFT(nullptr, nullptr, 0, -1), 0);
+    EXPECT_EQ(host.GET_STACK_TYPE(1),
+              efi::stack_type::array | efi::stack_type::real | efi::stack_type::imaginary | efi::stack_type::owned);
+    EXPECT_DOUBLE_EQ(host.GETSTACKARRAYREAL(1)[2], 1);
+    EXPECT_EQ(host.NCFFT(nullptr, nullptr, 1, -1), 0);
+    EXPECT_DOUBLE_EQ(host.GETSTACKARRAYREAL(1)[0], 3);
+    EXPECT_NEAR(host.GETSTACKARRAYREAL(1)[1], 0, 1e-15);
+    drop_top();
+
+    // The real family: the spectrum of a unit impulse at 1 is exp(2 pi i k / 8) / sqrt 8 with a scaling of 1.
+    push_vector({0, 1, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(host.CFFT(nullptr, nullptr, 0, 1), 0);
+    EXPECT_EQ(host.GETSTACKNUMROWS(1), 5);
+    EXPECT_DOUBLE_EQ(host.GETSTACKARRAYIMAG(1)[2], 1 / std::sqrt(8));
+    drop_top();
 }
 
 TEST(host_callbacks, small_services) {
