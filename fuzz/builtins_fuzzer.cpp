@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::array awkward_numbers{"0",   "1",    "2",     "3",     "0.5",   "7.25",   "100",    "170",
                                      "700", "1e15", "1e100", "1e155", "1e-15", "1e-160", "1e-307", "1e307"};
-constexpr std::array operators{
-    "A!", "abs(A)", "A^-1", "A^B", "total(A)", "integral(x,A,B,x^C)", "diff(A,B,A^C)", "root(A*A-B,A)"};
+constexpr std::array operators{"(A!)",          "abs(A)",       "A^-1", "A^B", "total(A)", "integral(x,A,B,x^C)",
+                               "diff(A,B,A^C)", "root(A*A-B,A)"};
 
 class choices {
 public:

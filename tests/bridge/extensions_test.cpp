@@ -13,6 +13,7 @@
 #include "support/sheet_cases.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <cstdlib>
 #include <span>
 
@@ -65,12 +66,22 @@ TEST_F(extensions, errors_show_on_the_equation) {
         {"twice(-1)=", "negative"},
         {"fail(1)=", "went wrong"},
         {"fail(2)=", "unrecognized error"},
+        {"fail(9)=", "unrecognized error"},
         {"sin(0)=", "floating point error"},
         {"next(32767)=", "integer too large"},
         {"odd(1)=", "invalid argument prototype"},
         {"dozen(1,2,3,4,5,6,7,8,9,10,11,12i)=", "invalid dll function"},
         {"dozen(1i,2,3,4,5,6,7,8,9,10,11,12)=", "must be real"},
     });
+}
+
+TEST_F(extensions, a_fault_leaves_the_floating_point_settings_as_they_were) {
+    const int traps = fegetexcept();
+    const int rounding = fegetround();
+    EXPECT_EQ(evaluate("sin(2)+sin(0)="), "floating point error");
+    EXPECT_EQ(evaluate("sin(2)="), "0.5");
+    EXPECT_EQ(fegetexcept(), traps);
+    EXPECT_EQ(fegetround(), rounding);
 }
 
 TEST_F(extensions, a_function_argument_is_evaluated_by_the_program) {

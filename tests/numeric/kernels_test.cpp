@@ -140,6 +140,32 @@ TEST(derivative, retries_with_a_step_that_suits_the_function) {
     EXPECT_NEAR(derivative_extrapolate([](complex z) { return z + 1000.0; }, 1e-13, 1).value.real(), 1, 1e-5);
 }
 
+TEST(integral, smooth_functions_meet_the_tolerance) {
+    // The values are GSL's adaptive quadrature to 1e-13.
+    const struct {
+        complex (*f)(complex);
+        double lower, upper, value;
+    } cases[] = {
+        {[](complex x) { return std::exp(x); }, 0, 1, 1.7182818284590453},
+        {[](complex x) { return 1.0 / (1.0 + x * x); }, 0, 1, 0.78539816339744839},
+        {[](complex x) { return std::sin(x); }, 0, pi, 2},
+        {[](complex x) { return x * x * x; }, 0, 10, 2500},
+        {[](complex x) { return std::log(x); }, 1, 2, 0.38629436111989063},
+        {[](complex x) { return std::exp(-x * x); }, 0, 2, 0.88208139076242154},
+        {[](complex x) { return std::cos(x) * std::cos(x); }, -1, 3, 2.1574704821566888},
+        {[](complex x) { return std::sqrt(1.0 + x); }, 0, 5, 9.1312923044660455},
+        {[](complex x) { return 1.0 / (2.0 + std::cos(x)); }, 0, 2 * pi, 3.6275987284684352},
+    };
+    for (const double tolerance : {1e-3, 1e-8}) {
+        for (const auto& c : cases) {
+            const sampled_function f = [&](complex x) { return std::optional(c.f(x)); };
+            const estimate found = integrate_closed(f, {c.lower, c.f(c.lower)}, {c.upper, c.f(c.upper)}, tolerance);
+            ASSERT_EQ(found.status, outcome::done) << c.value;
+            EXPECT_NEAR(found.value.real(), c.value, tolerance * std::max(1.0, std::abs(c.value))) << tolerance;
+        }
+    }
+}
+
 TEST(integral, the_open_rule_judges_convergence_at_the_scale_of_the_interval) {
     const estimate found = integrate_open([](complex z) { return std::exp(-z) / std::sqrt(z); }, 0, 1000, 0.001);
     EXPECT_NEAR(found.value.real(), std::sqrt(pi), 1e-5);

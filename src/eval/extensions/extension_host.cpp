@@ -22,6 +22,7 @@ constexpr float interface_version = 5.01F;
 struct extension_host_state {
     std::optional<platform::library> bridge;
     decltype(&EXECUTEEFI) execute = nullptr;
+    void* translation = nullptr; // a table of names that the bridge may offer; ours offers none
 };
 
 extension_host_state extension_host;
@@ -65,6 +66,8 @@ std::optional<extension_dll_record> load_extension_dll(const platform::library& 
     initialise(&functions, &function_count, &build_callback_table(), &messages, &message_count, module.module);
     if (!functions)
         return std::nullopt;
+    if (auto* translation_table = bridge.find<decltype(GETTRANSLATIONTABLE)>("GETTRANSLATIONTABLE"))
+        translation_table(&extension_host.translation);
 
     for (const efi::host_function_record& row : std::span(functions, function_count))
         module.function_table.push_back(to_function_record(row));
