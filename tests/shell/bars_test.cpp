@@ -30,6 +30,16 @@ TEST_F(scratchpad, palette_buttons_type_their_keys) {
     EXPECT_EQ(shown_result(2), "3.142");
 }
 
+TEST_F(scratchpad, a_press_slides_to_the_palette_button_where_it_is_let_go) {
+    type("1+1");
+    slide_bar_button(definition, std::nullopt);
+    EXPECT_EQ(status(), "");
+    slide_bar_button(definition, evaluation);
+    type("\n");
+    EXPECT_EQ(region_count(), 1);
+    EXPECT_EQ(shown_result(1), "2");
+}
+
 TEST_F(scratchpad, only_letters_of_the_palette_work_in_text) {
     type("\"a ");
     click_bar_button(definition);
