@@ -73,7 +73,7 @@ bool can_act() {
 
 void read_selection() {
     state.position = vertical_position::keep;
-    if (shell.active_document_window == nullptr || shell.help_mode) {
+    if (shell.active_document_window == nullptr) {
         state.mode = subject::nothing;
     } else if (text_region_active() && text_selection_empty()) {
         state.mode = subject::default_text;
@@ -116,10 +116,11 @@ void show_font() {
     show_entry(menu_id::font_tag_list, tag_text());
     show_entry(menu_id::font_face_list, font.face == font_info_record::no_change ? "" : face_entry(font.face));
     show_entry(menu_id::font_size_list, font.points == keep_points ? "" : size_entry(font.face, font.points));
+    // In help mode every button is up, ready to be explained.
     for (const attribute_button& button : attribute_buttons)
-        state.bar->set_checked(button.id, font.*button.value == 1);
+        state.bar->set_checked(button.id, !shell.help_mode && font.*button.value == 1);
     for (const position_button& button : position_buttons)
-        state.bar->set_checked(button.id, state.position == button.position);
+        state.bar->set_checked(button.id, !shell.help_mode && state.position == button.position);
 }
 
 // ---- Changing
@@ -258,7 +259,9 @@ void toggle_font_bar() {
 void update_font_bar() {
     if (state.bar == nullptr || !state.bar->is_visible())
         return;
-    read_selection();
+    // Help mode leaves the lists showing what they showed.
+    if (!shell.help_mode)
+        read_selection();
     show_font();
 }
 

@@ -1,12 +1,21 @@
-// The dialogs that post their own commands: Matrices, Find, Replace, Insert Function, Apply Font Tag and the files.
+// The dialogs that post their own commands, and those that only a command id reaches: Matrices, Find, Replace,
+// Insert Function, Apply Font Tag, Blank Lines, Dimensional Format, Paste Special and the files.
 
+#include "core/commands/command_queue.h"
+#include "core/documents/document.h"
+#include "core/documents/grid.h"
 #include "core/files/data_files.h"
+#include "core/regions/region_list.h"
 #include "dialogs/data_file_dialog.h"
 #include "dialogs/find_dialogs.h"
 #include "dialogs/font_controls.h"
 #include "dialogs/insert_dialogs.h"
 #include "dialogs/matrix_dialog.h"
+#include "dialogs/number_dialogs.h"
+#include "dialogs/paste_special_dialog.h"
+#include "dialogs/unit_dialogs.h"
 #include "equation/edit/cursor_queries.h"
+#include "exchange/clipboard.h"
 #include "resources/menu_id.h"
 #include "support/fixtures.h"
 #include "support/worksheet_view.h"
@@ -121,6 +130,62 @@ TEST_F(scratchpad, associate_filename_checks_both_names) {
     EXPECT_THAT(data_file_names(), ElementsAre("r", "v"));
     EXPECT_EQ(get_data_file_path("r"), "results");
     EXPECT_EQ(get_data_file_path("v"), "my data/x.dat");
+}
+
+TEST_F(scratchpad, blank_lines_and_dimension_names_are_reached_by_their_commands) {
+    click({40, 200});
+    type("x:1");
+    click({40, 40});
+    const auto region_top = [] { return rcbl_first_record(this_document)->bounds.top; };
+    const int top = region_top();
+    for (const platform::item_id button : {blank_lines_control::insert, blank_lines_control::remove}) {
+        on_dialog([button](dialog_user& user) {
+            user.fill(blank_lines_control::count, "3");
+            user.click(button);
+        });
+        command(menu_id::blank_lines);
+    }
+    EXPECT_EQ(region_top(), top);
+    on_dialog([](dialog_user& user) { user.click(blank_lines_control::insert); });
+    command(menu_id::blank_lines);
+    EXPECT_EQ(region_top(), top + 3 * grid_step_y);
+
+    on_dialog([](dialog_user& user) {
+        user.click(dimension_control::display);
+        user.fill(dimension_control::length, "long way");
+        user.ok();
+    });
+    command(menu_id::dimensional_format);
+    EXPECT_THAT(saved_text(), HasSubstr("mass longway time"));
+
+    post_command(command_code::units, "U=0");
+    command(menu_id::dimensional_format);
+    EXPECT_EQ(status(), "Must select system of units.");
+}
+
+TEST_F(scratchpad, open_and_save_as_are_reached_by_their_commands) {
+    type("y:2");
+    const std::string path = home().path("kept.swd");
+    answer_file(path);
+    command(menu_id::save_as);
+    EXPECT_THAT(home().read("kept.swd"), HasSubstr("NAME:2"));
+    command(menu_id::close);
+
+    // A file that is not a worksheet keeps the picker open for another choice. A worksheet on its own is no book.
+    answer_file(home().write("notes.txt", "hello\n"));
+    answer_file(path);
+    command(menu_id::open);
+    EXPECT_THAT(take_boxes(), ElementsAre("notes.txt\n not a Solvane document.", "Couldn't open book contents file."));
+    EXPECT_EQ(status(), "Must have Electronic Book open.");
+}
+
+TEST_F(scratchpad, paste_special_is_reached_by_its_command) {
+    clipboard_clear();
+    clipboard_put_text("some words");
+    on_dialog([](dialog_user& user) { user.double_click(paste_special_control::forms, 0); });
+    command(menu_id::paste_special);
+    EXPECT_EQ(region_count(), 1);
+    EXPECT_THAT(saved_text(), HasSubstr("some words"));
 }
 
 TEST_F(scratchpad, insert_takes_only_worksheets) {

@@ -1,6 +1,8 @@
 // The tool bar, the font bar and the operator palette, in the running program.
 
+#include "platform/help.h"
 #include "resources/menu_id.h"
+#include "shell/help_contexts.h"
 #include "shell/palette.h"
 #include "support/fixtures.h"
 #include "support/worksheet_view.h"
@@ -26,6 +28,16 @@ TEST_F(scratchpad, palette_buttons_type_their_keys) {
     type("\nr");
     click_bar_button(evaluation);
     EXPECT_EQ(shown_result(2), "3.142");
+}
+
+TEST_F(scratchpad, a_press_slides_to_the_palette_button_where_it_is_let_go) {
+    type("1+1");
+    slide_bar_button(definition, std::nullopt);
+    EXPECT_EQ(status(), "");
+    slide_bar_button(definition, evaluation);
+    type("\n");
+    EXPECT_EQ(region_count(), 1);
+    EXPECT_EQ(shown_result(1), "2");
 }
 
 TEST_F(scratchpad, only_letters_of_the_palette_work_in_text) {
@@ -79,6 +91,22 @@ TEST_F(font_bar, redefines_the_tag_of_a_name) {
     const std::string saved = saved_text();
     EXPECT_THAT(saved, HasSubstr("{6:x}NAME"));
     EXPECT_THAT(saved, ::testing::ContainsRegex("fontID=6 family=Courier.New points=14 bold=. italic=. underline=1"));
+}
+
+TEST_F(font_bar, explains_itself_in_help_mode) {
+    type("x");
+    click_bar_button(menu_id::font_bold);
+    ASSERT_TRUE(is_bar_button_checked(menu_id::font_bold));
+    press("Shift+F1");
+    EXPECT_EQ(bar_text(menu_id::font_tag_list), "Variables");
+    EXPECT_FALSE(is_bar_button_checked(menu_id::font_bold));
+    click_bar_button(menu_id::font_italic);
+    EXPECT_EQ(platform::shown_help_page(), std::to_string(help_context_for_command(menu_id::font_italic)));
+    platform::close_help();
+    EXPECT_FALSE(is_bar_button_checked(menu_id::font_italic));
+    press("Esc");
+    EXPECT_TRUE(is_bar_button_checked(menu_id::font_bold));
+    EXPECT_FALSE(is_bar_button_checked(menu_id::font_italic));
 }
 
 TEST_F(font_bar, changes_the_selected_text) {

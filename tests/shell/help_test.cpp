@@ -72,6 +72,20 @@ TEST_F(scratchpad, help_mode_explains_commands_instead_of_running_them) {
     EXPECT_EQ(shown_result(1), "3");
 }
 
+TEST_F(program, the_help_menu_opens_each_help_file) {
+    const std::pair<menu_id, std::string_view> items[] = {
+        {menu_id::help_contents, "Solvane Help"},      {menu_id::help_keyboard, "Keyboard"},
+        {menu_id::quick_reference, "Quick reference"}, {menu_id::what_is_solvane, "What is Solvane?"},
+        {menu_id::using_help, "Using Help"},
+    };
+    for (const auto& [id, title] : items) {
+        command(id);
+        EXPECT_EQ(take_help_title(), title);
+    }
+    command(menu_id::tutorial);
+    EXPECT_THAT(take_boxes(), ::testing::ElementsAre("Cannot open the tutorial."));
+}
+
 // PgDn moves the crosshair down by a quarter of the window, and Ctrl+PgDn scrolls.
 TEST_F(program, help_mode_still_moves_about) {
     open_worksheet(plot_sheet().equation(2, 1, "top:1").equation(3000, 1, "bottom:2").text());

@@ -345,6 +345,21 @@ void driver::release_bar_button(item_id id) {
     settle();
 }
 
+void driver::slide_bar_button(item_id from, std::optional<item_id> to) {
+    auto& pressed = bar_control<QToolButton>(from);
+    const QPoint start = pressed.rect().center();
+    QPoint end = pressed.mapFromGlobal(pressed.parentWidget()->mapToGlobal(QPoint(start.x(), -pressed.height())));
+    if (to) {
+        const auto& target = bar_control<QToolButton>(*to);
+        end = pressed.mapFromGlobal(target.mapToGlobal(target.rect().center()));
+    }
+    using platform::qt::from_qt;
+    send_mouse(pressed, {mouse_action::press, mouse_button::left, from_qt(start)});
+    send_mouse(pressed, {mouse_action::move, mouse_button::left, from_qt(end)});
+    send_mouse(pressed, {mouse_action::release, mouse_button::left, from_qt(end)});
+    settle();
+}
+
 bool driver::is_bar_button_checked(item_id id) const {
     return bar_control<QToolButton>(id).isChecked();
 }

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +113,8 @@ public:
     void click_bar_button(platform::item_id id);
     void press_bar_button(platform::item_id id);
     void release_bar_button(platform::item_id id);
+    // Presses the button, drags onto another, or above the bar when there is none, and lets go there.
+    void slide_bar_button(platform::item_id from, std::optional<platform::item_id> to);
     [[nodiscard]] bool is_bar_button_checked(platform::item_id id) const;
     void choose_in_bar(platform::item_id list, std::string_view entry);
     [[nodiscard]] std::string bar_text(platform::item_id list) const;
