@@ -2,6 +2,7 @@
 
 #include "core/base/number_text.h"
 #include "core/documents/document.h"
+#include "graphics/draw/colors.h"
 #include "platform/dde.h"
 #include "platform/profile.h"
 #include "platform/window.h"
@@ -221,6 +222,27 @@ TEST_F(program, running_out_of_memory_says_so_when_the_backup_cannot_be_written)
     EXPECT_THAT(boxes, Not(Contains(HasSubstr("Saving"))));
     settle();
     EXPECT_FALSE(is_application_running());
+}
+
+// A file stands where the folder of the settings should be, so that none can be written.
+class unwritable_settings : public program {
+protected:
+    unwritable_settings()
+        : program({.prepare = [](const temporary_folder& home) {
+              std::filesystem::remove_all(home.path(".config"));
+              home.write(".config", "");
+          }}) {}
+};
+
+TEST_F(unwritable_settings, do_not_keep_the_program_from_working) {
+    EXPECT_THAT(take_boxes(), ElementsAre());
+    click_bar_button(menu_id::scratchpad);
+    type("1+2=");
+    EXPECT_EQ(shown_result(1), "3");
+    answer_color({platform::color{255, 250, 230}});
+    command(menu_id::background_color);
+    EXPECT_THAT(take_boxes(), ElementsAre());
+    EXPECT_EQ(background_color(), make_color_value(255, 250, 230));
 }
 
 // Every dialog is cancelled; what counts is that nothing crashes or hangs.
