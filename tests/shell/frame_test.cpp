@@ -2,6 +2,7 @@
 
 #include "core/base/number_text.h"
 #include "core/documents/document.h"
+#include "eval/values/builtin_variables.h"
 #include "graphics/draw/colors.h"
 #include "platform/dde.h"
 #include "platform/profile.h"
@@ -222,6 +223,30 @@ TEST_F(program, running_out_of_memory_says_so_when_the_backup_cannot_be_written)
     EXPECT_THAT(boxes, Not(Contains(HasSubstr("Saving"))));
     settle();
     EXPECT_FALSE(is_application_running());
+}
+
+TEST(start_up, a_missing_book_is_the_only_complaint) {
+    driver program({.arguments = {"a.hbk", "-Rx"}});
+    EXPECT_THAT(program.take_boxes(), ElementsAre("Cannot open a.hbk -- ignoring command line."));
+    EXPECT_THAT(program.captions(), ElementsAre());
+}
+
+TEST(start_up, a_missing_configuration_is_named) {
+    driver program({.arguments = {"-Rx"}});
+    EXPECT_THAT(program.take_boxes(), ElementsAre("Could not open the configuration file x.swc."));
+}
+
+TEST(start_up, worksheets_are_opened_and_new_documents_take_the_configuration) {
+    driver program({.arguments = {"calc", "-R", "mine"}, .prepare = [](const temporary_folder& home) {
+                        home.write("calc.swd", small_sheet);
+                        home.write("mine.swc", ".SWC 30000\nSET TOL 0.01\n");
+                    }});
+    EXPECT_THAT(program.take_boxes(), ElementsAre());
+    EXPECT_THAT(program.captions(), ElementsAre("calc.swd"));
+    EXPECT_EQ(builtin_tol_value(), 0.01);
+    program.click_bar_button(menu_id::scratchpad);
+    EXPECT_EQ(program.caption(), "Solvane Scratchpad");
+    EXPECT_EQ(builtin_tol_value(), 0.01);
 }
 
 // A file stands where the folder of the settings should be, so that none can be written.
