@@ -203,6 +203,7 @@ TEST_F(program, running_out_of_memory_saves_a_backup_and_exits) {
     low_memory_shutdown();
     EXPECT_THAT(take_boxes(), ElementsAre(HasSubstr("Saving calc.swd as calc.bak")));
     EXPECT_THAT(home().read("calc.bak"), HasSubstr("{0:b}NAME:4"));
+    EXPECT_EQ(caption(), "calc.bak");
     settle();
     EXPECT_FALSE(is_application_running());
 }
@@ -221,6 +222,7 @@ TEST_F(program, running_out_of_memory_says_so_when_the_backup_cannot_be_written)
     const std::vector<std::string> boxes = take_boxes();
     EXPECT_THAT(boxes, Contains(HasSubstr("Could not save calc.swd as calc.bak")));
     EXPECT_THAT(boxes, Not(Contains(HasSubstr("Saving"))));
+    EXPECT_EQ(caption(), "calc.swd");
     settle();
     EXPECT_FALSE(is_application_running());
 }
