@@ -2,6 +2,8 @@
 
 #include "core/base/number_text.h"
 #include "core/documents/document.h"
+#include "eval/values/builtin_variables.h"
+#include "graphics/draw/colors.h"
 #include "platform/dde.h"
 #include "platform/profile.h"
 #include "platform/window.h"
@@ -201,6 +203,7 @@ TEST_F(program, running_out_of_memory_saves_a_backup_and_exits) {
     low_memory_shutdown();
     EXPECT_THAT(take_boxes(), ElementsAre(HasSubstr("Saving calc.swd as calc.bak")));
     EXPECT_THAT(home().read("calc.bak"), HasSubstr("{0:b}NAME:4"));
+    EXPECT_EQ(caption(), "calc.bak");
     settle();
     EXPECT_FALSE(is_application_running());
 }
@@ -219,8 +222,54 @@ TEST_F(program, running_out_of_memory_says_so_when_the_backup_cannot_be_written)
     const std::vector<std::string> boxes = take_boxes();
     EXPECT_THAT(boxes, Contains(HasSubstr("Could not save calc.swd as calc.bak")));
     EXPECT_THAT(boxes, Not(Contains(HasSubstr("Saving"))));
+    EXPECT_EQ(caption(), "calc.swd");
     settle();
     EXPECT_FALSE(is_application_running());
+}
+
+TEST(start_up, a_missing_book_is_the_only_complaint) {
+    driver program({.arguments = {"a.hbk", "-Rx"}});
+    EXPECT_THAT(program.take_boxes(), ElementsAre("Cannot open a.hbk -- ignoring command line."));
+    EXPECT_THAT(program.captions(), ElementsAre());
+}
+
+TEST(start_up, a_missing_configuration_is_named) {
+    driver program({.arguments = {"-Rx"}});
+    EXPECT_THAT(program.take_boxes(), ElementsAre("Could not open the configuration file x.swc."));
+}
+
+TEST(start_up, worksheets_are_opened_and_new_documents_take_the_configuration) {
+    driver program({.arguments = {"calc", "-R", "mine"}, .prepare = [](const temporary_folder& home) {
+                        home.write("calc.swd", small_sheet);
+                        home.write("mine.swc", ".SWC 30000\nSET TOL 0.01\n");
+                    }});
+    EXPECT_THAT(program.take_boxes(), ElementsAre());
+    EXPECT_THAT(program.captions(), ElementsAre("calc.swd"));
+    EXPECT_EQ(builtin_tol_value(), 0.01);
+    program.click_bar_button(menu_id::scratchpad);
+    EXPECT_EQ(program.caption(), "Solvane Scratchpad");
+    EXPECT_EQ(builtin_tol_value(), 0.01);
+}
+
+// A file stands where the folder of the settings should be, so that none can be written.
+class unwritable_settings : public program {
+protected:
+    unwritable_settings()
+        : program({.prepare = [](const temporary_folder& home) {
+              std::filesystem::remove_all(home.path(".config"));
+              home.write(".config", "");
+          }}) {}
+};
+
+TEST_F(unwritable_settings, do_not_keep_the_program_from_working) {
+    EXPECT_THAT(take_boxes(), ElementsAre());
+    click_bar_button(menu_id::scratchpad);
+    type("1+2=");
+    EXPECT_EQ(shown_result(1), "3");
+    answer_color({platform::color{255, 250, 230}});
+    command(menu_id::background_color);
+    EXPECT_THAT(take_boxes(), ElementsAre());
+    EXPECT_EQ(background_color(), make_color_value(255, 250, 230));
 }
 
 // Every dialog is cancelled; what counts is that nothing crashes or hangs.

@@ -134,7 +134,7 @@ const QPainterPath& outline_of(const icon_text& label) {
     const icon_lettering& style = label.lettering;
     const auto [place, is_new] = letterings.outlines.try_emplace({label.utf8, style.serif, style.bold, style.italic});
     if (is_new) {
-        QFont face(qt::families_for(style.serif ? "Times New Roman" : "Arial"), -1,
+        QFont face(qt::families_for(style.serif ? "Liberation Serif" : "Liberation Sans"), -1,
                    style.bold ? bold_weight : normal_weight, style.italic);
         face.setPixelSize(outline_size);
         face.setHintingPreference(QFont::PreferNoHinting);
