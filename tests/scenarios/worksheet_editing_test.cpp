@@ -142,8 +142,21 @@ TEST_F(three_regions, lines_are_inserted_and_deleted_below_the_crosshair) {
     run_text_command("insertline 3", true);
     EXPECT_THAT(anchors(), ElementsAre(places[0], sheet_point{104, 40}, sheet_point{144, 16}));
     run_text_command("deleteline 7", true); // would lift a region above the crosshair
+    run_text_command("deleteline 0", true);
+    EXPECT_EQ(anchors()[1].row, 104);
     run_text_command("deleteline", true);
     EXPECT_EQ(anchors()[1].row, 96);
+}
+
+TEST_F(three_regions, copy_with_an_argument_copies_every_region_and_leaves_none_marked) {
+    click({200, 200});
+    run_text_command("copy 1", true);
+    EXPECT_THAT(marked_regions(), IsEmpty());
+
+    open_worksheet(".SLVN 303020000 1 74 0 0\n"); // as an empty worksheet is saved
+    click({16, 40});
+    post_command(command_code::paste);
+    EXPECT_EQ(anchors(), places);
 }
 
 TEST_F(three_regions, home_and_end_go_from_region_to_region) {

@@ -113,6 +113,13 @@ TEST_F(worksheet_file, opening_a_file_runs_nothing_but_settings) {
     EXPECT_EQ(builtin_origin_value(), 1);
 }
 
+TEST_F(scratchpad, a_worksheet_saved_empty_takes_edits_when_it_is_opened_again) {
+    open_worksheet(saved_text());
+    click({16, 40});
+    type("1+1=\n");
+    EXPECT_EQ(shown_result(1), "2");
+}
+
 TEST_F(worksheet_file, ids_are_never_given_out_twice) {
     load(".SLVN 303020000 1 74 1 0\n.EQN 2 1 0 0\n1\x11\n.EQN 3 0 1 0\n2\x11\n.EQN 3 0 7 0\n3\x11\n");
     EXPECT_THAT(saved_text(), AllOf(StartsWith(".SLVN 303020000 1 74 7 0\n"), HasSubstr(".EQN 2 1 2 0\n")));

@@ -2,11 +2,13 @@
 
 #include "core/base/number_text.h"
 #include "core/documents/document.h"
+#include "dialogs/matrix_dialog.h"
 #include "eval/values/builtin_variables.h"
 #include "graphics/draw/colors.h"
 #include "platform/dde.h"
 #include "platform/profile.h"
 #include "platform/window.h"
+#include "resources/menu_id.h"
 #include "shell/application.h"
 #include "shell/document_window.h"
 #include "shell/frame_queries.h"
@@ -14,6 +16,7 @@
 #include "shell/shell_state.h"
 #include "shell/splash.h"
 #include "support/demo_book.h"
+#include "support/equation_text.h"
 #include "support/fixtures.h"
 #include "support/worksheet_view.h"
 
@@ -118,6 +121,17 @@ TEST_F(scratchpad, the_key_of_a_grey_item_does_nothing) {
     press("Ctrl+G");
     type(":1\n");
     EXPECT_THAT(saved_text(), HasSubstr("\\a"));
+}
+
+TEST_F(scratchpad, a_dialog_with_the_focus_takes_the_keys_that_are_accelerators_elsewhere) {
+    type("abc");
+    command(menu_id::matrices);
+    dialog_user matrices = dialog("Matrices");
+    const auto rows = static_cast<platform::item_id>(matrix_control::rows);
+    matrices.fill(rows, "35");
+    matrices.press("Backspace Space");
+    EXPECT_EQ(matrices->text(rows), "3 ");
+    EXPECT_EQ(brief_body(equation_at(1)), "abc");
 }
 
 TEST_F(scratchpad, control_f_shows_the_answer_in_full) {
