@@ -71,6 +71,26 @@ TEST_F(stored_form, damaged_text_is_refused) {
         EXPECT_EQ(read_body(text), nullptr) << text.substr(0, 40);
 }
 
+TEST_F(stored_form, what_is_accepted_is_read_back_even_after_layout_has_added_parentheses) {
+    const std::string cases[] = {
+        "x" + repeated("[", 200),
+        "x" + repeated("[", 250),
+        "x" + repeated("^y[", 150),
+        "x" + repeated("^y[", 200),
+        "x" + repeated("[", 150) + repeated("^", 150),
+    };
+    for (const std::string& text : cases) {
+        const owned_equation equation = read_body(text + '\x11');
+        if (equation == nullptr)
+            continue;
+        const std::string written = written_body(equation.get()).value();
+        const owned_equation again = read_body(written);
+        ASSERT_NE(again, nullptr) << text.substr(0, 8) << " of " << text.size();
+        EXPECT_EQ(written_body(again.get()), written);
+    }
+    EXPECT_NE(read_body("x" + repeated("[", 200) + '\x11'), nullptr);
+}
+
 TEST_F(stored_form, a_long_sum_is_not_nesting_and_is_written_in_short_lines) {
     const owned_equation equation = read_body("1" + repeated("+{0:term}NAME", 20'000) + '\x11');
     ASSERT_NE(equation, nullptr);

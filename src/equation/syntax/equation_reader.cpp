@@ -395,6 +395,11 @@ eqn_region* read_equation(stream& source, region_record* owner) {
         return nullptr;
     }
     layout_equation(equation);
+    // Layout puts stored parentheses round compound bases. A tree that they make too deep could not be read back.
+    if (is_nested_deeper_than(equation->root, max_nesting_depth)) {
+        free_equation_region(equation);
+        return nullptr;
+    }
     if (owner != nullptr)
         replace_region_data(owner, equation, equation->box);
     return equation;
