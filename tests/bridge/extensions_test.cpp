@@ -94,6 +94,8 @@ TEST_F(extensions, a_function_argument_is_evaluated_by_the_program) {
         {"f(t):sin(t)|apply(f,0)=", "invalid"},
         {"f(s,t):s|apply(f,3)=", "illegal context"},
         {"apply(2,3)=", "must be function"},
+        {"f(t):t|nothing(f,3)=", "Solvane Null Pointer error "},
+        {"f(v):2*v|twiceover(f,{1;2})=", "general protection error"},
     });
 }
 
@@ -158,7 +160,7 @@ TEST_F(bridge_entries, the_tables_follow_the_order_of_loading_and_registration) 
     entry<decltype(EFI_VERSION)>("EFI_VERSION")(&version, 5.01F);
     EXPECT_EQ(version, 5.01F);
     const tables found = initialise(&build_callback_table());
-    ASSERT_EQ(found.function_count, 15);
+    ASSERT_EQ(found.function_count, 17);
     const std::span functions(found.functions, found.function_count);
     EXPECT_STREQ(functions.front().name, "swap");
     EXPECT_STREQ(functions.back().name, "twice");
@@ -174,9 +176,9 @@ TEST_F(bridge_entries, the_tables_follow_the_order_of_loading_and_registration) 
     EXPECT_STREQ(found.messages[0], "floating point error");
     EXPECT_STREQ(found.messages[21], "went wrong");
     EXPECT_STREQ(found.messages[22], "negative");
-    EXPECT_STREQ(text_of("GETPARAMETERS", 14), "x");
-    EXPECT_STREQ(text_of("GETDESCRIPTION", 14), "Twice x, which must not be negative.");
-    EXPECT_EQ(text_of("GETDESCRIPTION", 15), nullptr);
+    EXPECT_STREQ(text_of("GETPARAMETERS", 16), "x");
+    EXPECT_STREQ(text_of("GETDESCRIPTION", 16), "Twice x, which must not be negative.");
+    EXPECT_EQ(text_of("GETDESCRIPTION", 17), nullptr);
     EXPECT_EQ(text_of("GETPARAMETERS", -1), nullptr);
 
     // Once loading is over, nothing more can be registered, and nothing is allocated for nothing.

@@ -71,6 +71,25 @@ static int32_t apply(double* result, const slvn_function_argument* f, const doub
     return 0;
 }
 
+/* Forgets to give the function argument its value. */
+static int32_t apply_to_nothing(double* result, const slvn_function_argument* f, const double* x) {
+    (void)x;
+    const double* value = SOLVANEEVALUATE(f, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+    if (!value)
+        return SLVN_ERROR(1, 0);
+    *result = *value;
+    return 0;
+}
+
+/* A vector result of a function argument can be had once in a call. */
+static int32_t evaluate_twice(slvn_real_vector* result, const slvn_function_argument* f, const slvn_real_vector* v) {
+    const slvn_real_vector* first = SOLVANEEVALUATE(f, v, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+    if (!first || !SOLVANEEVALUATE(f, v, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL))
+        return SLVN_ERROR(1, 0);
+    *result = *first;
+    return 0;
+}
+
 /* Applies a function of a vector to its own result, in place. */
 static int32_t apply_again(slvn_real_vector* result, const slvn_function_argument* f, const slvn_real_vector* v) {
     *result = *v;
@@ -116,5 +135,9 @@ __attribute__((constructor)) static void register_functions(void) {
     slvn_function* function = offer("apply", (slvn_entry_point)apply, SLVN_REAL_SCALAR, 2, function_and_real);
     CREATESLVNARGUMENTFUNCTIONEX(0, function, 0, SLVN_REAL_SCALAR, 1, real);
     function = offer("again", (slvn_entry_point)apply_again, SLVN_REAL_VECTOR, 2, function_and_vector);
+    CREATESLVNARGUMENTFUNCTIONEX(0, function, 0, SLVN_REAL_VECTOR, 1, &kind[SLVN_REAL_VECTOR]);
+    function = offer("nothing", (slvn_entry_point)apply_to_nothing, SLVN_REAL_SCALAR, 2, function_and_real);
+    CREATESLVNARGUMENTFUNCTIONEX(0, function, 0, SLVN_REAL_SCALAR, 1, real);
+    function = offer("twiceover", (slvn_entry_point)evaluate_twice, SLVN_REAL_VECTOR, 2, function_and_vector);
     CREATESLVNARGUMENTFUNCTIONEX(0, function, 0, SLVN_REAL_VECTOR, 1, &kind[SLVN_REAL_VECTOR]);
 }
