@@ -166,10 +166,10 @@ name_matches find_command(std::string_view word) {
     return matches;
 }
 
-// A document slot is taken and given back by its window; a line that did so would leave a window without a
-// document, or a document that nobody sees but that takes the keys.
+// A document slot is taken, made current and given back by its window; a line that did so would leave a window
+// without a document, or a document that nobody sees but that takes the keys typed into another window.
 constexpr bool only_windows_send(command_code code) {
-    return code == command_code::newwin || code == command_code::closewin;
+    return code == command_code::newwin || code == command_code::closewin || code == command_code::activatewin;
 }
 
 } // namespace
