@@ -224,12 +224,18 @@ TEST_F(scratchpad, text_is_not_edited_below_full_size_and_a_wild_zoom_is_ignored
     EXPECT_EQ(region_count(), 0);
 }
 
-TEST_F(scratchpad, commands_for_a_slot_that_has_no_window_keep_the_keyboard_here) {
-    const int scratchpad_slot = current_document();
-    for (const char* line : {"hideshadow 7", "hideshadow 10", "hideshadow", "reinit_win 10"}) {
+TEST_F(scratchpad, no_command_line_takes_the_document_away_from_its_window) {
+    const std::string scratchpad_slot = std::to_string(current_document());
+    open_worksheet(".SLVN 303020000 1 74 0 0\n");
+    const int sheet_slot = current_document();
+    for (const std::string& line :
+         std::vector<std::string>{"hideshadow 7", "hideshadow 10", "hideshadow", "reinit_win 10", "newwin", "closewin",
+                                  "activatewin " + scratchpad_slot}) {
         run_text_command(line, true);
-        EXPECT_EQ(current_document(), scratchpad_slot) << line;
+        EXPECT_EQ(current_document(), sheet_slot) << line;
     }
+    EXPECT_THAT(take_boxes(), AllOf(SizeIs(3), Each(Eq("Unrecognized command"))));
+    EXPECT_EQ(count_free_doc_slots(), window_slot_count - 2);
     type("1+2=\n");
     EXPECT_EQ(shown_result(1), "3");
 }

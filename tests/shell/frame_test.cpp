@@ -5,6 +5,7 @@
 #include "dialogs/matrix_dialog.h"
 #include "eval/values/builtin_variables.h"
 #include "graphics/draw/colors.h"
+#include "platform/clipboard.h"
 #include "platform/dde.h"
 #include "platform/profile.h"
 #include "platform/window.h"
@@ -112,6 +113,20 @@ TEST_F(scratchpad, a_grey_item_says_why) {
         highlight_menu(item);
         EXPECT_EQ(status(), reason);
     }
+}
+
+TEST_F(scratchpad, a_grey_paste_in_an_equation_says_what_the_clipboard_holds) {
+    type("x+");
+    platform::clear_clipboard();
+    highlight_menu("Edit/Paste");
+    EXPECT_EQ(status(), "The clipboard is empty.");
+    platform::put_clipboard_image(platform::image({4, 4}));
+    highlight_menu("Edit/Paste");
+    EXPECT_EQ(status(), "A picture can be pasted only in blank space.");
+    platform::clear_clipboard();
+    platform::put_clipboard(platform::clipboard_format::text, "words");
+    highlight_menu("Edit/Paste");
+    EXPECT_EQ(status(), "Text can be pasted only in blank space or in text.");
 }
 
 TEST_F(scratchpad, the_key_of_a_grey_item_does_nothing) {

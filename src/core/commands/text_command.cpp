@@ -166,6 +166,12 @@ name_matches find_command(std::string_view word) {
     return matches;
 }
 
+// A document slot is taken, made current and given back by its window; a line that did so would leave a window
+// without a document, or a document that nobody sees but that takes the keys typed into another window.
+constexpr bool only_windows_send(command_code code) {
+    return code == command_code::newwin || code == command_code::closewin || code == command_code::activatewin;
+}
+
 } // namespace
 
 std::span<const std::string_view> command_name_table() {
@@ -176,8 +182,8 @@ std::optional<engine_command> parse_text_command(std::string_view line) {
     text_scanner fields(line);
     const std::string_view word = fields.word();
     const name_matches matches = find_command(word);
-    if (matches.count != 1) {
-        show_error_message(matches.count == 0 ? message::unrecognized_command : message::ambiguous_command);
+    if (matches.count != 1 || only_windows_send(matches.code)) {
+        show_error_message(matches.count > 1 ? message::ambiguous_command : message::unrecognized_command);
         return std::nullopt;
     }
     fields.skip_blanks();

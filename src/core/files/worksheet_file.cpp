@@ -164,8 +164,8 @@ bool read_worksheet(int doc, stream& in) {
     if (const region_record* last = rcbl_last_record(this_document)) {
         document_at().row_limit = last->bounds.anchor_row;
         document_at().column_limit = editable_inches_across * units_per_inch_x;
-    } else {
-        // A worksheet saved empty is opened as empty as it was: open to edits.
+    } else if (!in_book_window()) {
+        // A worksheet saved empty is opened as empty as it was: open to edits. A section takes none.
         document_at().row_limit = doc_row_limit(this_document);
         document_at().column_limit = doc_col_limit(this_document);
     }
