@@ -406,6 +406,31 @@ TEST_F(plots, a_surface_becomes_a_contour_plot_and_comes_back_as_it_was) {
     command(menu_id::surface_title);
 }
 
+TEST_F(plots, a_title_deleted_and_cancelled_comes_back) {
+    using namespace format_dialog;
+    const std::string formats[] = {write_contour_format({.title = "Two words"}),
+                                   write_surface_format({.title = "Two words"})};
+    for (const std::string& format : formats) {
+        open_plot3d("M", format);
+        const menu_id title_command = is_contour_format(format) ? menu_id::contour_title : menu_id::surface_title;
+        on_dialog([](dialog_user& form) {
+            EXPECT_EQ(form->text(title), "Two words");
+            form.click(delete_title);
+            form.cancel();
+        });
+        command(title_command);
+        EXPECT_THAT(saved_text(), HasSubstr(" 3 Two^words}"));
+
+        on_dialog([](dialog_user& form) {
+            form.click(delete_title);
+            form.ok();
+        });
+        command(title_command);
+        EXPECT_THAT(saved_text(), HasSubstr(" 3 NO-TITLE}"));
+        command(menu_id::close);
+    }
+}
+
 TEST_F(scratchpad, the_picture_dialog_takes_a_border_away) {
     constexpr int show_border = 2300;
     command(menu_id::create_picture);
