@@ -55,6 +55,10 @@ TEST_F(scratchpad, matrices_have_from_2_to_100_elements) {
     EXPECT_TRUE(cursor_in_matrix());
     user.click(matrix_control::insert);
     EXPECT_EQ(status(), "Cannot add that many elements.");
+    user.fill(matrix_control::rows, "2");
+    user.fill(matrix_control::columns, "0");
+    user.click(matrix_control::remove);
+    EXPECT_THAT(saved_text(), HasSubstr("({8,10}"));
 }
 
 TEST_F(scratchpad, find_takes_only_the_characters_of_names) {
