@@ -27,6 +27,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST_F(scratchpad, matrices_have_from_2_to_100_elements) {
     const struct {
@@ -55,6 +56,10 @@ TEST_F(scratchpad, matrices_have_from_2_to_100_elements) {
     EXPECT_TRUE(cursor_in_matrix());
     user.click(matrix_control::insert);
     EXPECT_EQ(status(), "Cannot add that many elements.");
+    user.fill(matrix_control::rows, "2");
+    user.fill(matrix_control::columns, "0");
+    user.click(matrix_control::remove);
+    EXPECT_THAT(saved_text(), HasSubstr("({8,10}"));
 }
 
 TEST_F(scratchpad, find_takes_only_the_characters_of_names) {
@@ -82,6 +87,26 @@ TEST_F(scratchpad, replace_refuses_to_change_a_text_with_a_blank) {
     EXPECT_FALSE(user->is_enabled(id::change));
     user.click(id::change_all);
     EXPECT_THAT(saved_text(), HasSubstr("{0:c}NAME:3"));
+}
+
+TEST_F(scratchpad, replace_changes_only_what_was_just_found) {
+    using id = replace_control;
+    type("b:1\nb=\n");
+    click({4, 4}); // the search goes down from the crosshair
+    command(menu_id::replace);
+    dialog_user user = dialog("Replace");
+    user.fill(id::text, "b");
+    user.fill(id::replacement, "d");
+    EXPECT_FALSE(user->is_enabled(id::change));
+    user.click(id::find_next);
+    ASSERT_TRUE(user->is_enabled(id::change));
+    user.click(id::change_and_find);
+    EXPECT_TRUE(user->is_enabled(id::change));
+    user.click(id::change);
+    EXPECT_FALSE(user->is_enabled(id::change));
+    const std::string saved = saved_text();
+    EXPECT_THAT(saved, HasSubstr("{0:d}NAME:1"));
+    EXPECT_THAT(saved, Not(HasSubstr("{0:b}")));
 }
 
 TEST_F(scratchpad, insert_function_describes_and_inserts) {

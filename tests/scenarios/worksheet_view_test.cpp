@@ -6,8 +6,10 @@
 #include "core/documents/view.h"
 #include "core/regions/marked_regions.h"
 #include "core/regions/region_list.h"
+#include "dialogs/number_dialogs.h"
 #include "graphics/print/page_layout.h"
 #include "platform/window.h"
+#include "resources/menu_id.h"
 #include "shell/services.h"
 #include "support/fixtures.h"
 
@@ -61,6 +63,29 @@ TEST_F(long_section, pages_end_at_a_hard_break_and_then_at_the_page_length) {
     EXPECT_EQ(current_page_number(this_document), document_page_range(this_document).last);
     post_command(command_code::goto_page, "1");
     EXPECT_EQ(view_top(), 0);
+}
+
+TEST_F(long_section, go_to_page_offers_the_last_page_whichever_it_is) {
+    const int last = document_page_range(this_document).last;
+    ASSERT_GT(last, 2);
+    on_dialog([](dialog_user& user) {
+        user.click(goto_control::last);
+        user.ok();
+    });
+    command(menu_id::go_to_page);
+    EXPECT_EQ(current_page_number(this_document), last);
+
+    // Wider margins make more pages.
+    post_command(command_code::goto_page, "1");
+    post_command(command_code::print_setup, "1.2 1.2 3 3 0");
+    const int later_last = document_page_range(this_document).last;
+    ASSERT_GT(later_last, last);
+    on_dialog([later_last](dialog_user& user) {
+        EXPECT_EQ(user->text(goto_control::number), std::to_string(later_last));
+        EXPECT_EQ(user->text(goto_control::current_page), "1");
+        user.cancel();
+    });
+    command(menu_id::go_to_page);
 }
 
 TEST_F(long_section, the_thumb_and_the_view_follow_each_other) {
