@@ -71,6 +71,18 @@ TEST(sums, run_over_a_range_or_between_limits) {
     });
 }
 
+// A sum that a zero cuts short leaves its variable unstepped, unless the region uses that elsewhere too.
+TEST(sums, cut_short_by_zero_leave_the_region_its_other_values) {
+    expect_results({
+        {"i:1;3 | z:0 | z*(i$i)=", "0"},
+        {"i:1;3 | z:0 | z/(i#i)=", "0"},
+        {"i:1;3 | z:0 | i+z*(i$i)=", "1, 2, 3"},
+        {"i:1;3 | z:0 | v[i]:i+z*(i#i) | v=", "{0;1;2;3}"},
+        {"i:1;3 | g(t):t+i | z:0 | z*(i$g(1))=", "0"},
+        {"i:1;3 | j:1;2 | g(t):t+i | z:0 | j+z*(i$g(1))=", "1, 2"},
+    });
+}
+
 TEST(subscripts, read_elements_and_columns) {
     expect_results({
         {"i:0;3 | v[i]:i*i | v[3]=", "9"},

@@ -140,11 +140,15 @@ unsigned traces_on_axis(expr_node* list, const expr_node* site) {
     return 0;
 }
 
-unsigned traces_using(const expr_node* name) {
+// The name, or the call in the region through which a function's body is bound.
+const expr_node* use_site(const expr_node* name) {
+    return binding.outermost_call != nullptr ? binding.outermost_call : name;
+}
+
+unsigned traces_using(const expr_node* site) {
     if (binding.plot == nullptr) {
         return all_traces;
     }
-    const expr_node* site = binding.outermost_call != nullptr ? binding.outermost_call : name;
     const plot2d_nodes axes = plot2d_axis_nodes(binding.plot);
     return traces_on_axis(axes.y.list, site) | traces_on_axis(axes.x.list, site);
 }
@@ -171,7 +175,7 @@ bool bind_name(eqn_region* region, expr_node* name) {
         return false;
     }
     if (name->value->entry.is_range() && !find_range_binding(name)) {
-        register_range_variable(name->value, traces_using(name));
+        register_range_variable(name->value, traces_using(use_site(name)), use_site(name));
     }
     note_value_type_change(name);
     return true;

@@ -6,6 +6,7 @@
 #include "equation/syntax/operator_table.h"
 #include "eval/operators/elementwise.h"
 #include "eval/operators/handler_table.h"
+#include "eval/operators/range_variables.h"
 #include "eval/operators/user_functions.h"
 #include "eval/values/checked_arithmetic.h"
 #include "eval/values/eval_errors.h"
@@ -101,7 +102,14 @@ double operate(double a, double b) {
 template <node_kind Kind, double (*Operation)(double, double)>
 void walk_arithmetic(eqn_region* region, expr_node* node) {
     constexpr bool cut_short_by_zero = Kind == node_kind::times || Kind == node_kind::divide;
-    if (!walk(region, node->left) || (cut_short_by_zero && value_is_zero(top_entry())) || !walk(region, node->right)) {
+    if (!walk(region, node->left)) {
+        return;
+    }
+    if (cut_short_by_zero && value_is_zero(top_entry())) [[unlikely]] {
+        mark_short_circuit(node->right);
+        return;
+    }
+    if (!walk(region, node->right)) {
         return;
     }
     eval_state.current_node = node;
@@ -131,11 +139,29 @@ void walk_operator(eqn_region* region, expr_node* node) {
     }
 }
 
+void hold_variables_of_sums(const expr_node* node, const expr_node* skipped) {
+    if (node->is(node_kind::sum) || node->is(node_kind::prod)) {
+        hold_range_variable(node->left->value, skipped);
+    }
+    if (const expr_node* left = left_operand(node)) {
+        hold_variables_of_sums(left, skipped);
+    }
+    if (const expr_node* right = right_operand(node)) {
+        hold_variables_of_sums(right, skipped);
+    }
+}
+
 bool eval_checked(eqn_region* region, expr_node* node, arg_type_code type) {
     return eval_subexpression(region, node) && check_operand_types(region, node, -1, type);
 }
 
 } // namespace
+
+void mark_short_circuit(const expr_node* node) {
+    if (active_range_count() > 0) {
+        hold_variables_of_sums(node, node);
+    }
+}
 
 bool continue_evaluation() {
     return !evaluation_failed() && (++eval_state.node_count % nodes_between_polls != 0 || !poll_interrupt());

@@ -29,4 +29,8 @@ void evaluate_node(eqn_region* region, expr_node* node);
     return entry.re == 0 && entry.im == 0 && !entry.is_array();
 }
 
+// For a right operand that a zero on the left cut short: the sums and products in it step their variables no more, so
+// neither does the region's iteration, unless the region uses them elsewhere too.
+void mark_short_circuit(const expr_node* node);
+
 } // namespace solvane

@@ -2,6 +2,7 @@
 #include "eval/operators/range_variables.h"
 
 #include "core/tree/expr_node.h"
+#include "equation/syntax/tree_queries.h"
 #include "eval/values/eval_errors.h"
 #include "eval/values/operand_check.h"
 #include "eval/values/value_stack.h"
@@ -19,6 +20,8 @@ constexpr double most_steps = 1e9;
 struct active_range {
     value_record* variable;
     unsigned traces;
+    std::vector<const expr_node*> sites; // where the region uses it
+    bool stepped = true;                 // by the region's iteration, after this evaluation
 };
 
 std::vector<active_range> range_table;
@@ -62,12 +65,31 @@ void range_op(eqn_region* region, expr_node* node) {
     range.range = {.start = start, .step = step, .index = 0, .count = static_cast<int>(steps) + 1};
 }
 
-void register_range_variable(value_record* variable, unsigned traces) {
+void register_range_variable(value_record* variable, unsigned traces, const expr_node* site) {
+    auto known = std::ranges::find(range_table, variable, &active_range::variable);
+    if (known == range_table.end()) {
+        known = range_table.insert(known, {.variable = variable, .traces = 0});
+    }
+    known->traces |= traces;
+    if (std::ranges::find(known->sites, site) == known->sites.end()) {
+        known->sites.push_back(site);
+    }
+}
+
+void mark_range_variables_stepped() {
+    for (active_range& active : range_table) {
+        active.stepped = true;
+    }
+}
+
+void hold_range_variable(const value_record* variable, const expr_node* operand) {
     const auto known = std::ranges::find(range_table, variable, &active_range::variable);
-    if (known != range_table.end()) {
-        known->traces |= traces;
-    } else {
-        range_table.push_back({variable, traces});
+    if (known == range_table.end()) {
+        return;
+    }
+    const auto inside = [operand](const expr_node* site) { return has_ancestor(site, operand); };
+    if (std::ranges::all_of(known->sites, inside)) {
+        known->stepped = false;
     }
 }
 
@@ -95,7 +117,8 @@ void set_range_variables_to_largest() {
 
 bool step_all_range_variables(int trace) {
     for (auto active = range_table.rbegin(); active != range_table.rend(); ++active) {
-        if (((active->traces >> trace) & 1U) != 0 && !step_range_variable(active->variable->entry)) {
+        const bool in_trace = ((active->traces >> trace) & 1U) != 0;
+        if (active->stepped && in_trace && !step_range_variable(active->variable->entry)) {
             return false;
         }
     }

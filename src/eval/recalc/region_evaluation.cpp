@@ -150,6 +150,7 @@ private:
     [[nodiscard]] bool iterate_statement() const {
         reset_range_variables();
         do {
+            mark_range_variables_stepped();
             eval_state.current_plot_data = is_graphic_kind(top_->kind) ? top_->value : nullptr;
             if (!eval_subexpression(region_, top_)) {
                 return false;
@@ -204,6 +205,7 @@ private:
     bool collect_values(expr_node* expression) {
         reset_range_variables();
         for (bool more = true; more && values_.size() < longest_result_list;) {
+            mark_range_variables_stepped();
             if (!expression->is(node_kind::name) && !expression->flags.constant) {
                 if (!eval_subexpression(region_, expression)) {
                     return false;
