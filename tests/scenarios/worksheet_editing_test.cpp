@@ -229,8 +229,8 @@ TEST_F(scratchpad, no_command_line_takes_the_document_away_from_its_window) {
     open_worksheet(".SLVN 303020000 1 74 0 0\n");
     const int sheet_slot = current_document();
     for (const std::string& line :
-         std::vector<std::string>{"hideshadow 7", "hideshadow 10", "hideshadow", "reinit_win 10", "newwin", "closewin",
-                                  "activatewin " + scratchpad_slot}) {
+         std::vector<std::string>{"hideshadow 7", "hideshadow 10", "hideshadow", "hideshadow " + scratchpad_slot,
+                                  "reinit_win 10", "newwin", "closewin", "activatewin " + scratchpad_slot}) {
         run_text_command(line, true);
         EXPECT_EQ(current_document(), sheet_slot) << line;
     }

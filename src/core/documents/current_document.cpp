@@ -210,16 +210,13 @@ void enter_scratch_document(int list) {
 }
 
 void leave_scratch_document(int doc) {
-    const bool in_scratch = current_document() == scratch_document_index();
-    if (in_scratch)
-        editing = {}; // it points into a list that its region may free at any time
     redirect_region_lists(0);
     const int remembered = std::exchange(switching.entered_scratch_from, no_document);
-    // Only a document with a window is a place to go back to; any other number leaves things as they are.
-    if (doc >= 0 && doc < window_slot_count && document_in_use(doc))
-        select_document(doc);
-    else if (in_scratch)
-        select_document(remembered);
+    if (current_document() != scratch_document_index())
+        return;   // there is nothing to leave
+    editing = {}; // it points into a list that its region may free at any time
+    // Only a document with a window is a place to go back to.
+    select_document(doc >= 0 && doc < window_slot_count && document_in_use(doc) ? doc : remembered);
 }
 
 } // namespace solvane
