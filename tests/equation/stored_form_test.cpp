@@ -62,6 +62,7 @@ TEST_F(stored_form, damaged_text_is_refused) {
         "((a,b){64}\x1B)\x11",
         "a{62}\x1Bx\x11",
         "M{57}\x1B\x11",
+        "M{" + std::string(254, '0') + "}{57}\x1B\x11",
         "1&y@x\x11",
         "{0:" + repeated("n", 300) + "}NAME\x11",
         repeated("(", 100'000) + "a\x11",

@@ -42,6 +42,8 @@ constexpr std::size_t max_prefix_length = 255;
 // The longest name that fits one line together with its tag, and so can be saved again.
 constexpr std::size_t max_stored_name_length = 246;
 constexpr int characters_between_polls = 64;
+// A picture's or a 3-D plot's format has always been kept in a block of 128 bytes.
+constexpr std::size_t longest_graphic_format = 127;
 // The stored form nests deeper than the tree that it stands for, by the parentheses round operands.
 constexpr int max_stored_depth = 4 * max_nesting_depth;
 
@@ -344,7 +346,8 @@ private:
         const node_kind kind = extended_kind_from_code(leading_number(std::exchange(prefix_, {})));
         if (!is_graphic_kind(kind))
             return read_plain_operator(kind);
-        if (previous_prefix_.empty())
+        // The format becomes the node's text, which is written back between braces on a line of its own size.
+        if (previous_prefix_.empty() || (kind != node_kind::gui && previous_prefix_.size() > longest_graphic_format))
             return false;
         if (kind == node_kind::bitmap)
             source_.stream_sync_to_char();
