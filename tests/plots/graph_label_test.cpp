@@ -67,5 +67,19 @@ TEST_F(plot_number, under_a_box_keeps_one_baseline_and_clear_of_the_box) {
     }
 }
 
+TEST_F(plot_number, on_a_radius_keeps_its_power_of_ten_clear_of_the_rim) {
+    const plot_box box{100, 100, 400, 400};
+    const plot_axis_data data{.minimum = 1, .maximum = 9000};
+    const grfAxis axis(axis_kind::radial, scale_radial_axis(data, {.log_scale = true}).value(), {});
+    axis.draw_numbers(box, {0, 0, 800, 600});
+
+    const std::vector<drawn_item> texts = surface.items_of(primitive::text);
+    ASSERT_EQ(texts.back().text, "4");
+    for (const drawn_item& text : texts) {
+        const int em = text.state.font.height;
+        EXPECT_GE(text.points.front().y - (em - em / 4), box.top + grfAxis::number_gap / 2) << text.text;
+    }
+}
+
 } // namespace
 } // namespace solvane::test

@@ -28,7 +28,8 @@ plot_box box_within(const plot_box& area, const grfAxis& x, const grfAxis& y) {
         return number > 0 ? number + grfAxis::tick_length + grfAxis::number_gap : 0;
     };
     const int overhang_x = (x.widest_axis_number() + 1) / 2;
-    const int overhang_y = (y.tallest_axis_number() + 1) / 2;
+    // The digits of the end numbers are centred on the corners; a power of ten stands above them.
+    const int overhang_y = (y.tallest_axis_number() + y.highest_power() + 1) / 2;
     plot_box box{area.left + std::max(with_tick(y.widest_axis_number()), overhang_x), area.top + overhang_y,
                  area.right - overhang_x, area.bottom - std::max(with_tick(x.tallest_axis_number()), overhang_y)};
     box = box.grown(-edge_gap);

@@ -139,7 +139,7 @@ plot_box grfAxis::number_place(const graph_label& number, double fraction, const
     case axis_kind::vertical: return number.left_of(moved(box.at(0, fraction), -gap, 0));
     case axis_kind::radial: {
         // The outermost moves in, to stay clear of the rim and of the angle above it.
-        const double farthest = radius_of(box) - (number.height() + gap) / 2.0;
+        const double farthest = radius_of(box) - (number.height() + number.raised() + gap) / 2.0;
         return number.right_of(moved(box.centre(), gap, -std::min(fraction * radius_of(box), farthest)));
     }
     case axis_kind::angular: break;
