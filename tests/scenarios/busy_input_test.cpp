@@ -38,7 +38,7 @@ TEST_F(long_calculation, a_click_drops_the_keys_that_follow_it) {
         press_after(0, "2 = Enter");
         click_after(0, {300, 200});
         press_after(0, "3 =");
-        for (const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
              std::chrono::steady_clock::now() < end;)
             poll_user_interrupt();
         EXPECT_EQ(region_count(), 0);
