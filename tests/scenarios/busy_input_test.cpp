@@ -32,6 +32,22 @@ TEST_F(long_calculation, typing_is_replayed_in_order) {
     EXPECT_EQ(status(), "");
 }
 
+TEST_F(long_calculation, a_click_drops_the_keys_that_follow_it) {
+    {
+        const busy_section busy;
+        press_after(0, "2 = Enter");
+        click_after(0, {300, 200});
+        press_after(0, "3 =");
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+             std::chrono::steady_clock::now() < end;)
+            poll_user_interrupt();
+        EXPECT_EQ(region_count(), 0);
+    }
+    settle();
+    EXPECT_EQ(region_count(), 1);
+    EXPECT_EQ(shown_result(1), "2");
+}
+
 TEST_F(long_calculation, kept_keys_wait_while_a_later_calculation_shows_a_box) {
     calculate_while_pressing("4 =");
     {

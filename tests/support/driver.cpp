@@ -252,6 +252,14 @@ void driver::click(platform::point at, platform::modifiers held) {
     mouse({mouse_action::release, mouse_button::left, at, held});
 }
 
+void driver::click_after(int milliseconds, platform::point at) {
+    QWidget* window = &document_client();
+    QTimer::singleShot(milliseconds, window, [window, at] {
+        for (const mouse_action action : {mouse_action::press, mouse_action::release})
+            send_mouse(*window, {action, mouse_button::left, at, {}});
+    });
+}
+
 void driver::double_click(platform::point at, mouse_button button) {
     for (const mouse_action action :
          {mouse_action::press, mouse_action::release, mouse_action::double_click, mouse_action::release})

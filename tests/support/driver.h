@@ -88,6 +88,8 @@ public:
     // The mouse, in device units of the active document window's client area.
 
     void click(platform::point at, platform::modifiers held = {});
+    // Returns at once; the click arrives during a later action, as press_after's keys do.
+    void click_after(int milliseconds, platform::point at);
     void double_click(platform::point at, platform::mouse_button button = platform::mouse_button::left);
     void drag(platform::point from, platform::point to, platform::modifiers held = {});
     void mouse(const platform::mouse_event& what);
