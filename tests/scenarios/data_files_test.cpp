@@ -97,5 +97,14 @@ TEST_F(data_files, the_column_format_is_checked_first) {
     EXPECT_EQ(home().read("p.prn"), "");
 }
 
+TEST_F(data_files, a_long_list_is_written_in_lines_that_it_is_read_back_from) {
+    type("i:0;199\nWRITE(big):i*1.5\nv[i:READ(big)\nv[199]=\n");
+    EXPECT_EQ(shown_result(4), "298.5");
+    const std::string text = home().read("big.dat");
+    EXPECT_GT(std::ranges::count(text, '\n'), 2);
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(end - start, 255U);
+}
+
 } // namespace
 } // namespace solvane::test
