@@ -74,6 +74,16 @@ TEST_F(pasted_numbers, words_copied_from_a_text_are_no_table) {
     EXPECT_THAT(saved_text(), HasSubstr("{one\\par two}"));
 }
 
+TEST(desktop_clipboard, text_a_table_rtf_and_an_image_go_both_ways) {
+    const temporary_folder home;
+    home.write("sheet.swd", ".SLVN 303020000 1 74 3 0\n.EQN 2 1 1 0\n{0:a}NAME:3\x11\n"
+                            ".EQN 3 0 2 0\n{0:a}NAME={0}?_n_u_l_l_\x11\n.EQN 40 0 3 0\n{0:b}NAME:1\x11\n");
+    EXPECT_EQ(run_tool("xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- " SOLVANE_SOURCE_DIR
+                       "/tests/scenarios/clipboard_x11.sh " SOLVANE_BIN_DIR "/slvn " +
+                       home.path() + " 2>/dev/null"),
+              "('3',)\n3\n()\n1 \\t 2 \\r \\n 3 \\t 4 \\r \\n\n1\n2\n211 P N G\n()\n1\n1\n1\n1\n");
+}
+
 // ---- DDE
 
 constexpr std::string_view sheet_text = ".SLVN 303020000 1 74 2 0\n.EQN 2 1 1 0\n{0:a}NAME:3\x11\n"
