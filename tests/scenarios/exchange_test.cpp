@@ -6,6 +6,7 @@
 #include "core/regions/region_list.h"
 #include "eval/recalc/recalculation.h"
 #include "exchange/client_object.h"
+#include "exchange/clipboard.h"
 #include "exchange/dde_execute.h"
 #include "exchange/dde_items.h"
 #include "exchange/objects.h"
@@ -72,6 +73,13 @@ TEST_F(pasted_numbers, words_copied_from_a_text_are_no_table) {
     click({40, 160});
     command(menu_id::paste);
     EXPECT_THAT(saved_text(), HasSubstr("{one\\par two}"));
+}
+
+TEST_F(pasted_numbers, rich_text_ends_at_its_last_brace) {
+    using namespace std::string_literals;
+    platform::clear_clipboard();
+    platform::put_clipboard(clipboard_format::rich_text, "{\\rtf1 {\\b x}}\0\0"s);
+    EXPECT_EQ(clipboard_get_rtf(), "{\\rtf1 {\\b x}}  ");
 }
 
 TEST(desktop_clipboard, text_a_table_rtf_and_an_image_go_both_ways) {
@@ -152,6 +160,8 @@ TEST_F(dde, a_replaced_region_keeps_its_label_and_manual_mode_stays_on) {
     EXPECT_TRUE(manual_mode_flag(slot_));
     EXPECT_TRUE(poke("<label>1", ".TXT gone"));
     EXPECT_EQ(request("a"), "refused");
+    EXPECT_EQ(request("<label>1"), "refused");
+    EXPECT_TRUE(parse_placeable_metafile(dde_request_picture(slot_, "<label>1").value_or("")));
     EXPECT_TRUE(poke("<label>1", ".EQN a:9"));
     EXPECT_EQ(request("a"), "9");
 }
@@ -161,6 +171,14 @@ TEST_F(dde, a_text_lands_on_its_region_even_out_of_sight) {
     EXPECT_TRUE(dde_poke_region(current_document(), "a", ".TXT two words"));
     EXPECT_EQ(find_region_by_label(1, this_document)->bounds.anchor_row, 2400);
     EXPECT_THAT(saved_text(), HasSubstr("{\\plain two words}"));
+}
+
+TEST_F(dde, a_long_poke_is_taken_whole) {
+    std::string words;
+    while (words.size() < 40000)
+        words += "word ";
+    EXPECT_TRUE(poke("<label>1", ".TXT " + words + "end"));
+    EXPECT_THAT(saved_text(), HasSubstr("word end}"));
 }
 
 TEST_F(dde, a_poked_command_is_always_acknowledged) {
