@@ -235,13 +235,13 @@ TEST(dde_bus, an_outside_client_drives_the_program) {
               "()\n1\n()\n()\ndemo/start.swu\n()\nBusy\n");
 }
 
-TEST(dde_bus, two_clients_work_side_by_side_and_leave_nothing_behind) {
+TEST(dde_bus, two_clients_leave_nothing_behind_and_a_ninth_worksheet_is_found) {
     const temporary_folder home;
     home.write("sheet.swd", sheet_text);
     EXPECT_EQ(run_tool("dbus-run-session -- " SOLVANE_SOURCE_DIR "/tests/scenarios/dde_clients.sh " SOLVANE_BIN_DIR
                        "/slvn " DDE_CLIENT " " +
                        home.path()),
-              "()\n5\n()\n6\n()\n1\n6\n()\n1\n('3',)\n");
+              "()\n5\n()\n6\n()\n1\n6\n()\n1\n('3',)\n('3',)\n");
 }
 
 // ---- Objects
