@@ -244,6 +244,36 @@ TEST(dde_bus, two_clients_leave_nothing_behind_and_a_ninth_worksheet_is_found) {
               "()\n5\n()\n6\n()\n1\n6\n()\n1\n('3',)\n('3',)\n");
 }
 
+// ---- Registration
+
+constexpr std::string_view registered_classes = ".config/solvane/classes.ini";
+
+using registration = program;
+
+TEST_F(registration, worksheets_and_books_are_registered_to_open_in_the_running_copy) {
+    const std::string entries = home().read(registered_classes);
+    for (const char* entry :
+         {".swd=Solvane\n", ".hbk=SolvaneEbook\n", "SolvaneEbook=Solvane Electronic Book\n",
+          "SolvaneEbook\\shell\\open\\ddeexec=[Open(\"%1\")]\n", "Solvane\\shell\\open\\ddeexec\\Topic=System\n",
+          "Solvane\\protocol\\StdFileEditing\\verb\\0=Edit\n",
+          "Solvane\\protocol\\StdFileEditing\\RequestDataFormats=Native,CF_METAFILEPICT\n"})
+        EXPECT_THAT(entries, HasSubstr(entry));
+    EXPECT_EQ(std::ranges::count(entries, '\n'), 17);
+    EXPECT_THAT(entries, testing::Not(testing::AnyOf(HasSubstr("handler"), HasSubstr("StdExecute"))));
+}
+
+class registered_before : public program {
+protected:
+    static constexpr std::string_view entries = "[Classes]\nSolvane=A\n.swd=B\nSolvaneEbook=C\n.hbk=D\n";
+
+    registered_before()
+        : program({.prepare = [](const temporary_folder& home) { home.write(registered_classes, entries); }}) {}
+};
+
+TEST_F(registered_before, entries_that_are_there_are_left_alone) {
+    EXPECT_EQ(home().read(registered_classes), entries);
+}
+
 // ---- Objects
 
 std::string link_data() {
