@@ -187,6 +187,16 @@ TEST_F(dde, a_poked_command_is_always_acknowledged) {
     EXPECT_THAT(take_boxes(), ElementsAre("Unrecognized command", "Ambiguous command"));
 }
 
+TEST_F(dde, executes_switch_the_calculation_mode_and_bind_data_files) {
+    for (const auto& [command, manual] : {std::pair{"[Manual()]", true}, {"[Automatic()]", false}}) {
+        EXPECT_TRUE(run_dde_execute(command));
+        EXPECT_EQ(manual_mode_flag(slot_), manual) << command;
+    }
+    const std::string data = home().write("values.prn", "1 2\n");
+    EXPECT_TRUE(run_dde_execute(R"([Associate("values", ")" + data + R"(")])"));
+    EXPECT_THAT(saved_text(), HasSubstr(".CMD FILENAME values " + data));
+}
+
 TEST_F(dde, saving_is_acknowledged_only_when_it_worked) {
     poke("a", "5");
     EXPECT_TRUE(run_dde_execute("[Save()]"));
