@@ -7,6 +7,8 @@
 #include "graphics/pictures/metafile_picture.h"
 #include "platform/clipboard.h"
 
+#include <algorithm>
+
 namespace solvane {
 namespace {
 
@@ -16,6 +18,14 @@ using platform::clipboard_format;
 std::optional<std::string> terminated_text(clipboard_format format) {
     const std::optional<std::string> data = platform::clipboard_data(format);
     return data ? std::optional(data->substr(0, data->find('\0'))) : std::nullopt;
+}
+
+// Whatever a program leaves behind the closing brace, such as the zero bytes that fill its block, becomes blanks.
+std::string blank_after_last_brace(std::string rtf) {
+    const std::size_t last = rtf.rfind('}');
+    if (last != std::string::npos)
+        std::fill(rtf.begin() + static_cast<std::ptrdiff_t>(last + 1), rtf.end(), ' ');
+    return rtf;
 }
 
 std::string make_link_data(std::string_view class_name, std::string_view document, std::string_view item) {
@@ -57,7 +67,8 @@ std::optional<std::string> clipboard_get_text() {
 }
 
 std::optional<std::string> clipboard_get_rtf() {
-    return platform::clipboard_data(clipboard_format::rich_text);
+    const std::optional<std::string> rtf = platform::clipboard_data(clipboard_format::rich_text);
+    return rtf ? std::optional(blank_after_last_brace(*rtf)) : std::nullopt;
 }
 
 std::optional<std::string> clipboard_get_regions() {

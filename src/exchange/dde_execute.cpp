@@ -38,6 +38,22 @@ void dde_exec_print() {
     post_command(command_code::print, all_pages);
 }
 
+void dde_exec_close(platform::window& window) {
+    close_document_window(window);
+}
+
+void dde_exec_manual() {
+    post_command(command_code::manual);
+}
+
+void dde_exec_automatic() {
+    post_command(command_code::automatic);
+}
+
+void dde_exec_calculatedoc() {
+    post_command(command_code::process);
+}
+
 void dde_exec_associate(const std::string& variable, const std::string& path) {
     post_command(command_code::filename, variable + ' ' + path);
 }
@@ -53,10 +69,10 @@ bool run_dde_command(const dde_command& command) {
     case dde_verb::save: return dde_exec_save(*window);
     case dde_verb::save_as: return dde_exec_saveas(*window, arguments[0]);
     case dde_verb::print: dde_exec_print(); break;
-    case dde_verb::close: close_document_window(*window); break;
-    case dde_verb::manual: post_command(command_code::manual); break;
-    case dde_verb::automatic: post_command(command_code::automatic); break;
-    case dde_verb::calculate_document: post_command(command_code::process); break;
+    case dde_verb::close: dde_exec_close(*window); break;
+    case dde_verb::manual: dde_exec_manual(); break;
+    case dde_verb::automatic: dde_exec_automatic(); break;
+    case dde_verb::calculate_document: dde_exec_calculatedoc(); break;
     case dde_verb::associate: dde_exec_associate(arguments[0], arguments[1]); break;
     }
     return true;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # dde_clients.sh PROGRAM CLIENT HOME: under dbus-run-session, two clients that stay on the bus work on one worksheet side
-# by side, then leave, one of them killed. Prints one line for each answer. HOME holds sheet.swd.
+# by side, then leave, one of them killed; then nine worksheets are open. Prints one line for each answer. HOME holds
+# sheet.swd.
 program=$1
 client=$2
 export HOME=$3 XDG_CONFIG_HOME=$3/.config XDG_RUNTIME_DIR=$3 QT_QPA_PLATFORM=offscreen
@@ -66,3 +67,10 @@ gone "$second_name"
 dde Execute System "'[Close()]'"
 grep -c 'DDE Connections' log
 dde Request "$sheet" a
+
+# With nine worksheets open, the last of them is still found by its topic.
+for n in 1 2 3 4 5 6 7 8; do
+    cp sheet.swd "s$n.swd"
+    dde Request "$HOME/s$n.swd" a >/dev/null
+done
+dde Request "$HOME/s8.swd" a

@@ -6,6 +6,7 @@
 #include "core/regions/region_list.h"
 #include "eval/recalc/recalculation.h"
 #include "exchange/client_object.h"
+#include "exchange/clipboard.h"
 #include "exchange/dde_execute.h"
 #include "exchange/dde_items.h"
 #include "exchange/objects.h"
@@ -72,6 +73,23 @@ TEST_F(pasted_numbers, words_copied_from_a_text_are_no_table) {
     click({40, 160});
     command(menu_id::paste);
     EXPECT_THAT(saved_text(), HasSubstr("{one\\par two}"));
+}
+
+TEST_F(pasted_numbers, rich_text_ends_at_its_last_brace) {
+    using namespace std::string_literals;
+    platform::clear_clipboard();
+    platform::put_clipboard(clipboard_format::rich_text, "{\\rtf1 {\\b x}}\0\0"s);
+    EXPECT_EQ(clipboard_get_rtf(), "{\\rtf1 {\\b x}}  ");
+}
+
+TEST(desktop_clipboard, text_a_table_rtf_and_an_image_go_both_ways) {
+    const temporary_folder home;
+    home.write("sheet.swd", ".SLVN 303020000 1 74 3 0\n.EQN 2 1 1 0\n{0:a}NAME:3\x11\n"
+                            ".EQN 3 0 2 0\n{0:a}NAME={0}?_n_u_l_l_\x11\n.EQN 40 0 3 0\n{0:b}NAME:1\x11\n");
+    EXPECT_EQ(run_tool("xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- " SOLVANE_SOURCE_DIR
+                       "/tests/scenarios/clipboard_x11.sh " SOLVANE_BIN_DIR "/slvn " +
+                       home.path() + " 2>/dev/null"),
+              "('3',)\n3\n()\n1 \\t 2 \\r \\n 3 \\t 4 \\r \\n\n1\n2\n211 P N G\n()\n1\n1\n1\n1\n");
 }
 
 // ---- DDE
@@ -142,6 +160,8 @@ TEST_F(dde, a_replaced_region_keeps_its_label_and_manual_mode_stays_on) {
     EXPECT_TRUE(manual_mode_flag(slot_));
     EXPECT_TRUE(poke("<label>1", ".TXT gone"));
     EXPECT_EQ(request("a"), "refused");
+    EXPECT_EQ(request("<label>1"), "refused");
+    EXPECT_TRUE(parse_placeable_metafile(dde_request_picture(slot_, "<label>1").value_or("")));
     EXPECT_TRUE(poke("<label>1", ".EQN a:9"));
     EXPECT_EQ(request("a"), "9");
 }
@@ -153,10 +173,28 @@ TEST_F(dde, a_text_lands_on_its_region_even_out_of_sight) {
     EXPECT_THAT(saved_text(), HasSubstr("{\\plain two words}"));
 }
 
+TEST_F(dde, a_long_poke_is_taken_whole) {
+    std::string words;
+    while (words.size() < 40000)
+        words += "word ";
+    EXPECT_TRUE(poke("<label>1", ".TXT " + words + "end"));
+    EXPECT_THAT(saved_text(), HasSubstr("word end}"));
+}
+
 TEST_F(dde, a_poked_command_is_always_acknowledged) {
     for (const char* data : {".CMD frob", ".CMD s", ".CMD", ".CMD  "})
         EXPECT_TRUE(poke("a", data));
     EXPECT_THAT(take_boxes(), ElementsAre("Unrecognized command", "Ambiguous command"));
+}
+
+TEST_F(dde, executes_switch_the_calculation_mode_and_bind_data_files) {
+    for (const auto& [command, manual] : {std::pair{"[Manual()]", true}, {"[Automatic()]", false}}) {
+        EXPECT_TRUE(run_dde_execute(command));
+        EXPECT_EQ(manual_mode_flag(slot_), manual) << command;
+    }
+    const std::string data = home().write("values.prn", "1 2\n");
+    EXPECT_TRUE(run_dde_execute(R"([Associate("values", ")" + data + R"(")])"));
+    EXPECT_THAT(saved_text(), HasSubstr(".CMD FILENAME values " + data));
 }
 
 TEST_F(dde, saving_is_acknowledged_only_when_it_worked) {
@@ -207,13 +245,43 @@ TEST(dde_bus, an_outside_client_drives_the_program) {
               "()\n1\n()\n()\ndemo/start.swu\n()\nBusy\n");
 }
 
-TEST(dde_bus, two_clients_work_side_by_side_and_leave_nothing_behind) {
+TEST(dde_bus, two_clients_leave_nothing_behind_and_a_ninth_worksheet_is_found) {
     const temporary_folder home;
     home.write("sheet.swd", sheet_text);
     EXPECT_EQ(run_tool("dbus-run-session -- " SOLVANE_SOURCE_DIR "/tests/scenarios/dde_clients.sh " SOLVANE_BIN_DIR
                        "/slvn " DDE_CLIENT " " +
                        home.path()),
-              "()\n5\n()\n6\n()\n1\n6\n()\n1\n('3',)\n");
+              "()\n5\n()\n6\n()\n1\n6\n()\n1\n('3',)\n('3',)\n");
+}
+
+// ---- Registration
+
+constexpr std::string_view registered_classes = ".config/solvane/classes.ini";
+
+using registration = program;
+
+TEST_F(registration, worksheets_and_books_are_registered_to_open_in_the_running_copy) {
+    const std::string entries = home().read(registered_classes);
+    for (const char* entry :
+         {".swd=Solvane\n", ".hbk=SolvaneEbook\n", "SolvaneEbook=Solvane Electronic Book\n",
+          "SolvaneEbook\\shell\\open\\ddeexec=[Open(\"%1\")]\n", "Solvane\\shell\\open\\ddeexec\\Topic=System\n",
+          "Solvane\\protocol\\StdFileEditing\\verb\\0=Edit\n",
+          "Solvane\\protocol\\StdFileEditing\\RequestDataFormats=Native,CF_METAFILEPICT\n"})
+        EXPECT_THAT(entries, HasSubstr(entry));
+    EXPECT_EQ(std::ranges::count(entries, '\n'), 17);
+    EXPECT_THAT(entries, testing::Not(testing::AnyOf(HasSubstr("handler"), HasSubstr("StdExecute"))));
+}
+
+class registered_before : public program {
+protected:
+    static constexpr std::string_view entries = "[Classes]\nSolvane=A\n.swd=B\nSolvaneEbook=C\n.hbk=D\n";
+
+    registered_before()
+        : program({.prepare = [](const temporary_folder& home) { home.write(registered_classes, entries); }}) {}
+};
+
+TEST_F(registered_before, entries_that_are_there_are_left_alone) {
+    EXPECT_EQ(home().read(registered_classes), entries);
 }
 
 // ---- Objects
