@@ -20,11 +20,21 @@ std::optional<std::string> terminated_text(clipboard_format format) {
     return data ? std::optional(data->substr(0, data->find('\0'))) : std::nullopt;
 }
 
-// Whatever a program leaves behind the closing brace, such as the zero bytes that fill its block, becomes blanks.
-std::string blank_after_last_brace(std::string rtf) {
-    const std::size_t last = rtf.rfind('}');
-    if (last != std::string::npos)
-        std::fill(rtf.begin() + static_cast<std::ptrdiff_t>(last + 1), rtf.end(), ' ');
+// Whatever a program leaves behind the brace that closes the document, such as the zero bytes that fill its block,
+// becomes blanks. Rich text that is cut short has no such brace and is kept whole: the braces of its inner groups
+// close nothing that ends it.
+std::string blank_after_closing_brace(std::string rtf) {
+    int depth = 0;
+    for (std::size_t at = 0; at < rtf.size(); ++at) {
+        if (rtf[at] == '\\') {
+            ++at; // an escaped brace or backslash is text
+        } else if (rtf[at] == '{') {
+            ++depth;
+        } else if (rtf[at] == '}' && --depth == 0) {
+            std::fill(rtf.begin() + static_cast<std::ptrdiff_t>(at + 1), rtf.end(), ' ');
+            break;
+        }
+    }
     return rtf;
 }
 
@@ -68,7 +78,7 @@ std::optional<std::string> clipboard_get_text() {
 
 std::optional<std::string> clipboard_get_rtf() {
     const std::optional<std::string> rtf = platform::clipboard_data(clipboard_format::rich_text);
-    return rtf ? std::optional(blank_after_last_brace(*rtf)) : std::nullopt;
+    return rtf ? std::optional(blank_after_closing_brace(*rtf)) : std::nullopt;
 }
 
 std::optional<std::string> clipboard_get_regions() {

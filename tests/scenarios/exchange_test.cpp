@@ -75,11 +75,14 @@ TEST_F(pasted_numbers, words_copied_from_a_text_are_no_table) {
     EXPECT_THAT(saved_text(), HasSubstr("{one\\par two}"));
 }
 
-TEST_F(pasted_numbers, rich_text_ends_at_its_last_brace) {
+TEST_F(pasted_numbers, rich_text_ends_at_the_brace_that_closes_it) {
     using namespace std::string_literals;
-    platform::clear_clipboard();
-    platform::put_clipboard(clipboard_format::rich_text, "{\\rtf1 {\\b x}}\0\0"s);
-    EXPECT_EQ(clipboard_get_rtf(), "{\\rtf1 {\\b x}}  ");
+    for (const auto& [put, got] : {std::pair{"{\\rtf1 {\\b x}\\}}\0\0"s, "{\\rtf1 {\\b x}\\}}  "s},
+                                   {"{\\rtf1 {\\b x} cut"s, "{\\rtf1 {\\b x} cut"s}}) {
+        platform::clear_clipboard();
+        platform::put_clipboard(clipboard_format::rich_text, put);
+        EXPECT_EQ(clipboard_get_rtf(), got);
+    }
 }
 
 TEST(desktop_clipboard, text_a_table_rtf_and_an_image_go_both_ways) {
