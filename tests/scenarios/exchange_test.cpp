@@ -1,6 +1,8 @@
 // Numbers through the clipboard, DDE requests, pokes and commands, and embedded objects.
 
+#include "books/book_window.h"
 #include "core/base/stream.h"
+#include "core/commands/command_queue.h"
 #include "core/documents/document.h"
 #include "core/regions/region_ids.h"
 #include "core/regions/region_list.h"
@@ -17,6 +19,7 @@
 #include "resources/menu_id.h"
 #include "support/demo_book.h"
 #include "support/fixtures.h"
+#include "support/pdf_printer.h"
 #include "support/run_tool.h"
 
 namespace solvane::test {
@@ -344,6 +347,27 @@ TEST_F(objects, without_a_server_an_object_is_shown_and_kept_but_cannot_be_opene
     const std::string foreign = file.replace(file.find("Microsoft_Windows 0"), 19, "Another_System 2");
     open_worksheet(foreign, "foreign.swd");
     EXPECT_EQ(saved_text(), foreign);
+}
+
+class printed_objects : public program {
+protected:
+    printed_objects() : program({.prepare = name_pdf_file}) {}
+};
+
+TEST_F(printed_objects, an_object_prints_as_its_picture) {
+    open_worksheet(".SLVN 303020000 1 74 0 0\n", "empty.swd");
+    {
+        const fake_server server;
+        on_dialog([](dialog_user& insert) { insert.ok(); });
+        insert_object_dialog();
+    }
+    home().write("book/one.swd", saved_text());
+    ASSERT_TRUE(open_book_path(home().write("book.hbk", ".version 3.0\n.title Book\nstart one.swd:One\n")));
+    post_command(command_code::print, "0 0 0");
+    settle();
+    EXPECT_THAT(
+        run_tool("pdftoppm -r 48 -png '" + home().path("out.pdf") + "' | convert - -format %c histogram:info:-"),
+        HasSubstr("#00C800"));
 }
 
 TEST_F(objects, an_object_is_resized_moved_and_copied_with_its_bytes) {
