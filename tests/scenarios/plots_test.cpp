@@ -157,6 +157,8 @@ TEST_F(plots, odd_data_give_a_plot_or_a_message) {
     log_x.first_axis.log_scale = true;
     plot_format lone_error_bars;
     lone_error_bars.traces[0].type = trace_type::error_bars;
+    plot_format polar;
+    polar.kind = plot_kind::polar;
     const struct {
         const char* y;
         const char* x;
@@ -174,6 +176,9 @@ TEST_F(plots, odd_data_give_a_plot_or_a_message) {
         {"1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1", "i", {}, "too many arguments"},
         {"i", "i", log_x, "must be positive"},
         {"i", "i", lone_error_bars, "domain error"},
+        {"1&5&(_&_)&3", "i", polar, "domain error"},
+        {"0", "i", polar, ""},
+        {"(-1)^i*1.7*(10)^(307)", "i", polar, ""},
     };
     for (const auto& [y, x, format, error] : cases) {
         open_plot(y, x, format);
