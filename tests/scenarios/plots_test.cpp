@@ -433,6 +433,30 @@ TEST_F(plots, a_title_deleted_and_cancelled_comes_back) {
     }
 }
 
+TEST_F(plots, a_long_format_text_is_read_back_as_it_was_saved) {
+    const contour_format format{.x = {.minimum = -1.23456789e-300, .maximum = 9.87654321e+300},
+                                .y = {.minimum = -2.12345e-299, .maximum = 7.12345e+299},
+                                .title = std::string(max_plot_title_length, 'W')};
+    open_plot3d("M", write_contour_format(format));
+    const std::string saved = saved_text();
+    ASSERT_GT(plot_at(4)->text.size(), 128U);
+    open_worksheet(saved, "reread.swd");
+    EXPECT_EQ(saved_text(), saved);
+    EXPECT_EQ(read_contour_format(plot_at(4)->text).title, format.title);
+}
+
+TEST_F(scratchpad, a_format_result_without_a_plot_changes_nothing) {
+    type("a:1\n");
+    const std::string saved = saved_text();
+    apply_surface_dialog_result(format_contour_dialog_text({}));
+    apply_contour_dialog_result(format_surface_dialog_text({}));
+    apply_contour_dialog_result(change_plot_kind_text);
+    apply_surface_dialog_result(change_plot_kind_text);
+    settle();
+    EXPECT_EQ(region_count(), 1);
+    EXPECT_EQ(saved_text(), saved);
+}
+
 TEST_F(scratchpad, the_picture_dialog_takes_a_border_away) {
     constexpr int show_border = 2300;
     command(menu_id::create_picture);
