@@ -1,4 +1,5 @@
 // Limits and ticks of axes.
+#include "plots/geometry/axis_scale.h"
 #include "plots/geometry/plot_limits.h"
 #include "plots/geometry/plot_point.h"
 #include "plots/plot_data.h"
@@ -93,6 +94,15 @@ TEST(tick_numbers, have_enough_digits_to_differ) {
     // 25000 is shown as 2.5 times a power of ten, although the step is whole.
     EXPECT_GE(ticks_by_step({0, 30000}, 5000).precision, 1);
     EXPECT_GE(ticks_by_intervals({1, 1.0001}, 3).precision, 5);
+}
+
+TEST(nice_scale, is_widened_upward_when_its_ends_meet) {
+    for (const double end : {-10.0, 0.0, 1e-300, 3.0, -1e307}) {
+        const axis_scale scale = axis_scale_compute(end, end, 5);
+        EXPECT_LE(scale.lower, end) << end;
+        EXPECT_GT(scale.upper, end) << end;
+        EXPECT_GT(scale.step, 0) << end;
+    }
 }
 
 TEST(polar_axes, keep_the_data_off_the_rim) {

@@ -114,6 +114,13 @@ TEST(plot3d_format, passes_through_the_dialog_forms) {
     EXPECT_EQ(read_contour_format(write_contour_format(contour)), contour);
 }
 
+TEST(plot3d_format, cuts_a_title_that_is_too_long) {
+    const std::string title(60, 'T');
+    EXPECT_EQ(read_surface_format("10 35 0 60 90 30 30 0 2 1 0 3 " + title).title.size(), max_plot_title_length);
+    EXPECT_EQ(read_contour_format("0 1 1 4 0 30 30 1 1 4 0 1 1 1 1 14 -1 1 -1 1 3 " + title).title.size(),
+              max_plot_title_length);
+}
+
 TEST(plot3d_format, takes_old_and_damaged_texts) {
     const std::string_view untitled = "0 1 1 4 0 30 30 1 1 4 0 1 1 1 1 -70000 -1 1 -1 1";
     EXPECT_TRUE(is_contour_format(untitled));

@@ -157,6 +157,8 @@ TEST_F(plots, odd_data_give_a_plot_or_a_message) {
     log_x.first_axis.log_scale = true;
     plot_format lone_error_bars;
     lone_error_bars.traces[0].type = trace_type::error_bars;
+    plot_format polar;
+    polar.kind = plot_kind::polar;
     const struct {
         const char* y;
         const char* x;
@@ -177,6 +179,9 @@ TEST_F(plots, odd_data_give_a_plot_or_a_message) {
         {"1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1", "i", {}, "too many arguments"},
         {"i", "i", log_x, "must be positive"},
         {"i", "i", lone_error_bars, "domain error"},
+        {"1&5&(_&_)&3", "i", polar, "domain error"},
+        {"0", "i", polar, ""},
+        {"(-1)^i*1.7*(10)^(307)", "i", polar, ""},
     };
     for (const auto& [y, x, format, error] : cases) {
         open_plot(y, x, format);
@@ -429,6 +434,30 @@ TEST_F(plots, a_title_deleted_and_cancelled_comes_back) {
         EXPECT_THAT(saved_text(), HasSubstr(" 3 NO-TITLE}"));
         command(menu_id::close);
     }
+}
+
+TEST_F(plots, a_long_format_text_is_read_back_as_it_was_saved) {
+    const contour_format format{.x = {.minimum = -1.23456789e-300, .maximum = 9.87654321e+300},
+                                .y = {.minimum = -2.12345e-299, .maximum = 7.12345e+299},
+                                .title = std::string(max_plot_title_length, 'W')};
+    open_plot3d("M", write_contour_format(format));
+    const std::string saved = saved_text();
+    ASSERT_GT(plot_at(4)->text.size(), 128U);
+    open_worksheet(saved, "reread.swd");
+    EXPECT_EQ(saved_text(), saved);
+    EXPECT_EQ(read_contour_format(plot_at(4)->text).title, format.title);
+}
+
+TEST_F(scratchpad, a_format_result_without_a_plot_changes_nothing) {
+    type("a:1\n");
+    const std::string saved = saved_text();
+    apply_surface_dialog_result(format_contour_dialog_text({}));
+    apply_contour_dialog_result(format_surface_dialog_text({}));
+    apply_contour_dialog_result(change_plot_kind_text);
+    apply_surface_dialog_result(change_plot_kind_text);
+    settle();
+    EXPECT_EQ(region_count(), 1);
+    EXPECT_EQ(saved_text(), saved);
 }
 
 TEST_F(scratchpad, the_picture_dialog_takes_a_border_away) {
