@@ -365,6 +365,15 @@ TEST_F(equation_editing, editing_the_units_of_a_result_rescales_it) {
     EXPECT_EQ(shown_result(1), "2");
 }
 
+TEST_F(equation_editing, the_units_of_a_result_take_no_list_or_range) {
+    keys("11={Right}m;,s*kg");
+    EXPECT_EQ(body(1), "11={0}?ms*kg");
+    const std::string typed = body(1);
+    end_region_editing();
+    open_worksheet(saved_text());
+    EXPECT_EQ(body(1), typed);
+}
+
 TEST_F(equation_editing, enter_ends_below_an_equation_that_its_error_makes_taller) {
     type("x:1/0\ny:2\n2+=");
     EXPECT_EQ(body(2), "y:2");

@@ -245,11 +245,22 @@ void insert_binary(command_code key, node_kind kind) {
     }
 }
 
+// Units are one expression. A list or a range there would be read back from the file as lying outside the result.
+bool breaks_out_of_units(const expr_node* cursor, node_kind kind) {
+    for (const expr_node* node = cursor; node->parent != nullptr; node = node->parent) {
+        if (node->parent->is(node_kind::ovalue))
+            return hangs_on(side::right, node) && precedence(kind) <= precedence(node_kind::ovalue);
+    }
+    return false;
+}
+
 bool accepts_key(const expr_node* cursor, command_code key) {
     if (!is_plain_expression_region(cursor) || is_graphic_node(cursor))
         return false;
-    if (!is_name_char(key))
-        return key_to_node_kind(key) != node_kind::null;
+    if (!is_name_char(key)) {
+        const node_kind kind = key_to_node_kind(key);
+        return kind != node_kind::null && !breaks_out_of_units(cursor, kind);
+    }
     return is_name_or_placeholder(cursor) || (cursor->is(node_kind::parens) && eqn_editor.eqn_insert_before);
 }
 
