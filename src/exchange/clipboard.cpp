@@ -20,11 +20,12 @@ std::optional<std::string> terminated_text(clipboard_format format) {
     return data ? std::optional(data->substr(0, data->find('\0'))) : std::nullopt;
 }
 
-// Whatever a program leaves behind the closing brace, such as the zero bytes that fill its block, becomes blanks.
+// Some programs fill their block with zero bytes after the closing brace; these become blanks. RTF that is cut short
+// keeps all of its text.
 std::string blank_after_last_brace(std::string rtf) {
     const std::size_t last = rtf.rfind('}');
     if (last != std::string::npos)
-        std::fill(rtf.begin() + static_cast<std::ptrdiff_t>(last + 1), rtf.end(), ' ');
+        std::replace(rtf.begin() + static_cast<std::ptrdiff_t>(last + 1), rtf.end(), '\0', ' ');
     return rtf;
 }
 

@@ -27,7 +27,7 @@ void clipboard_put_metafile(const metafile_picture& picture);
 
 // Each gives nothing when the clipboard lacks the format.
 [[nodiscard]] std::optional<std::string> clipboard_get_text();
-// What follows the last closing brace comes as blanks.
+// Zero bytes after the last closing brace come as blanks.
 [[nodiscard]] std::optional<std::string> clipboard_get_rtf();
 [[nodiscard]] std::optional<std::string> clipboard_get_regions();
 

@@ -78,11 +78,13 @@ TEST_F(pasted_numbers, words_copied_from_a_text_are_no_table) {
     EXPECT_THAT(saved_text(), HasSubstr("{one\\par two}"));
 }
 
-TEST_F(pasted_numbers, rich_text_ends_at_its_last_brace) {
+TEST_F(pasted_numbers, zero_bytes_after_rich_text_become_blanks) {
     using namespace std::string_literals;
     platform::clear_clipboard();
     platform::put_clipboard(clipboard_format::rich_text, "{\\rtf1 {\\b x}}\0\0"s);
     EXPECT_EQ(clipboard_get_rtf(), "{\\rtf1 {\\b x}}  ");
+    platform::put_clipboard(clipboard_format::rich_text, "{\\rtf1 {\\b x} y\0"s);
+    EXPECT_EQ(clipboard_get_rtf(), "{\\rtf1 {\\b x} y ");
 }
 
 TEST(desktop_clipboard, text_a_table_rtf_and_an_image_go_both_ways) {
