@@ -117,8 +117,9 @@ void dde_replace_region_content(region_record& region, Creator create_at) {
     end_region_editing();
 }
 
-// The crosshair cannot be moved out of the view, so it is only lent to the anchor.
-void make_text_at(const box& place, std::string_view text) {
+// Makes the text region at the old one's anchor. The crosshair cannot be moved out of the view, so it is only lent to
+// the anchor.
+void dde_place_insertion_at_region(const box& place, std::string_view text) {
     const sheet_point cross = std::exchange(document_at().cross, anchor_point(place));
     unmark_regions();
     replace_text_region_content(text);
@@ -189,8 +190,8 @@ bool dde_poke_region(int slot, std::string_view item, std::string_view data) {
         return false;
     if (!is_text)
         return poke_expression(*region, item, data);
-    dde_replace_region_content(*region,
-                               [&](const box& place) { make_text_at(place, data.substr(text_keyword.size())); });
+    dde_replace_region_content(
+        *region, [&](const box& place) { dde_place_insertion_at_region(place, data.substr(text_keyword.size())); });
     return true;
 }
 
