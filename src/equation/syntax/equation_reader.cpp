@@ -42,8 +42,14 @@ constexpr std::size_t max_prefix_length = 255;
 // The longest name that fits one line together with its tag, and so can be saved again.
 constexpr std::size_t max_stored_name_length = 246;
 constexpr int characters_between_polls = 64;
-// A picture's or a 3-D plot's format has always been kept in a block of 128 bytes.
-constexpr std::size_t longest_graphic_format = 127;
+// A picture's format has always been kept in a block of 128 bytes. The format of a 3-D plot grows with its limits
+// and title, up to what a prefix of the longest line holds between its braces.
+constexpr std::size_t longest_picture_format = 127;
+constexpr std::size_t longest_plot3d_format = max_prefix_length - 2;
+
+[[nodiscard]] constexpr std::size_t longest_graphic_format(node_kind kind) {
+    return kind == node_kind::surface ? longest_plot3d_format : longest_picture_format;
+}
 // The stored form nests deeper than the tree that it stands for, by the parentheses round operands.
 constexpr int max_stored_depth = 4 * max_nesting_depth;
 
@@ -347,7 +353,8 @@ private:
         if (!is_graphic_kind(kind))
             return read_plain_operator(kind);
         // The format becomes the node's text, which is written back between braces on a line of its own size.
-        if (previous_prefix_.empty() || (kind != node_kind::gui && previous_prefix_.size() > longest_graphic_format))
+        if (previous_prefix_.empty() ||
+            (kind != node_kind::gui && previous_prefix_.size() > longest_graphic_format(kind)))
             return false;
         if (kind == node_kind::bitmap)
             source_.stream_sync_to_char();
