@@ -156,6 +156,29 @@ TEST_F(equation_editing, deleting_joins_names_and_removes_operators) {
     });
 }
 
+TEST_F(equation_editing, an_operand_that_a_deletion_puts_after_a_name_reads_back_as_it_stands) {
+    // Without the operator between them, the name is applied to the fraction, power or subscript.
+    constexpr typing_case cases[] = {
+        {"1+b/ {Up}{Left}\b\b", "1((b)/(_))"},
+        {"x+b^2 {Up}{Left}\b\b", "x((b)^(2))"},
+        {"x+b[2 {Up}{Left}{Del Del}", "x((b)[(2))"},
+    };
+    std::vector<std::string> shapes;
+    for (const typing_case& each : cases) {
+        keys(each.keys);
+        shapes.push_back(tree_shape(eqn_editor.edited_equation->root));
+        type("\n");
+    }
+    for (const bool reopened : {false, true}) {
+        if (reopened)
+            open_worksheet(saved_text());
+        for (int region = 1; region <= std::ssize(cases); ++region) {
+            EXPECT_EQ(body(region), cases[region - 1].body);
+            EXPECT_EQ(tree_shape(equation_at(region)->root), shapes[region - 1]) << cases[region - 1].keys;
+        }
+    }
+}
+
 TEST_F(equation_editing, functions_ranges_and_matrices_are_stored_and_calculated) {
     type("f(x):sin(x)/x\ni:0;9\nv[i:i^2\ni$i^2=\nM:");
     run(command_code::matrix, "create 2 2");
