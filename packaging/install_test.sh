@@ -12,6 +12,9 @@ for file in include/solvane/extension.h lib/solvane/libslvnll16.so share/applica
     share/mime/packages/solvane.xml share/icons/hicolor/scalable/apps/solvane.svg share/man/man1/slvn.1; do
     [[ -f $prefix/$file ]] || { echo "not installed: $file" && exit 1; }
 done
+# Edits saved while trying the build are the user's, not the book's.
+edits=$(find "$prefix" -iname '*.swu')
+[[ -z $edits ]] || { echo "installed edits: $edits" && exit 1; }
 
 export HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
 QT_QPA_PLATFORM=offscreen "$prefix/bin/slvn" "$prefix/lib/solvane/handbook/start.hbk" 2>"$scratch/boxes" &

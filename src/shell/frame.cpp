@@ -36,6 +36,8 @@ constexpr int accelerator_mark = 10'000;
 constexpr int first_width = 13 * units_per_inch_x / 2 + 56;
 // What the frame's caption and a row of the desktop's icons take of the screen's height.
 constexpr int desktop_margin = 72;
+// What the caption alone takes: a screen too short for the palette still shows the status bar.
+constexpr int caption_height = 32;
 constexpr int height_for_palette = 580;
 
 struct frame_state {
@@ -83,7 +85,8 @@ void handle_frame_event(platform::window&, const platform::event& what) {
 
 platform::rect first_bounds() {
     const platform::extent screen = platform::screen_size();
-    const int height = std::max(screen.height - desktop_margin, std::min(height_for_palette, screen.height));
+    const int height =
+        std::max(screen.height - desktop_margin, std::min(height_for_palette, screen.height - caption_height));
     return platform::rect_at({}, {std::min(first_width, screen.width), height});
 }
 

@@ -215,8 +215,12 @@ TEST(loading_extensions, the_program_exports_the_callbacks_and_nothing_else) {
 #endif
 
 TEST(loading_extensions, an_old_or_a_planted_one_is_passed_over_in_silence) {
-    const driver_options planted{
-        .prepare = [](const temporary_folder& home) { install_extensions(home, ".", {"twice"}); }};
+    // The library is a folder of its own, since extensions that a user has added to the build's would be loaded.
+    driver_options planted = with_extensions({});
+    planted.prepare = [library = planted.prepare](const temporary_folder& home) {
+        library(home);
+        install_extensions(home, ".", {"twice"});
+    };
     for (const driver_options& options : {with_extensions({"outdated"}), planted}) {
         driver program(options);
         EXPECT_EQ(function_count(), builtin_function_count + 1);

@@ -50,12 +50,18 @@ int find_equation(std::string_view body) {
 
 class handbook : public program {
 protected:
-    // The window keeps its first width, but is tall enough to paint a whole section.
-    handbook() : program({.arguments = {SOLVANE_BIN_DIR "/handbook/start.hbk"}, .prepare = name_pdf_file}) {
+    // The window keeps its first width, but is tall enough to paint a whole section. The book is the one that
+    // `./run` opens, so edits that a user saved beside it are set aside.
+    handbook() : program({.arguments = {SOLVANE_BIN_DIR "/handbook/start.hbk"}, .prepare = prepare}) {
         constexpr int frame_height = 1200;
         platform::window& frame = main_frame()->as_window();
         frame.set_bounds(platform::rect_at({}, {frame.bounds().width(), frame_height}));
         settle();
+    }
+
+    static void prepare(const temporary_folder& home) {
+        name_pdf_file(home);
+        home.write(".config/solvane/slvn.ini", "[Handbooks]\nAnnotate-start=" + home.path("edits") + "\n");
     }
 
     void for_each_section(const std::function<void(const book_entry&)>& check) {

@@ -74,6 +74,16 @@ TEST_F(printing, prints_the_pages_asked_for_with_their_headers_and_footers) {
     EXPECT_THAT(take_boxes(), ElementsAre("Specified range of pages invalid."));
 }
 
+TEST_F(printing, an_edited_section_is_printed_under_its_own_name) {
+    open_section();
+    click({100, 400});
+    type("note:1\n");
+    ASSERT_TRUE(pick_menu("Books/Save Edited Section"));
+    ASSERT_EQ(caption(), "Book:*One");
+    post(command_code::print, "0 0 0");
+    EXPECT_THAT(run_tool("pdfinfo '" + home().path("out.pdf") + "'"), ContainsRegex("Title: *One\n"));
+}
+
 TEST_F(printing, a_wide_sheet_is_printed_in_strips_unless_it_stops_at_the_right_margin) {
     // The second region lies at the far side of the second strip.
     open_section(plot_sheet().equation(2, 1, "near:1").equation(4, 168, "far:2"));

@@ -34,12 +34,15 @@ struct print_request {
     bool selected_only = false;
 };
 
-// A book window's caption is "book: section", and it is the section that is printed.
+// A book window's caption is "book: section", or "book:* section" for an edited copy, and it is the section that
+// is printed: the mark would only end up in the name offered for the file.
 std::string job_title(int document) {
     const platform::window* window = document_window(document);
     std::string title = window != nullptr ? window->title() : "";
-    if (const std::size_t colon = title.find(':'); colon != std::string::npos && in_book_window())
-        title = trim_blanks(title.substr(colon + 1));
+    if (const std::size_t colon = title.find(':'); colon != std::string::npos && in_book_window()) {
+        const std::size_t marked = title.compare(colon + 1, 1, "*") == 0 ? 1 : 0;
+        title = trim_blanks(title.substr(colon + 1 + marked));
+    }
     return title.empty() ? message_text(message::untitled) : title;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextTable>
@@ -19,6 +20,8 @@ namespace solvane::platform {
 namespace {
 
 constexpr QSize viewer_size(680, 620);
+// What the desktop's caption and borders add around the viewer.
+constexpr QSize frame_room(16, 40);
 constexpr int page_margin = 22;
 constexpr int paragraph_gap = 7;
 constexpr int cell_padding = 5;
@@ -131,13 +134,22 @@ private:
 
 QPointer<help_viewer> viewer;
 
+// The middle of the screen, and no more of it than there is, whatever the window manager would choose.
+void place_on_screen(QWidget& window) {
+    const QRect screen = window.screen()->availableGeometry();
+    window.resize(window.size().boundedTo(screen.size() - frame_room));
+    window.move(screen.center() - window.rect().center());
+}
+
 } // namespace
 
 bool show_help(help_book book, const std::string& page) {
     if (!book.read_page || !book.read_page(page))
         return false;
-    if (!viewer)
+    if (!viewer) {
         viewer = new help_viewer;
+        place_on_screen(*viewer);
+    }
     viewer->open(std::move(book), page);
     viewer->showNormal();
     viewer->raise();
