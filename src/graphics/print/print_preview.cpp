@@ -12,6 +12,7 @@
 #include "graphics/print/page_layout.h"
 #include "graphics/print/page_painter.h"
 #include "graphics/print/printer_setup.h"
+#include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/surface.h"
 
@@ -33,6 +34,8 @@ enum control_id {
 };
 
 constexpr platform::extent largest_image{620, 560};
+// What the arrows, the buttons, the margins and the caption take around the page on the screen.
+constexpr platform::extent preview_chrome{40, 150};
 constexpr platform::color border_color{128, 128, 128};
 constexpr platform::color guide_color{170, 200, 235};
 
@@ -43,6 +46,13 @@ platform::extent fit_aspect(platform::extent paper, platform::extent room) {
     return {static_cast<int>(paper.width * scale), static_cast<int>(paper.height * scale)};
 }
 
+// A small screen, or a large scale, gets a smaller page, so that the buttons below it stay in sight.
+platform::extent room_for_image() {
+    const platform::extent screen = platform::screen_size();
+    return {std::clamp(screen.width - preview_chrome.width, 1, largest_image.width),
+            std::clamp(screen.height - preview_chrome.height, 1, largest_image.height)};
+}
+
 platform::control arrow_button(int id, const char* path, const char* tip) {
     return icon_button(id, platform::icon().stroke(path, platform::ink::foreground, 2), tip);
 }
@@ -50,7 +60,7 @@ platform::control arrow_button(int id, const char* path, const char* tip) {
 class print_preview {
 public:
     print_preview()
-        : paper_{physical_page_width(), physical_page_height()}, image_size_(fit_aspect(paper_, largest_image)),
+        : paper_{physical_page_width(), physical_page_height()}, image_size_(fit_aspect(paper_, room_for_image())),
           pages_(document_page_range(this_document)),
           strip_count_(page_get_print_to_right_margin(this_document) ? 1 : page_strip_count(this_document)),
           page_(std::clamp(current_page_number(this_document), 1, std::max(pages_.last, 1))),

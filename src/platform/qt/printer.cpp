@@ -10,11 +10,13 @@
 #include "platform/qt/toolkit.h"
 
 #include <QBuffer>
+#include <QDialogButtonBox>
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 #include <deque>
 
@@ -175,6 +177,16 @@ bool may_have_print_service() {
            is_directory(join_path(environment_variable("HOME").value_or("/"), ".cups"));
 }
 
+// The desktop's print dialog serves for the setup too, where its button would offer to print.
+void name_accept_buttons(QDialog& dialog, const QString& text) {
+    for (const QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                button->setText(text);
+        }
+    }
+}
+
 } // namespace
 
 std::optional<printer> default_printer() {
@@ -202,6 +214,7 @@ std::optional<printer> pick_printer(const printer& current) {
     QPrintDialog dialog(&device, qt::dialog_parent());
     dialog.setWindowTitle("Print Setup");
     dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize);
+    name_accept_buttons(dialog, "OK");
     if (qt::run_modally(dialog) != QDialog::Accepted)
         return std::nullopt;
     return describe(device);
