@@ -12,6 +12,7 @@
 #include "shell/services.h"
 #include "support/driver.h"
 #include "support/worksheet_view.h"
+#include "text/rtf_reader.h"
 
 #include <algorithm>
 #include <csignal>
@@ -36,9 +37,11 @@ std::string contents_of(std::string bytes) {
         R"(\{\\f\d+\\fnil [^}]*\}|\\(def)?f\d+ ?|\{[-\d ]+\}(\?|(?==))|_n_u_l_l_|[{}\r\n])");
     stream file = stream_from_file_bytes(std::move(bytes));
     std::string contents;
+    int depth = 0; // inside rich text, a line that starts with a dot is text, not a record
     while (const std::optional<std::string> line = stream_gets(file)) {
-        if (!line->starts_with('.') && !line->starts_with("Cg "))
+        if (depth > 0 || (!line->starts_with('.') && !line->starts_with("Cg ")))
             contents += std::regex_replace(*line, passing, "");
+        depth += rtf_depth_change(*line);
     }
     return contents;
 }

@@ -12,15 +12,6 @@ namespace {
 
 constexpr int hairline = 0;
 
-platform::pen_style pen_style_of(line_style style) {
-    switch (style) {
-    case line_style::dotted: return platform::pen_style::dot;
-    case line_style::dashed: return platform::pen_style::dash;
-    case line_style::dash_dot: return platform::pen_style::dash_dot;
-    default: return platform::pen_style::solid;
-    }
-}
-
 platform::pen line_pen(line_style style) {
     const platform::pen_style pattern = pen_style_of(style);
     return {current_platform_color(), pattern == platform::pen_style::solid ? 1 : hairline, pattern};
@@ -36,6 +27,15 @@ void fill_with(color_index color, const draw_rect& area) {
 }
 
 } // namespace
+
+platform::pen_style pen_style_of(line_style style) {
+    switch (style) {
+    case line_style::dotted: return platform::pen_style::dot;
+    case line_style::dashed: return platform::pen_style::dash;
+    case line_style::dash_dot: return platform::pen_style::dash_dot;
+    default: return platform::pen_style::solid;
+    }
+}
 
 void erase_rect(int top, int left, int bottom, int right) {
     fill_with(color_index::background, {top, left, bottom, right});

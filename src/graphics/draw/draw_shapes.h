@@ -5,6 +5,7 @@
 #pragma once
 
 #include "graphics/draw/draw_state.h"
+#include "platform/surface.h"
 
 namespace solvane {
 
@@ -23,6 +24,9 @@ void erase_rect_normal_background(int top, int left, int bottom, int right);
 void fill_client_background();
 
 void set_line_style(line_style style);
+
+// The pattern of a pen that draws in the style.
+platform::pen_style pen_style_of(line_style style);
 
 // A one-pixel line in the current line style, and a dotted one whatever the style.
 void draw_styled_line(int y1, int x1, int y2, int x2);

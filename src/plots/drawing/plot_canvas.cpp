@@ -2,6 +2,7 @@
 #include "plots/drawing/plot_canvas.h"
 
 #include "core/documents/draw_origin.h"
+#include "graphics/draw/draw_shapes.h"
 #include "plots/geometry/surface_mesh.h"
 
 #include <array>
@@ -14,15 +15,6 @@ namespace {
 constexpr double bright_ink_strength = 0.65;
 constexpr double dot_radius = 1.1;
 constexpr int full_intensity = 255;
-
-platform::pen_style pen_style_of(line_style style) {
-    switch (style) {
-    case line_style::dotted: return platform::pen_style::dot;
-    case line_style::dashed: return platform::pen_style::dash;
-    case line_style::dash_dot: return platform::pen_style::dash_dot;
-    default: return platform::pen_style::solid;
-    }
-}
 
 } // namespace
 
