@@ -4,8 +4,11 @@
 #include "core/base/stream.h"
 #include "core/commands/command_queue.h"
 #include "core/documents/document.h"
+#include "core/regions/active_region.h"
 #include "core/regions/region_ids.h"
 #include "core/regions/region_list.h"
+#include "core/tree/expr_node.h"
+#include "equation/layout/layout.h"
 #include "eval/recalc/recalculation.h"
 #include "exchange/client_object.h"
 #include "exchange/clipboard.h"
@@ -18,9 +21,13 @@
 #include "platform/objects.h"
 #include "resources/menu_id.h"
 #include "support/demo_book.h"
+#include "support/equation_text.h"
 #include "support/fixtures.h"
 #include "support/pdf_printer.h"
 #include "support/run_tool.h"
+#include "support/worksheet_view.h"
+
+#include <functional>
 
 namespace solvane::test {
 namespace {
@@ -170,6 +177,34 @@ TEST_F(dde, a_replaced_region_keeps_its_label_and_manual_mode_stays_on) {
     EXPECT_TRUE(parse_placeable_metafile(dde_request_picture(slot_, "<label>1").value_or("")));
     EXPECT_TRUE(poke("<label>1", ".EQN a:9"));
     EXPECT_EQ(request("a"), "9");
+}
+
+// Drawing may calculate the definition before editing ends: the evaluation below must follow it all the same.
+TEST_F(dde, an_evaluation_follows_a_definition_filled_in_over_a_poked_placeholder) {
+    const auto paste_table = [this] {
+        platform::put_clipboard(clipboard_format::text, "1\t2\n3\t4\n");
+        command(menu_id::paste);
+    };
+    const auto type_and_refresh = [this] {
+        type("5");
+        command(menu_id::refresh);
+    };
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {paste_table, "1\t2\r\n3\t4\r\n"},
+        {type_and_refresh, "5"},
+    };
+    for (const auto& [fill_in, shown] : cases) {
+        ASSERT_TRUE(poke("<label>1", ".EQN a:_n_u_l_l_"));
+        eqn_region* definition = equation_at(1);
+        make_boxes_absolute(definition);
+        const box value =
+            region_box_to_window(definition->region, equation_top_expression(definition)->right->layout_box);
+        click({(value.left + value.right) / 2, (value.top + value.bottom) / 2});
+        fill_in();
+        click({40, 300});
+        EXPECT_EQ(shown_error(2), "") << shown;
+        EXPECT_EQ(request("a"), shown);
+    }
 }
 
 TEST_F(dde, a_text_lands_on_its_region_even_out_of_sight) {

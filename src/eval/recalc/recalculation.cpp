@@ -46,7 +46,12 @@ void recalculate_if_flagged(eqn_region* equation) {
         show_error_message(message::out_of_memory_computing);
         return;
     }
+    const bool changed = equation->flags.edited;
     recalculate_region(equation);
+    // Editing flags what follows an equation when it ends, unless drawing has calculated the equation before then.
+    if (changed && equation == eqn_editor.edited_equation && equation->flags.calculated) {
+        mark_dependent_regions(equation);
+    }
 }
 
 void recalculate_global_definitions() {
