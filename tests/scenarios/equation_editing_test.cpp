@@ -388,13 +388,18 @@ TEST_F(equation_editing, editing_the_units_of_a_result_rescales_it) {
     EXPECT_EQ(shown_result(1), "2");
 }
 
-TEST_F(equation_editing, the_units_of_a_result_take_no_list_or_range) {
+TEST_F(equation_editing, the_units_of_a_result_take_no_list_or_range_that_the_file_could_not_read_back) {
     keys("11={Right}m;,s*kg");
     EXPECT_EQ(body(1), "11={0}?ms*kg");
-    const std::string typed = body(1);
+    keys("\nq:x,y{Left Up Up}");
+    run(command_code::copy);
+    keys("\n4={Right}");
+    run(command_code::paste);
+    EXPECT_EQ(body(3), "4={0}?(x,y)");
+    const std::string typed = body(1) + ' ' + body(3);
     end_region_editing();
     open_worksheet(saved_text());
-    EXPECT_EQ(body(1), typed);
+    EXPECT_EQ(body(1) + ' ' + body(3), typed);
 }
 
 TEST_F(equation_editing, enter_ends_below_an_equation_that_its_error_makes_taller) {

@@ -163,7 +163,9 @@ void insert_tree_at_cursor(expr_node* tree, caret_code caret) {
 
 void attach_tree_at_cursor(expr_node* tree) {
     expr_node* place = cursor_node();
-    if (has_grouping_bits(place->parent->kind) || has_grouping_bits(tree->kind))
+    // A result part is grouped, yet the units after its "?" are stored bare: a list there needs its parentheses.
+    const bool parent_encloses = has_grouping_bits(place->parent->kind) && !place->parent->is(node_kind::ovalue);
+    if (parent_encloses || has_grouping_bits(tree->kind))
         link_in_place_of(place, tree);
     else
         replace_operand_by_precedence(place, tree);
