@@ -134,7 +134,6 @@ font_metrics typeface::metrics(int height) {
     result.external_leading = std::max(0, qRound(face.leading() * scale));
     const double common_width = static_cast<double>(width(reference_size, common_characters)) * scale;
     result.average_width = std::max(1, qRound(common_width / common_characters.size()));
-    result.maximum_width = std::max(width(height, "W"), width(height, "@"));
     return result;
 }
 
