@@ -31,7 +31,6 @@ struct font_metrics {
     int internal_leading = 0; // The part of the height that exceeds the em square.
     int external_leading = 0; // The gap that the designer wants between lines.
     int average_width = 0;
-    int maximum_width = 0;
 };
 
 [[nodiscard]] font_metrics measure_font(const font& face);

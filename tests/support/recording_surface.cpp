@@ -69,8 +69,7 @@ platform::font_metrics recording_surface::metrics() const {
             .ascent = em,
             .descent = em / 4,
             .internal_leading = em / 4,
-            .average_width = (em + 1) / 2,
-            .maximum_width = (em + 1) / 2};
+            .average_width = (em + 1) / 2};
 }
 
 void recording_surface::draw_image(const rect& target, const platform::image& /*picture*/) {

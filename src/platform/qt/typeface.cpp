@@ -69,6 +69,13 @@ std::vector<font_face> list_faces() {
     return faces;
 }
 
+// The face alone, without those that lend it missing glyphs: `glyph_for` looks for them when a glyph is missing,
+// and asking for the whole list of them at once is most of the cost of loading a face.
+QFont without_stand_ins(QFont face) {
+    face.setStyleStrategy(static_cast<QFont::StyleStrategy>(face.styleStrategy() | QFont::NoFontMerging));
+    return face;
+}
+
 } // namespace
 
 font_metrics measure_font(const font& face) {
@@ -119,7 +126,7 @@ typeface::typeface(const font& description)
     font_.setPixelSize(reference_size);
     font_.setHintingPreference(QFont::PreferVerticalHinting);
     font_.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::NoSubpixelAntialias | QFont::ForceOutline));
-    sources_.push_back(QRawFont::fromFont(font_));
+    sources_.push_back(QRawFont::fromFont(without_stand_ins(font_)));
 }
 
 font_metrics typeface::metrics(int height) {
@@ -134,7 +141,6 @@ font_metrics typeface::metrics(int height) {
     result.external_leading = std::max(0, qRound(face.leading() * scale));
     const double common_width = static_cast<double>(width(reference_size, common_characters)) * scale;
     result.average_width = std::max(1, qRound(common_width / common_characters.size()));
-    result.maximum_width = std::max(width(height, "W"), width(height, "@"));
     return result;
 }
 
