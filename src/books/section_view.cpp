@@ -12,6 +12,7 @@
 #include "core/base/stream.h"
 #include "core/documents/document.h"
 #include "core/documents/opening.h"
+#include "core/documents/view.h"
 #include "core/files/data_files.h"
 #include "core/files/settings.h"
 #include "core/regions/active_region.h"
@@ -39,7 +40,7 @@ void empty_book_window(int slot) {
     const bool show_regions = doc_show_regions(slot);
     close_data_files();
     reinit_document_slot(slot);
-    set_doc_zoom(slot, zoom);
+    apply_doc_zoom(zoom);
     set_doc_show_regions(slot, show_regions);
     clear_document(slot);
     invalidate_solve_block_scan();

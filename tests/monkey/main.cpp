@@ -39,9 +39,11 @@ std::string contents_of(std::string bytes) {
     std::string contents;
     int depth = 0; // inside rich text, a line that starts with a dot is text, not a record
     while (const std::optional<std::string> line = stream_gets(file)) {
-        if (depth > 0 || (!line->starts_with('.') && !line->starts_with("Cg ")))
+        const bool in_text = depth > 0;
+        if (in_text || line->starts_with("{\\rtf"))
+            depth += rtf_depth_change(*line);
+        if (in_text || (!line->starts_with('.') && !line->starts_with("Cg ")))
             contents += std::regex_replace(*line, passing, "");
-        depth += rtf_depth_change(*line);
     }
     return contents;
 }

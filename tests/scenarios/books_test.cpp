@@ -86,6 +86,19 @@ TEST_F(books, a_reader_turns_pages_follows_a_link_and_goes_back) {
     EXPECT_THAT(take_boxes(), IsEmpty());
 }
 
+TEST_F(books, turning_pages_keeps_a_zoomed_view_the_size_of_its_window) {
+    open_demo();
+    for (const char* zoom : {"50", "200"}) {
+        post_command(command_code::zoom, zoom);
+        const int height = view_height(this_document);
+        const int width = view_width(this_document);
+        command(menu_id::next_section);
+        command(menu_id::previous_section);
+        EXPECT_EQ(view_height(this_document), height) << zoom;
+        EXPECT_EQ(view_width(this_document), width) << zoom;
+    }
+}
+
 TEST_F(books, a_missing_section_does_not_bar_the_way) {
     open_book_of({"first.swd", "last.swd"}, ".path elsewhere\nfirst.swd\nmissing.swd\n");
     command(menu_id::next_section);

@@ -13,6 +13,7 @@
 #include <array>
 #include <charconv>
 #include <map>
+#include <tuple>
 
 namespace solvane::platform {
 
@@ -121,7 +122,9 @@ struct lettering_key {
     bool bold = false;
     bool italic = false;
 
-    friend auto operator<=>(const lettering_key&, const lettering_key&) = default;
+    friend bool operator<(const lettering_key& a, const lettering_key& b) {
+        return std::tie(a.utf8, a.serif, a.bold, a.italic) < std::tie(b.utf8, b.serif, b.bold, b.italic);
+    }
 };
 
 struct lettering_cache {
