@@ -7,6 +7,8 @@
 #include "support/fixtures.h"
 #include "support/specimens.h"
 
+#include <algorithm>
+
 namespace solvane::test {
 namespace {
 
@@ -82,6 +84,44 @@ TEST_P(typesetting, a_result_that_grows_does_not_wipe_the_text_beside_it) {
     click({unit + unit / 4, 3 * unit});
     click({8 * unit, 6 * unit});
     EXPECT_EQ(stale_pixels(), 0) << "after a visit to the result";
+}
+
+// A message under an equation reaches over the equation below; it stays in front whichever is painted last.
+TEST_P(typesetting, an_error_message_stays_in_front_of_the_equation_below) {
+    zoom();
+    const int unit = GetParam() / 5;
+    const auto red_pixels = [&] {
+        draw_crosshair(false);
+        constexpr int clearly = 96;
+        return std::ranges::count_if(document_image().pixels, [](platform::color pixel) {
+            return pixel.red > pixel.green + clearly && pixel.red > pixel.blue + clearly;
+        });
+    };
+    click({unit, 2 * unit});
+    type("2+=\n");
+    const auto one_message = red_pixels();
+    ASSERT_GT(one_message, 100);
+
+    click({unit / 2, 3 * unit + unit / 2});
+    type("44444444+5555555=\n");
+    EXPECT_EQ(red_pixels(), one_message) << "after the equation below";
+    click({unit / 2 + 2, 3 * unit + unit / 2});
+    type("1\n");
+    EXPECT_EQ(red_pixels(), one_message) << "after editing the equation below";
+    click({unit + 2, 2 * unit});
+    type("3\n");
+    click({unit / 2, 5 * unit});
+    EXPECT_EQ(red_pixels(), one_message) << "after editing the equation with the message";
+
+    click({unit / 2, 7 * unit});
+    type("44444444+5555555=\n");
+    click({unit, 5 * unit + unit / 2});
+    type("2+=\n");
+    EXPECT_EQ(red_pixels(), 2 * one_message) << "with the equation below typed first";
+
+    refresh_document_view();
+    EXPECT_EQ(red_pixels(), 2 * one_message) << "after a fresh paint";
+    EXPECT_EQ(stale_pixels(), 0);
 }
 
 TEST_P(typesetting, a_sheet_with_every_kind_of_node_is_painted_the_same_every_time) {

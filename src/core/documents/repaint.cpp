@@ -15,6 +15,7 @@
 #include "core/regions/selection.h"
 #include "core/tree/eqn_region.h"
 #include "equation/edit/editor_state.h"
+#include "equation/layout/paint.h"
 #include "eval/recalc/recalculation.h"
 #include "graphics/draw/draw_marks.h"
 #include "graphics/print/page_layout.h"
@@ -60,6 +61,8 @@ void paint_region(region_record& region, bool outline, bool only_if_stale) {
     if (worksheet_reading.reading_file || !region.data)
         return;
     region_kind_descriptor(region.type).draw(region.data, only_if_stale);
+    if (region.data.equation() == nullptr && painting_the_window())
+        redraw_error_texts_over(region, region.bounds);
     if (outline || (region.selected && painting_the_window() && !selection_drag.moving))
         draw_frame(draw_inverse_dotted_frame, region);
     draw_anchor_dot(region);

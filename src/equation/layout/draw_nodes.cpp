@@ -294,4 +294,13 @@ void draw_subtree(eqn_region& equation, expr_node* node) {
         draw_error_markers(enter_node(equation, first));
 }
 
+void draw_error_texts_of(eqn_region& equation) {
+    if (!node_is(equation.root, node_kind::eroot))
+        return;
+    const node_visit first = first_visit(equation.root);
+    const font_scope font(font_tag::variables);
+    const font_size_scope size(first.reduced);
+    draw_error_texts(enter_node(equation, first));
+}
+
 } // namespace solvane

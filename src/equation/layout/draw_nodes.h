@@ -9,6 +9,9 @@ namespace solvane {
 // Draws a node and all below it, starting in the size that is selected.
 void draw_subtree(eqn_region& equation, expr_node* node);
 
+// Draws the equation's error messages once more, and nothing else.
+void draw_error_texts_of(eqn_region& equation);
+
 // Sums, products, limits, integrals and derivatives (draw_calculus.cpp).
 void draw_sum_or_product(const node_context& at);
 void draw_limit_text(const node_context& at);

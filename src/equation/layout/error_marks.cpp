@@ -99,18 +99,25 @@ void layout_error_chain(const node_context& root) {
 }
 
 void draw_error_markers(const node_context& root) {
-    std::vector<expr_node*> with_text;
     std::vector<const expr_node*> inverted;
-    for (expr_node* error : error_nodes(root.node)) {
-        if (!is_shown_by_inverting(*error)) {
-            with_text.push_back(error);
-        } else if (std::ranges::find(inverted, error->left) == inverted.end()) {
+    for (const expr_node* error : error_nodes(root.node)) {
+        if (is_shown_by_inverting(*error) && std::ranges::find(inverted, error->left) == inverted.end()) {
             inverted.push_back(error->left);
             invert_region_frame(moved_by(error->left->layout_box, get_draw_origin()));
         }
     }
+    draw_error_texts(root);
+}
 
-    // The frames go last: a pointer to a lower one passes behind those above it.
+// The frames go last: a pointer to a lower one passes behind those above it.
+void draw_error_texts(const node_context& root) {
+    std::vector<expr_node*> with_text;
+    for (expr_node* error : error_nodes(root.node)) {
+        if (!is_shown_by_inverting(*error))
+            with_text.push_back(error);
+    }
+    if (with_text.empty())
+        return;
     set_draw_color(color_index::red);
     for (const expr_node* error : with_text)
         draw_pointer(offender_of(*error), message_frame(first_with_message(with_text, *error), root.font), root.font);

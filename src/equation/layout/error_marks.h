@@ -9,5 +9,7 @@ namespace solvane {
 // Both take the root, below which the error nodes hang.
 void layout_error_chain(const node_context& root);
 void draw_error_markers(const node_context& root);
+// Only the messages in their frames and the lines to their nodes: drawing them again changes nothing.
+void draw_error_texts(const node_context& root);
 
 } // namespace solvane

@@ -245,6 +245,11 @@ void draw_editing_marks(const eqn_region& equation) {
         draw_anchor_dot(*equation.region);
 }
 
+bool shows_error_text(const eqn_region* equation) {
+    return equation != nullptr && equation->root != nullptr && equation->flags.has_error &&
+           !equation->flags.needs_layout && !equation->flags.unpainted && !equation->flags.hatched;
+}
+
 void paint_on_window(eqn_region& equation) {
     const saved_draw_origin saved;
     set_origin_for_box(equation.region->bounds);
@@ -271,6 +276,7 @@ void paint_on_window(eqn_region& equation) {
         paint_directly(equation);
     if (edited)
         draw_editing_marks(equation);
+    redraw_error_texts_over(*equation.region, painted_box(*equation.region, equation.box));
 }
 
 void paint_once(eqn_region& equation) {
@@ -338,6 +344,19 @@ void flush_region_bitmap() {
 
 void request_region_repaint() {
     paint.paint_again_requested = true;
+}
+
+// A message hangs below its equation, where the next region may begin. Painting that region wipes the part of the
+// message it covers, so the message is drawn once more on top of it.
+void redraw_error_texts_over(const region_record& painted, const box& area) {
+    for (region_record& other : regions_of(this_document)) {
+        eqn_region* equation = other.data.equation();
+        if (&other == &painted || !shows_error_text(equation) || !boxes_overlap(other.bounds, area))
+            continue;
+        const saved_draw_origin saved;
+        set_origin_for_box(other.bounds);
+        draw_error_texts_of(*equation);
+    }
 }
 
 void erase_region_rect(const eqn_region* equation, const draw_rect& area) {

@@ -5,7 +5,9 @@
 
 namespace solvane {
 
+struct box;
 struct eqn_region;
+struct region_record;
 
 // Notes the equation's extent before a new layout, so that the next paint erases what is no longer covered.
 void remember_old_box(eqn_region* equation);
@@ -22,6 +24,10 @@ void flush_region_bitmap();
 
 // Asks for the region that is being painted to be laid out and painted once more afterwards.
 void request_region_repaint();
+
+// The error messages of other equations that reach into this area of the document are drawn again in front of what
+// has just been painted there.
+void redraw_error_texts_over(const region_record& painted, const box& area);
 
 // Erases on the window a rectangle given relative to the region's anchor, or the whole equation.
 void erase_region_rect(const eqn_region* equation, const draw_rect& area);
