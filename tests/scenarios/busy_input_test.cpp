@@ -1,6 +1,8 @@
 // Input that arrives during a long calculation is kept, and takes effect in order afterwards.
 
 #include "core/base/busy.h"
+#include "core/base/messages.h"
+#include "eval/recalc/region_evaluation.h"
 #include "support/fixtures.h"
 
 #include <chrono>
@@ -68,6 +70,25 @@ TEST_F(long_calculation, escape_forgets_the_keys_and_asks) {
     EXPECT_THAT(take_boxes(), ElementsAre("Interrupt processing", "Interrupt processing"));
     EXPECT_EQ(status(), "Processing interrupted.");
     EXPECT_EQ(region_count(), 0);
+}
+
+// The hatch of a region being calculated is drawn only when its window may repaint: when the pump runs, or a box shows.
+TEST_F(long_calculation, its_marks_are_drawn_before_the_window_may_repaint) {
+    static int paints = 0;
+    struct counting_painter {
+        counting_painter() {
+            set_progress_painter([] { ++paints; });
+        }
+        ~counting_painter() { set_progress_painter(paint_calculation_hatch); }
+    } const counting;
+    paints = 0;
+    calculate_while_pressing("1");
+    EXPECT_GT(paints, 0);
+
+    const int before_box = paints;
+    show_error("Cannot read the data file");
+    EXPECT_EQ(paints, before_box + 1);
+    EXPECT_THAT(take_boxes(), ElementsAre("Cannot read the data file"));
 }
 
 } // namespace

@@ -51,6 +51,7 @@ struct busy_state {
     std::deque<deferred_message> deferred_messages;
     bool replaying = false;
     void (*interrupt_handler)() = nullptr;
+    void (*progress_painter)() = nullptr;
     platform::window* (*window_source)() = nullptr;
     std::optional<platform::cursor> pushed_cursor;
     std::optional<platform::cursor> forced_cursor;
@@ -198,6 +199,7 @@ bool poll_user_interrupt(bool pump) {
     std::fenv_t arithmetic;
     std::fegetenv(&arithmetic);
     busy.polling = true;
+    paint_progress();
     push_cursor(platform::cursor::busy);
     busy.interrupted = user_confirms_interrupt();
     busy.polling = false;
@@ -223,6 +225,15 @@ int interruption_count() {
 
 void set_interrupt_handler(void (*handler)()) {
     busy.interrupt_handler = handler;
+}
+
+void set_progress_painter(void (*painter)()) {
+    busy.progress_painter = painter;
+}
+
+void paint_progress() {
+    if (busy.progress_painter)
+        busy.progress_painter();
 }
 
 void set_busy_window_source(platform::window* (*source)()) {

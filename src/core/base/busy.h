@@ -40,6 +40,13 @@ bool poll_user_interrupt(bool pump = true);
 // Names what is called when the user interrupts; the evaluator gives its mark_interrupted.
 void set_interrupt_handler(void (*handler)());
 
+// Names what draws the marks of the work in hand. Windows repaint during a section only when the pump runs or a box
+// shows, and a mark that is drawn and taken away before then never shows, so it is drawn then. The evaluator gives
+// the hatch of the region that it calculates.
+void set_progress_painter(void (*painter)());
+// Draws those marks now, for a window may repaint next.
+void paint_progress();
+
 // Says how to find the current document's window, whose input is kept; that of other windows is discarded.
 void set_busy_window_source(platform::window* (*source)());
 

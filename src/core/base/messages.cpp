@@ -2,6 +2,7 @@
 
 #include "core/base/messages.h"
 
+#include "core/base/busy.h"
 #include "core/base/text.h"
 #include "platform/message_box.h"
 
@@ -30,9 +31,14 @@ std::string format_message_list(message number, std::va_list arguments) {
     return is_extension_message(number) ? text : format_text_list(text.c_str(), arguments);
 }
 
+// What a calculation shows of itself is drawn first, since the box lets its window repaint.
+platform::answer show_box(const platform::message_box& box) {
+    paint_progress();
+    return platform::show_message_box(box);
+}
+
 platform::answer ask(std::string_view text, message_buttons buttons) {
-    return platform::show_message_box(
-        {std::string(text), message_text(message::program_name), message_icon::question, buttons});
+    return show_box({std::string(text), message_text(message::program_name), message_icon::question, buttons});
 }
 
 } // namespace
@@ -56,11 +62,11 @@ std::string format_message(message number, ...) {
 }
 
 void show_warning(std::string_view text) {
-    platform::show_message_box({std::string(text), message_text(message::warning_caption), message_icon::information});
+    show_box({std::string(text), message_text(message::warning_caption), message_icon::information});
 }
 
 void show_error(std::string_view text) {
-    platform::show_message_box({std::string(text), "", message_icon::error});
+    show_box({std::string(text), "", message_icon::error});
 }
 
 bool ask_yes_no(std::string_view text) {
@@ -105,7 +111,7 @@ void show_error_message(message number, ...) {
 
 void report_internal_error(std::string_view text) {
     if (messages.diagnostics)
-        platform::show_message_box({std::string(text), "Internal Error", message_icon::error});
+        show_box({std::string(text), "Internal Error", message_icon::error});
 }
 
 void set_diagnostics(bool on) {

@@ -7,6 +7,7 @@
 #include "core/documents/document.h"
 #include "core/documents/document_windows.h"
 #include "eval/extensions/extension_host.h"
+#include "eval/recalc/region_evaluation.h"
 #include "eval/values/eval_errors.h"
 #include "graphics/draw/draw_state.h"
 #include "graphics/fonts/installed_fonts.h"
@@ -20,6 +21,7 @@ void init_engine() {
     init_memory_reserves();
     set_busy_window_source([] { return document_window(this_document); });
     set_interrupt_handler(mark_interrupted);
+    set_progress_painter(paint_calculation_hatch);
     dInit();
     setup_printer(); // before the fonts, whose list says which of them the printer has
     load_installed_fonts();

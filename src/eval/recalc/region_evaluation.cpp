@@ -19,29 +19,44 @@
 #include "numeric/builtins/data_files.h"
 #include "plots/plot_hooks.h"
 
+#include <utility>
+
 namespace solvane {
 namespace {
 
-// Shows in the status bar, and by a hatch, that the region is being calculated.
+// Shows in the status bar, and by a hatch, that the region is being calculated. The hatch is drawn only once the
+// window may repaint, by `paint_calculation_hatch`: most calculations are over long before.
 class calculation_notice {
 public:
     calculation_notice(const eqn_region& region, const expr_node& top)
-        : region_(region), top_(top), previous_mode_(status_set_mode(status_mode::wait)) {
-        toggle_region_hatch(region_, top_);
-    }
+        : region_(region), top_(top), previous_mode_(status_set_mode(status_mode::wait)),
+          outer_(std::exchange(innermost, this)) {}
 
     calculation_notice(const calculation_notice&) = delete;
     calculation_notice& operator=(const calculation_notice&) = delete;
 
     ~calculation_notice() {
-        toggle_region_hatch(region_, top_);
+        if (hatched_)
+            toggle_region_hatch(region_, top_);
+        innermost = outer_;
         status_set_mode(previous_mode_);
     }
 
+    static void paint_hatches() {
+        for (calculation_notice* notice = innermost; notice != nullptr; notice = notice->outer_) {
+            if (!std::exchange(notice->hatched_, true))
+                toggle_region_hatch(notice->region_, notice->top_);
+        }
+    }
+
 private:
+    static inline calculation_notice* innermost = nullptr;
+
     const eqn_region& region_;
     const expr_node& top_;
     status_mode previous_mode_;
+    calculation_notice* outer_;
+    bool hatched_ = false;
 };
 
 // Sets the evaluator up for one region, and leaves nothing of it behind, however the evaluation ends.
@@ -231,6 +246,10 @@ private:
 };
 
 } // namespace
+
+void paint_calculation_hatch() {
+    calculation_notice::paint_hatches();
+}
 
 void evaluate_region(eqn_region* region, expr_node* top) {
     region_evaluation(region, top).run();

@@ -6,6 +6,9 @@ namespace solvane {
 struct eqn_region;
 struct expr_node;
 
+// Hatches the regions that are being calculated, unless they are already: for when their window may repaint.
+void paint_calculation_hatch();
+
 // Not while another region is being evaluated.
 void evaluate_region(eqn_region* region, expr_node* top);
 
