@@ -31,10 +31,12 @@ int setting(std::string_view name, int otherwise) {
 }
 
 // The formulas and texts of a file, without what follows from the window, the fonts in use or the state of the
-// calculation: places, settings, font tables, braces, line breaks, the marks of results and empty placeholders.
+// calculation: places, settings, font tables, braces, line breaks, the marks of results and empty placeholders, and
+// the title flags of a plot without a title, which read back as the default.
 std::string contents_of(std::string bytes) {
     static const std::regex passing(
         R"(\{\\f\d+\\fnil [^}]*\}|\\(def)?f\d+ ?|\{[-\d ]+\}(\?|(?==))|_n_u_l_l_|[{}\r\n])");
+    static const std::regex untitled_plot(R"(^((-?\d+ ){5})\d+ $)");
     stream file = stream_from_file_bytes(std::move(bytes));
     std::string contents;
     int depth = 0; // inside rich text, a line that starts with a dot is text, not a record
@@ -43,7 +45,7 @@ std::string contents_of(std::string bytes) {
         if (in_text || line->starts_with("{\\rtf"))
             depth += rtf_depth_change(*line);
         if (in_text || (!line->starts_with('.') && !line->starts_with("Cg ")))
-            contents += std::regex_replace(*line, passing, "");
+            contents += std::regex_replace(std::regex_replace(*line, untitled_plot, "$1"), passing, "");
     }
     return contents;
 }
