@@ -35,6 +35,7 @@ TEST_F(stored_form, reads_as_the_tree_that_was_written) {
         {"((x,a+b){67}\x1B)", "<indefintg>(x +(a b))"},
         {"(({2,1}\xF6y\xF6x)){51}\x1B", "<transpose>(P(<inarray>(<inarray>(_ y) x)))"},
         {"a*(b+c", "*(a open(+(b c)))"},
+        {"(a)]((b)[(c))", "<pair>(](a) P([(b c)))"},
         {"a\xF2{4}2", "\xF2(a 2)"},
         {"\x1Fx={-13773}?km", "=(x =(_ km))"},
     };
@@ -64,6 +65,7 @@ TEST_F(stored_form, damaged_text_is_refused) {
         "M{57}\x1B\x11",
         "M{" + std::string(254, '0') + "}{57}\x1B\x11",
         "1&y@x\x11",
+        "a][b\x11",
         "{0:" + repeated("n", 300) + "}NAME\x11",
         repeated("(", 100'000) + "a\x11",
         "a" + repeated("!", 100'000) + '\x11',

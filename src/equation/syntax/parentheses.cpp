@@ -68,14 +68,12 @@ bool would_escape(const expr_node* parent, const expr_node* operand) {
     return false;
 }
 
-// Stored, such an operand begins with its own operand in parentheses: after a function's name, "f(a)^(2)" reads as
-// f(a) raised to 2.
+} // namespace
+
 bool opens_with_its_left_operand(const expr_node* node) {
     return is_one_of(node, {node_kind::subscript, node_kind::power, node_kind::divide, node_kind::matcol,
                             node_kind::factorial, node_kind::conjugate, node_kind::vectorize, node_kind::transpose});
 }
-
-} // namespace
 
 expr_node* wrap_in_parens(expr_node* node) {
     expr_node* parens = new_expr_node(node_kind::closed_parens);

@@ -19,6 +19,9 @@ void collapse_placeholder_operand(expr_node* node);
 // The node gives way to one of its operands, and is freed with the other.
 void replace_by_operand(expr_node* node, expr_node* operand);
 
+// Stored, such an operand begins with its own operand in parentheses: after a function's name, "f(a)^(2)" reads as
+// f(a) raised to 2.
+[[nodiscard]] bool opens_with_its_left_operand(const expr_node* node);
 // Adds parentheses wherever the tree would otherwise be shown, and stored, as if it grouped differently.
 void add_missing_parentheses(expr_node* tree);
 

@@ -119,6 +119,9 @@ bool is_in_place(expr_node* node) {
                 hangs_on(side::right, parent) && parent->parent->parent->is(node_kind::bind));
     if (node->is(node_kind::ovalue))
         return parent->is(node_kind::compute) && hangs_on(side::right, node) && is_leaf_kind(node->left->kind);
+    // The editor encloses such an argument: bare, it would be read back as applying to the function.
+    if (node->is(node_kind::pair))
+        return !opens_with_its_left_operand(node->right);
     return !is_graphic_node(node) || is_top_expression(node);
 }
 
