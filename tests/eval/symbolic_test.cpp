@@ -60,19 +60,22 @@ TEST_F(symbolic, replies_become_equations) {
         {"limitplus(abs(x),x=0)", "limitplus(slvn_abs(x),x=0,right)"},
         {"max(a,b)", "slvn_max(array(sparse,1..2,1..1,[(1,1)=a,(2,1)=b]))"},
         {"MFNT_04_x_SLVNCOSMETIC_y[2]", "rvec(MFNT_04_x_SLVNCOSMETIC_y,2,0)"},
+        // Words in a row make one name, as when they are typed.
+        {"2 x+a b[i]", "slvn_add(MFNT_01_2x,rvec(ab,i,0))"},
     };
     for (const auto& [reply, text] : cases)
         EXPECT_EQ(translated(owned_tree(parse_expression_text(reply)).get()), text);
 }
 
 TEST_F(symbolic, a_reply_that_no_equation_can_hold_is_refused) {
-    for (const std::string& reply :
-         std::vector<std::string>{"MATRIX([[1,2],[3]])", "MFNT_17_x", "a;b", "a)", "x_MCHR_17_", std::string(5000, '('),
-                                  "int(f,x)", std::string(300, 'x')}) {
+    for (const std::string& reply : std::vector<std::string>{
+             "MATRIX([[1,2],[3]])", "MFNT_17_x", "a;b", "a)", "x_MCHR_17_", std::string(5000, '('), "int(f,x)",
+             std::string(300, 'x'), std::string(200, 'x') + " " + std::string(50, 'y')}) {
         EXPECT_EQ(parse_expression_text(reply), nullptr) << reply;
         EXPECT_EQ(symbolic_state.symbolic_status, symbolic_outcome::unreadable) << reply;
     }
-    EXPECT_THAT(take_boxes(), ElementsAre("No closed form found for integral.", HasSubstr("name too long")));
+    EXPECT_THAT(take_boxes(), ElementsAre("No closed form found for integral.", HasSubstr("name too long"),
+                                          HasSubstr("name too long")));
     EXPECT_EQ(decode_kernel_name("MFNT_04__MGRK_A_SLVNCOSMETIC_x+1"), "`Alpha`.x+1");
 }
 

@@ -105,6 +105,10 @@ bool is_usable_word(std::string_view word) {
     return true;
 }
 
+std::optional<tagged_name> usable_name(const symbolic_token& token) {
+    return is_usable_word(token.text) ? translate_name_in(token.text) : std::nullopt;
+}
+
 owned_tree unreadable() {
     abandon_symbolic_operation(symbolic_outcome::unreadable);
     return owned_tree(new_null_node());
@@ -188,9 +192,16 @@ private:
         return contents;
     }
 
+    // Words in a row run together into one name, as they do when they are typed, and keep the first word's font.
     owned_tree read_name(const symbolic_token& token) {
-        const std::optional<tagged_name> name =
-            is_usable_word(token.text) ? translate_name_in(token.text) : std::nullopt;
+        std::optional<tagged_name> name = usable_name(token);
+        symbolic_token last = token;
+        while (name && !last.is_indexed && token_.kind == node_kind::name) {
+            last = token_;
+            advance();
+            const std::optional<tagged_name> next = usable_name(last);
+            name = next ? std::optional(tagged_name{name->text + next->text, name->tag}) : std::nullopt;
+        }
         if (!name)
             return unreadable();
         if (name->text.size() > max_name_length) {
@@ -198,7 +209,7 @@ private:
             return unreadable();
         }
         owned_tree leaf = new_tagged_leaf(*name);
-        if (!token.is_indexed)
+        if (!last.is_indexed)
             return leaf;
         advance();
         return join_trees(node_kind::subscript, std::move(leaf), read_group_contents());
