@@ -36,7 +36,7 @@ int setting(std::string_view name, int otherwise) {
 std::string contents_of(std::string bytes) {
     static const std::regex passing(
         R"(\{\\f\d+\\fnil [^}]*\}|\\(def)?f\d+ ?|\{[-\d ]+\}(\?|(?==))|_n_u_l_l_|[{}\r\n])");
-    static const std::regex untitled_plot(R"(^((-?\d+ ){5})\d+ $)");
+    static const std::regex untitled_plot(R"(^((-?\d+ ){5})\d+ \r?\n?$)");
     stream file = stream_from_file_bytes(std::move(bytes));
     std::string contents;
     int depth = 0; // inside rich text, a line that starts with a dot is text, not a record
