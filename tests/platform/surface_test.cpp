@@ -108,5 +108,18 @@ TEST_P(drawing, text_stays_within_its_measure) {
     }
 }
 
+// Turned italic glyphs stretched far one way are slivers that the glyph rasteriser cannot turn.
+TEST_P(drawing, text_under_a_far_stretched_mapping_is_still_drawn) {
+    for (const int rotation : {45, 90, 270}) {
+        canvas->fill_rect(whole, {white});
+        canvas->state.font = {
+            .face = "Arial", .height = 12, .weight = bold_weight, .italic = true, .rotation = rotation};
+        canvas->state.mapping = {.window_extent = {1, 228}, .viewport_origin = {60, 0}, .viewport_extent = {96, 64}};
+        canvas->text({0, 100}, "ab");
+        canvas->state.mapping = {};
+        EXPECT_NE(canvas->capture(whole), image(whole.size())) << rotation;
+    }
+}
+
 } // namespace
 } // namespace solvane::platform

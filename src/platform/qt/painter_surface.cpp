@@ -20,6 +20,8 @@ namespace {
 constexpr double farthest_dot = 1e6;
 constexpr double thickest_pen = 2000;
 constexpr double largest_em = 8000;
+// Glyphs stretched further than this one way are slivers that the glyph rasteriser cannot turn.
+constexpr double most_distortion = 64;
 constexpr double hatch_spacing = 8;
 constexpr double paper_hairline = 0.5;
 // Stroking one long path that crosses itself takes quadratic time.
@@ -218,7 +220,7 @@ void painter_surface::text(point baseline, std::string_view characters) {
     typeface& glyphs = typeface::of(face);
     const double width = glyphs.width(face.height, characters) * magnification;
     // A zoom's two factors differ a little through rounding, which must not distort the glyphs.
-    const double distortion = scale().width() / scale().height();
+    const double distortion = std::clamp(scale().width() / scale().height(), 1 / most_distortion, most_distortion);
     QTransform place = QTransform::fromTranslate(snapped(baseline).x(), snapped(baseline).y());
     place.scale(std::abs(distortion - 1) < 0.02 ? 1 : distortion, 1).rotate(-face.rotation);
     painter->setTransform(place);
