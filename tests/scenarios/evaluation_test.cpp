@@ -32,6 +32,7 @@ TEST_F(evaluation, typed_equations_are_calculated) {
     EXPECT_EQ(shown_error(7), "");
     EXPECT_EQ(shown_error(8), "incompatible units");
     EXPECT_EQ(shown_error(9), "undefined");
+    click({104, 360}); // beside y=, as the Scratchpad has no room left below it
     type("2*i=\n");
     EXPECT_TRUE(equation_top_expression(equation_at(10))->right->is(node_kind::vstack));
 }

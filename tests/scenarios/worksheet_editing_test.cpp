@@ -252,6 +252,20 @@ TEST_F(scratchpad, tab_always_moves_the_crosshair) {
     }
 }
 
+// Enter below an equation just above the editable limit cannot go far enough down: the crosshair stops within the
+// line below it, where a new equation would cover the old one.
+TEST_F(scratchpad, a_line_typed_too_close_to_the_one_above_is_refused) {
+    for (int row = -1; row != cross_row();) {
+        row = cross_row();
+        press("Down");
+    }
+    press("Up");
+    press("Up");
+    type("b:2\nc:3");
+    EXPECT_EQ(status(), "Too close to a region");
+    EXPECT_EQ(region_count(), 1);
+}
+
 TEST_F(scratchpad, command_names_match_by_unique_prefix_in_any_case) {
     EXPECT_EQ(parse_text_command(" CALC")->code, command_code::calculate);
     EXPECT_EQ(parse_text_command("clear")->code, command_code::clear);

@@ -10,6 +10,7 @@
 #include "platform/profile.h"
 #include "platform/window.h"
 #include "resources/menu_id.h"
+#include "resources/menus.h"
 #include "shell/application.h"
 #include "shell/document_window.h"
 #include "shell/frame_queries.h"
@@ -23,8 +24,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <future>
+#include <map>
+#include <vector>
 
 namespace solvane::test {
 namespace {
@@ -36,6 +41,53 @@ using ::testing::Not;
 
 constexpr std::string_view small_sheet = ".SLVN 303020000 1 74 2 0\r\n.EQN 2 1 1 0\r\n{0:a}NAME:3\x11\r\n"
                                          ".EQN 3 0 2 0\r\n{0:a}NAME={0}?_n_u_l_l_\x11\r\n";
+
+// The letter after the '&' of a menu text, in upper case; 0 when it has none.
+char mnemonic_of(std::string_view text) {
+    const std::size_t mark = text.find('&');
+    if (mark == std::string_view::npos || mark + 1 == text.size())
+        return 0;
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(text[mark + 1])));
+}
+
+std::string_view entry_text(const menu_entry& entry) {
+    return entry.submenu ? popup_title(*entry.submenu) : entry.text;
+}
+
+// The texts of each letter that more than one of the texts shares.
+std::map<char, std::vector<std::string_view>> shared_mnemonics(const std::vector<std::string_view>& texts) {
+    std::map<char, std::vector<std::string_view>> by_letter;
+    for (const std::string_view text : texts) {
+        if (const char letter = mnemonic_of(text); letter != 0)
+            by_letter[letter].push_back(text);
+    }
+    std::erase_if(by_letter, [](const auto& letter) { return letter.second.size() < 2; });
+    return by_letter;
+}
+
+TEST(menus, no_two_items_of_a_menu_share_a_mnemonic) {
+    // The one pair that the Books menu has always had, kept as its users know it.
+    const std::map<char, std::vector<std::string_view>> books_pair{
+        {'W', {"Vie&w Original Section", "Print Previe&w..."}}};
+    for (int each = static_cast<int>(menu_popup::books); each <= static_cast<int>(menu_popup::help); ++each) {
+        const auto popup = static_cast<menu_popup>(each);
+        std::vector<std::string_view> texts;
+        for (const menu_entry& entry : popup_entries(popup))
+            texts.push_back(entry_text(entry));
+        EXPECT_EQ(shared_mnemonics(texts), popup == menu_popup::books ? books_pair : decltype(books_pair){})
+            << popup_title(popup);
+    }
+}
+
+TEST(menus, the_bar_titles_have_distinct_mnemonics_with_any_plot_menu_in_place) {
+    for (const menu_popup fifth : {menu_popup::graphics, menu_popup::xy_plot, menu_popup::polar_plot,
+                                   menu_popup::contour_plot, menu_popup::surface_plot}) {
+        std::vector<std::string_view> titles;
+        for (const menu_popup popup : menu_bar_popups())
+            titles.push_back(popup_title(popup == menu_popup::graphics ? fifth : popup));
+        EXPECT_THAT(shared_mnemonics(titles), ::testing::IsEmpty()) << popup_title(fifth);
+    }
+}
 
 TEST_F(program, starts_with_the_tool_bar_and_no_document) {
     EXPECT_THAT(menu_texts(), ElementsAre("Books", "Edit", "Text", "Math", "Graphics", "Window", "Help"));

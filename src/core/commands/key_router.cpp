@@ -14,6 +14,7 @@
 #include "core/tree/expr_node.h"
 #include "equation/edit/editor_state.h"
 #include "equation/syntax/tree_queries.h"
+#include "graphics/draw/draw_text.h"
 #include "text/text_region.h"
 
 #include <algorithm>
@@ -41,10 +42,28 @@ bool refuse(message reason) {
     return false;
 }
 
+// The first line of a region started at the crosshair, which stands on its baseline: a region already there would be
+// overlapped by it at once, though the crosshair itself lies just below or above that region.
+box first_line_at_cross() {
+    const font_scope font(font_tag::variables);
+    const sheet_point cross = document_at().cross;
+    return {.top = cross.row - font_ascent(),
+            .left = cross.column,
+            .bottom = cross.row + font_descent(),
+            .right = cross.column,
+            .anchor_row = cross.row,
+            .anchor_column = cross.column};
+}
+
+bool region_too_close() {
+    return find_region_at_cross(this_document) != nullptr ||
+           region_at_box(this_document, first_line_at_cross()) != nullptr;
+}
+
 bool may_start_region(command_code code) {
     if (code == command_code::toggle_insert_side)
         return false;
-    if (find_region_at_cross(this_document) != nullptr)
+    if (region_too_close())
         return refuse(message::too_close_to_region);
     if (starts_text(code) && doc_zoom(this_document) < normal_zoom)
         return refuse(message::cannot_edit_text_at_zoom);
