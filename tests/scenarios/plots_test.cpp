@@ -1,4 +1,5 @@
 // Plots in the running program: typing, saving, formatting, zooming and reading them.
+#include "core/commands/command_queue.h"
 #include "core/documents/view.h"
 #include "core/regions/region.h"
 #include "core/tree/expr_node.h"
@@ -357,6 +358,21 @@ TEST_F(plots, a_cancelled_polar_zoom_leaves_no_trace) {
     EXPECT_EQ(saved_text(), saved);
     EXPECT_EQ(mapping_at(2).y.upper, outer_radius);
     EXPECT_TRUE(document_image() == before);
+}
+
+TEST_F(scratchpad, a_polar_plot_out_of_sight_is_saved_at_the_size_its_larger_names_give_it) {
+    plot_format format;
+    format.kind = plot_kind::polar;
+    format.width = format.height = 16;
+    open_worksheet(plot_sheet().plot(300, 1, "r", "t", format).text());
+    post_command(command_code::define_fontstyle, "fontID=0 family=Arial points=48 bold=0 italic=0 underline=0");
+    post_command(command_code::define_fontstyle, "end_define_fontstyle");
+    settle();
+
+    const std::string saved = saved_text();
+    EXPECT_THAT(saved, Not(HasSubstr("\n0 1 16 16 1 3 \n")));
+    open_worksheet(saved, "reread.swd");
+    EXPECT_EQ(saved_text(), saved);
 }
 
 TEST_F(plots, matrices_are_checked) {

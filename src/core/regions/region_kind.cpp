@@ -18,7 +18,7 @@ namespace {
 constexpr region_kind equation_kind{
     .keyword = "EQN",
     .read = [](stream& in, region_record& region) -> region_data { return read_equation(in, &region); },
-    .write = [](stream& out, region_data data) { return eqnunparse(out, data.equation()); },
+    .write = [](stream& out, region_data data) { return write_equation_region(out, data.equation()); },
     .command = [](region_data data, command_code code, std::string_view text,
                   sheet_point offset) { eqn_cmd(data.equation(), code, text, offset.row, offset.column); },
     .free = [](region_data data) { free_equation_region(data.equation()); },

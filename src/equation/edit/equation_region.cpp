@@ -20,6 +20,7 @@
 #include "equation/layout/layout.h"
 #include "equation/layout/paint.h"
 #include "equation/syntax/parentheses.h"
+#include "equation/syntax/stored_form.h"
 #include "equation/syntax/stored_pictures.h"
 #include "equation/syntax/tree_queries.h"
 #include "equation/syntax/tree_shapes.h"
@@ -91,6 +92,12 @@ void update_equation_region(eqn_region* equation, bool only_if_stale) {
         replace_region_data(equation->region, equation, equation->box);
         equation->flags.needs_layout = false;
     }
+}
+
+bool write_equation_region(stream& out, eqn_region* equation) {
+    if (equation->flags.needs_layout && get_plot_node(equation) != nullptr)
+        layout_equation(equation);
+    return eqnunparse(out, equation);
 }
 
 void new_equation_region_from_tree(expr_node* tree, const box* place) {

@@ -9,6 +9,7 @@
 namespace solvane {
 
 struct bitmap_picture;
+class stream;
 
 // A record with `new_equation_flags` whose root holds `top` (may be null). The owner (may be null) is only remembered.
 [[nodiscard]] eqn_region* new_equation_region(region_record* owner, expr_node* top);
@@ -16,6 +17,10 @@ void free_equation_region(eqn_region* equation);
 
 // Draws at the current origin, after recalculating and laying out as the flags ask.
 void update_equation_region(eqn_region* equation, bool only_if_stale);
+
+// Writes the equation's stored form. A plot whose layout is stale (its fonts or arguments changed while it was out of
+// sight) is laid out first: the layout sets its size, and the file must hold the size that reading it gives.
+[[nodiscard]] bool write_equation_region(stream& out, eqn_region* equation);
 
 // Adds a region holding the tree at `place`, or at the crosshair when that is null, and puts the cursor on it.
 void new_equation_region_from_tree(expr_node* tree, const box* place);
