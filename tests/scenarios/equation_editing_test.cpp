@@ -162,6 +162,12 @@ TEST_F(equation_editing, an_operand_that_a_deletion_puts_after_a_name_reads_back
         {"1+b/ {Up}{Left}\b\b", "1((b)/(_))"},
         {"x+b^2 {Up}{Left}\b\b", "x((b)^(2))"},
         {"x+b[2 {Up}{Left}{Del Del}", "x((b)[(2))"},
+        // Nor can a fraction, power, subscript or root be, whose last operand would take the argument.
+        {"x[i,j +(a) {Up}{Left}\b\b", "((x)[(i,j))a"},
+        {"x/2 +(a) {Up}{Left}\b\b", "((x)/(2))a"},
+        {"\\2 +(a) {Up}{Left}\b\b", "(\\(2))a"},
+        // A list before the argument is applied as it stands.
+        {"(i,j)+(a) {Up}{Left}\b\b", "(i,j)a"},
     };
     std::vector<std::string> shapes;
     for (const typing_case& each : cases) {

@@ -68,6 +68,18 @@ bool would_escape(const expr_node* parent, const expr_node* operand) {
     return false;
 }
 
+// Stored, such an operand ends with an operand of its own in parentheses, which an argument written after it would
+// be applied to: "(a)^(b)(x)" reads as a raised to b(x).
+bool closes_with_its_right_operand(const expr_node* node) {
+    return is_one_of(node, {node_kind::subscript, node_kind::power, node_kind::divide, node_kind::matcol,
+                            node_kind::sqrt, node_kind::absval, node_kind::pair, node_kind::func});
+}
+
+// Written before its argument, the function would not be read back as it stands.
+bool would_lose_its_function(const expr_node* application) {
+    return application->is(node_kind::pair) && closes_with_its_right_operand(application->left);
+}
+
 } // namespace
 
 bool opens_with_its_left_operand(const expr_node* node) {
@@ -140,7 +152,7 @@ void add_missing_parentheses(expr_node* tree) {
                                 has_right_operand(node->kind);
         if (!takes_part)
             return;
-        if (would_swallow(node, left_operand(node)))
+        if (would_swallow(node, left_operand(node)) || would_lose_its_function(node))
             wrap_in_parens(node->left);
         if (would_escape(node, node->right) || (node->is(node_kind::pair) && opens_with_its_left_operand(node->right)))
             wrap_in_parens(node->right);
