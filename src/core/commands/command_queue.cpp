@@ -134,6 +134,11 @@ void post_command(command_code code, std::string_view text) {
         record_and_run_command(code, text);
 }
 
+void lighten_queued_redraw() {
+    if (!queue.commands.empty() && queue.commands.front().code == redraw && queue.commands.front().text.empty())
+        queue.commands.front().code = repaint_view;
+}
+
 void record_and_run_command(command_code code, std::string_view text) {
     queue_command(code, text);
     run_command_queue();

@@ -36,6 +36,10 @@ void queue_command(command_code code, std::string_view text = {});
 void push_command_front(command_code code, std::string_view text);
 void queue_command_front(command_code code);
 
+// For a view that has just been painted whole: a whole-view redraw waiting next need only repaint what went stale
+// since.
+void lighten_queued_redraw();
+
 // Removes and returns the next command, if any.
 [[nodiscard]] std::optional<engine_command> take_command();
 

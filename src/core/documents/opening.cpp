@@ -6,12 +6,14 @@
 #include "core/base/paths.h"
 #include "core/base/status_bar.h"
 #include "core/base/stream.h"
+#include "core/commands/command_queue.h"
 #include "core/commands/undo.h"
 #include "core/documents/document.h"
 #include "core/documents/repaint.h"
 #include "core/documents/scrolling.h"
 #include "core/documents/view.h"
 #include "core/files/data_files.h"
+#include "core/files/settings.h"
 #include "core/files/worksheet_file.h"
 #include "core/regions/active_region.h"
 #include "core/regions/marked_regions.h"
@@ -139,6 +141,9 @@ bool open_document(int doc, const open_request& request) {
     }
     place_view(request);
     refresh_document_view();
+    // Settings read with the worksheet, such as its margins, may have asked for the redraw just done.
+    if (!settings_reading())
+        lighten_queued_redraw();
     set_doc_unchanged(this_document, true);
     update_auto_calc_button();
     return true;

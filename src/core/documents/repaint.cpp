@@ -4,6 +4,7 @@
 
 #include "core/base/scoped_value.h"
 #include "core/documents/document.h"
+#include "core/documents/document_windows.h"
 #include "core/documents/draw_origin.h"
 #include "core/documents/scrolling.h"
 #include "core/documents/view.h"
@@ -20,6 +21,7 @@
 #include "graphics/draw/draw_marks.h"
 #include "graphics/print/page_layout.h"
 #include "graphics/print/printer_setup.h"
+#include "platform/window.h"
 #include "shell/services.h"
 
 #include <algorithm>
@@ -191,6 +193,13 @@ void choose_background() {
         show_normal_background();
 }
 
+// The whole view is painted now, which answers whatever the window still waited to have painted.
+void withdraw_paint_requests() {
+    platform::window* window = document_window(this_document);
+    if (window != nullptr && painting_the_window())
+        window->validate();
+}
+
 } // namespace
 
 void repaint_regions_in_box(int doc, const box* area, bool only_if_stale) {
@@ -217,6 +226,7 @@ void repaint_current_document() {
 void refresh_document_view() {
     if (settings_reading())
         return;
+    withdraw_paint_requests();
     erase_document_window();
     repaint_document_view(this_document, false);
 }

@@ -5,9 +5,12 @@
 #include "platform/qt/icon_painter.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
+
+#include <functional>
 
 namespace solvane::platform::qt {
 
@@ -54,6 +57,45 @@ QIcon message_badge(ink ground, const char* sign) {
     return to_qt(icon().fill(circle_path(12, 12, 10.5), ground).text(12, 17.4, sign, lettering));
 }
 
+// A stock picture that is made when it is first drawn. Each document window's system menu holds four of them, and
+// making them loads Qt's image readers, which would otherwise slow the start for a menu that is seldom opened.
+class deferred_icon final : public QIconEngine {
+public:
+    using maker = std::function<QIcon()>;
+    explicit deferred_icon(maker make) : make_(std::move(make)) {}
+
+    void paint(QPainter* painter, const QRect& area, QIcon::Mode mode, QIcon::State state) override {
+        made().paint(painter, area, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return made().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return made().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return made().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return made().availableSizes(mode, state);
+    }
+    bool isNull() override { return made().isNull(); }
+    [[nodiscard]] QString key() const override { return QStringLiteral("deferred"); }
+    [[nodiscard]] QIconEngine* clone() const override { return new deferred_icon(*this); }
+
+private:
+    const QIcon& made() {
+        if (make_) {
+            made_ = make_();
+            make_ = nullptr;
+        }
+        return made_;
+    }
+
+    maker make_;
+    QIcon made_;
+};
+
 class flat_style final : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -88,6 +130,10 @@ public:
         // would load its image readers at start-up.
         case SP_ToolBarHorizontalExtensionButton: return to_qt(icon().stroke("M8 4 L16 12 L8 20", ink::foreground, 3));
         case SP_ToolBarVerticalExtensionButton: return to_qt(icon().stroke("M4 8 L12 16 L20 8", ink::foreground, 3));
+        case SP_TitleBarNormalButton:
+        case SP_TitleBarMinButton:
+        case SP_TitleBarMaxButton:
+        case SP_TitleBarCloseButton: return stock_icon_when_drawn(which);
         default: return QProxyStyle::standardIcon(which, option, widget);
         }
     }
@@ -128,6 +174,10 @@ public:
     }
 
 private:
+    [[nodiscard]] QIcon stock_icon_when_drawn(StandardPixmap which) const {
+        return QIcon(new deferred_icon([this, which] { return QProxyStyle::standardIcon(which, nullptr, nullptr); }));
+    }
+
     void draw_title_bar(const QStyleOptionTitleBar& option, QPainter& painter, const QWidget* widget) const {
         const QColor ink = QApplication::palette().color(QPalette::WindowText);
         painter.fillRect(option.rect, border_color(option.palette));
