@@ -81,7 +81,7 @@ std::optional<book_contents> read_book_contents(stream& input) {
     std::string folders;
     while (const std::optional<std::string> line = read_book_line(input)) {
         if (const auto path = keyword_value(*line, ".path"))
-            folders += *path;
+            folders.append(*path).push_back(' '); // each line adds its folders
         else if (const auto title = keyword_value(*line, ".title"))
             contents.title = *title;
         else if (line->find(".license_info") == std::string::npos)

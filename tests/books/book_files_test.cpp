@@ -31,12 +31,12 @@ TEST(contents_file, needs_its_version_first) {
 
 TEST(contents_file, lists_entries_and_names_them) {
     const book_contents book = *contents_of(".version 3.0\n.title Old\n.title New ; later\n.path one  two\n"
-                                            "x .license_info y\n"
+                                            ".path three\nx .license_info y\n"
                                             "a.swd\\;b: First: part\n"
                                             "TOC toc.swd\nTOC new.swd other\n"
                                             "hidden.swd skip\napp appendix.swd skip:A\n");
     EXPECT_EQ(book.title, "New ");
-    EXPECT_THAT(book.path_list, ElementsAre("one", "two"));
+    EXPECT_THAT(book.path_list, ElementsAre("one", "two", "three"));
     EXPECT_THAT(book.entries, ElementsAre(FieldsAre("a.swd;b", " First: part", false), FieldsAre("toc.swd", "", false),
                                           FieldsAre("new.swd", "", false), FieldsAre("hidden.swd", "", true),
                                           FieldsAre("appendix.swd", "A", true)));
