@@ -5,7 +5,10 @@
 #include "core/base/messages.h"
 #include "core/base/text.h"
 #include "core/tree/tree_walk.h"
+#include "equation/edit/equation_region.h"
+#include "equation/layout/layout.h"
 #include "equation/syntax/parentheses.h"
+#include "equation/syntax/read_fixups.h"
 #include "eval/symbolic/linear_reader.h"
 #include "eval/symbolic/processor_names.h"
 #include "exchange/clipboard.h"
@@ -43,6 +46,16 @@ std::string normalize_kernel_exponents(std::string_view text) {
         text = after.rest();
     }
     return result.append(text);
+}
+
+// Layout puts stored parentheses round compound bases, so a tower of powers can come out deeper than the stored form
+// allows. Such a tree could not be read back, so it is tried on a copy first.
+bool is_too_deep_once_laid_out(const expr_node* tree) {
+    eqn_region* trial = new_equation_region(nullptr, copy_expr_tree(tree));
+    layout_equation(trial);
+    const bool is_too_deep = is_nested_deeper_than(trial->root, max_nesting_depth);
+    free_equation_region(trial);
+    return is_too_deep;
 }
 
 expr_node* discard_huge_result() {
@@ -92,6 +105,10 @@ expr_node* read_symbolic_result(bool limit_size) {
     add_missing_parentheses(root.get());
     if (limit_size && count_tree_nodes(root.get()) > most_reply_nodes)
         return discard_huge_result();
+    if (is_too_deep_once_laid_out(root->right)) {
+        abandon_symbolic_operation(symbolic_outcome::unreadable);
+        return nullptr;
+    }
     return take_subtree(root->right).release();
 }
 
