@@ -10,10 +10,7 @@ server=$!
 trap 'kill $server' EXIT
 gdbus wait --session --timeout 30 org.solvane.dirorad
 
-dde() {
-    gdbus call --session --dest org.solvane.dirorad --object-path /org/solvane/dirorad \
-        --method "org.solvane.DDE.$1" "${@:2}" 2>&1 | sed 's/.*DDE\.Error\.\([A-Za-z]*\).*/\1/'
-}
+. "$(dirname "$(realpath "$0")")/dde_call.sh"
 
 dde Topics
 dde Request "$HOME/sheet.swd" a

@@ -13,10 +13,7 @@ server=$!
 trap 'kill $server $first $second 2>/dev/null' EXIT
 gdbus wait --session --timeout 30 org.solvane.dirorad
 
-dde() {
-    gdbus call --session --dest org.solvane.dirorad --object-path /org/solvane/dirorad \
-        --method "org.solvane.DDE.$1" "${@:2}" 2>&1 | sed 's/.*DDE\.Error\.\([A-Za-z]*\).*/\1/'
-}
+. "$(dirname "$(realpath "$0")")/dde_call.sh"
 
 # ask IN OUT MEMBER ARGUMENT...: one call of the client that reads IN and writes OUT.
 ask() {

@@ -1,0 +1,6 @@
+# Sourced by the scripts that drive the program over the session bus.
+# dde MEMBER ARGUMENT...: one call of the running program; prints its answer, or the name of the error it gave.
+dde() {
+    gdbus call --session --dest org.solvane.dirorad --object-path /org/solvane/dirorad \
+        --method "org.solvane.DDE.$1" "${@:2}" 2>&1 | sed 's/.*DDE\.Error\.\([A-Za-z]*\).*/\1/'
+}
