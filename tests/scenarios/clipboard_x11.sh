@@ -9,12 +9,10 @@ cd "$HOME" || exit
 sheet=$HOME/sheet.swd
 convert -size 24x16 xc:red red.png
 
-"$program" >log 2>&1 &
-server=$!
-trap 'kill $server' EXIT
-gdbus wait --session --timeout 30 org.solvane.dirorad
-
 . "$(dirname "$(realpath "$0")")/dde_call.sh"
+trap 'kill $server' EXIT
+start_program "$program"
+
 run() {
     for command in "$@"; do
         dde Poke "$sheet" a "'.CMD $command'" >/dev/null

@@ -5,12 +5,9 @@ program=$1
 export HOME=$2 XDG_CONFIG_HOME=$2/.config XDG_RUNTIME_DIR=$2 QT_QPA_PLATFORM=offscreen
 cd "$HOME" || exit
 
-"$program" >log 2>&1 &
-server=$!
-trap 'kill $server' EXIT
-gdbus wait --session --timeout 30 org.solvane.dirorad
-
 . "$(dirname "$(realpath "$0")")/dde_call.sh"
+trap 'kill $server' EXIT
+start_program "$program"
 
 dde Topics
 dde Request "$HOME/sheet.swd" a

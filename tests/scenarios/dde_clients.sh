@@ -8,12 +8,9 @@ export HOME=$3 XDG_CONFIG_HOME=$3/.config XDG_RUNTIME_DIR=$3 QT_QPA_PLATFORM=off
 cd "$HOME" || exit
 sheet=$HOME/sheet.swd
 
-"$program" >log 2>&1 &
-server=$!
-trap 'kill $server $first $second 2>/dev/null' EXIT
-gdbus wait --session --timeout 30 org.solvane.dirorad
-
 . "$(dirname "$(realpath "$0")")/dde_call.sh"
+trap 'kill $server $first $second 2>/dev/null' EXIT
+start_program "$program"
 
 # ask IN OUT MEMBER ARGUMENT...: one call of the client that reads IN and writes OUT.
 ask() {
