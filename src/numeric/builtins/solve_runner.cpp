@@ -68,7 +68,7 @@ double flushed(double x) {
 class block_solver {
 public:
     block_solver(expr_node* call, double tolerance)
-        : constraints_(call->left->solve_block->constraints), tolerance_(tolerance),
+        : constraints_(call->left->solve_block->constraints), solve_tolerance_(tolerance),
           residuals_(2 * constraints_.size()) {
         for_each_item(argument_list(call), [&](const expr_node* unknown) { add_unknown(unknown->value->entry); });
     }
@@ -161,7 +161,7 @@ private:
 
     // Every run starts from the guesses, and leaves the unknowns and the residuals at its last point.
     lm_info solve_block_minimize(constraint_set set) {
-        (residuals_.size() > parts_.size() ? minimiser_settings.ftol : minimiser_settings.xtol) = tolerance_;
+        (residuals_.size() > parts_.size() ? minimiser_settings.ftol : minimiser_settings.xtol) = solve_tolerance_;
         const auto solve_block_residuals = [&](std::span<const double> x, std::span<double> residuals) {
             const std::optional<lm_info> stop = move_to(x, set);
             std::ranges::transform(residuals_, residuals.begin(), flushed);
@@ -176,7 +176,8 @@ private:
     [[nodiscard]] bool solve_result_acceptable(lm_info info) const {
         const bool ran =
             info != lm_info::improper_input && info != lm_info::evaluation_failed && info != lm_info::out_of_range;
-        return ran && std::ranges::all_of(residuals_, [&](double residual) { return std::abs(residual) < tolerance_; });
+        return ran &&
+               std::ranges::all_of(residuals_, [&](double residual) { return std::abs(residual) < solve_tolerance_; });
     }
 
     // An inequality must be met exactly, not just within the tolerance.
@@ -190,7 +191,7 @@ private:
     }
 
     const std::vector<eqn_region*>& constraints_;
-    double tolerance_;
+    double solve_tolerance_;
     std::vector<double> residuals_;
     std::vector<value_entry*> unknowns_;
     std::vector<double*> parts_;
