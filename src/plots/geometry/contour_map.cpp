@@ -109,7 +109,7 @@ private:
     plot_path contour_follow(long_point cell, int entry) {
         plot_path line{side_crossing(cell, entry)};
         while (in_grid(cell)) {
-            const int exit = cross_cell(cell, entry, line);
+            const int exit = contour_append_line(cell, entry, line);
             if (!mark_side(cell, exit)) {
                 line.back() = line.front();
                 break;
@@ -122,7 +122,7 @@ private:
 
     // The line passes between the centre and each corner on the other side of the level, and leaves the cell before
     // the first corner that is on the centre's side. Returns the side by which it leaves.
-    int cross_cell(long_point cell, int entry, plot_path& line) const {
+    int contour_append_line(long_point cell, int entry, plot_path& line) const {
         const grid_point middle = centre(cell);
         const auto across = [&](int index) { return above(corner_height(cell, index)) != above(middle.height); };
         const int direction = across(entry) ? -1 : 1;
