@@ -109,6 +109,13 @@ void apply_limits(expr_node* plot, const zoom_limits& limits) {
     }
 }
 
+// Puts back the limits, automatic or typed, that the plot had when the zoom began.
+void zoom_restore_saved_limits(const expr_node* plot) {
+    const plot2d_nodes nodes = plot2d_axis_nodes(plot);
+    restore_axis(nodes.x, plot_data_of(plot)->x, state.x);
+    restore_axis(nodes.y, plot_data_of(plot)->y, state.y);
+}
+
 void show_step(const expr_node* plot, plot_mouse_mode xy_mode, plot_mouse_mode polar_mode, bool changed) {
     set_plot_mouse_mode(is_polar(plot) ? polar_mode : xy_mode);
     state.pending.reset();
@@ -167,11 +174,8 @@ void zoom_unzoom() {
     const expr_node* plot = zoomed_plot();
     if (plot == nullptr)
         return;
-    if (state.changed) {
-        const plot2d_nodes nodes = plot2d_axis_nodes(plot);
-        restore_axis(nodes.x, plot_data_of(plot)->x, state.x);
-        restore_axis(nodes.y, plot_data_of(plot)->y, state.y);
-    }
+    if (state.changed)
+        zoom_restore_saved_limits(plot);
     show_step(plot, plot_mouse_mode::xy_unzoomed, plot_mouse_mode::polar_unzoomed, false);
 }
 
