@@ -108,6 +108,22 @@ void accept_title(dialog& form, graph_title_kind kind) {
     apply_title(kind, title);
 }
 
+// Notes in `deleted` whether a title was taken away while the dialog was open.
+void graph_title_dialog(dialog& form, const dialog_event& event, graph_title_kind kind, const plot3d_title& opening,
+                        bool& deleted) {
+    if (event.action == dialog_action::opened) {
+        fill_title_dialog(form, opening);
+    } else if (event.is_click(platform::ok_id)) {
+        accept_title(form, kind);
+    } else if (event.is_click(delete_title_id)) {
+        form.set_text(title_id, "");
+        form.select_text(title_id);
+        deleted = kind != graph_title_kind::surface;
+        if (deleted)
+            apply_title(kind, typed_title(form));
+    }
+}
+
 // ---- Axis labels
 
 struct label_controls {
@@ -146,23 +162,22 @@ void handle_label(dialog& form, const dialog_event& event, const label_controls&
     }
 }
 
+void axis_label_dialog(dialog& form, const dialog_event& event, const plot_format& opening) {
+    for (const label_controls& ids : {x_label, y_label})
+        handle_label(form, event, ids, opening.*ids.axis);
+    if (event.action == dialog_action::opened)
+        form.select_text(x_label.text);
+    else if (event.is_click(platform::ok_id))
+        form.close();
+}
+
 } // namespace
 
 void run_graph_title_dialog(graph_title_kind kind) {
     const plot3d_title opening = load_title(kind);
     bool deleted = false;
     const int result = platform::run_dialog(title_form(kind), [&](dialog& form, const dialog_event& event) {
-        if (event.action == dialog_action::opened) {
-            fill_title_dialog(form, opening);
-        } else if (event.is_click(platform::ok_id)) {
-            accept_title(form, kind);
-        } else if (event.is_click(delete_title_id)) {
-            form.set_text(title_id, "");
-            form.select_text(title_id);
-            deleted = kind != graph_title_kind::surface;
-            if (deleted)
-                apply_title(kind, typed_title(form));
-        }
+        graph_title_dialog(form, event, kind, opening, deleted);
     });
     if (result != platform::ok_id && deleted)
         apply_title(kind, opening);
@@ -173,12 +188,7 @@ void run_axis_label_dialog() {
     load_plot_format_for_dialog(plot_kind::xy);
     const plot_format opening = plot_format_dialog_buffer();
     platform::run_dialog(axis_label_form(), [&opening](dialog& form, const dialog_event& event) {
-        for (const label_controls& ids : {x_label, y_label})
-            handle_label(form, event, ids, opening.*ids.axis);
-        if (event.action == dialog_action::opened)
-            form.select_text(x_label.text);
-        else if (event.is_click(platform::ok_id))
-            form.close();
+        axis_label_dialog(form, event, opening);
     });
     status_clear_message();
 }
