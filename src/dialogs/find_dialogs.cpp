@@ -43,7 +43,7 @@ void filter_edit(dialog& form, platform::item_id edit) {
 void start_with_selection(dialog& form, platform::item_id edit) {
     if (has_document())
         form.set_text(edit, get_selection_str().substr(0, longest_text));
-    form.select_text(edit);
+    form.select_dialog_edit(edit);
 }
 
 void search(char direction, const std::string& text) {

@@ -88,7 +88,7 @@ public:
             return true;
         show_error_message(message::blank_tag_names);
         show_tag(form, static_cast<int>(blank - names_.begin()));
-        form.select_text(id::tag_name);
+        form.select_dialog_edit(id::tag_name);
         return false;
     }
 

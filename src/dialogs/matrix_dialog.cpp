@@ -84,7 +84,7 @@ void handle_event(dialog& form, const platform::dialog_event& event) {
     if (event.action == platform::dialog_action::opened) {
         set_dialog_number(form, id::rows, state.last_created.rows);
         set_dialog_number(form, id::columns, state.last_created.columns);
-        form.select_text(id::rows);
+        form.select_dialog_edit(id::rows);
     } else if (event.is_click(id::create) && can_create()) {
         act(form, create_matrix);
     } else if (event.is_click(id::insert) && can_resize()) {

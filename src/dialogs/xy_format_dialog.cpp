@@ -290,7 +290,7 @@ private:
         for (std::size_t axis = 0; axis < axes.size(); ++axis) {
             update_grid_controls(axis);
             if (id == axes[axis].auto_grid && !dialog_->is_checked(id))
-                dialog_->select_text(axes[axis].intervals);
+                dialog_->select_dialog_edit(axes[axis].intervals);
         }
     }
 
@@ -320,7 +320,7 @@ private:
         format.grid_intervals = parse_integer(dialog_->text(ids.intervals)).value_or(0);
         if (format.grid_intervals >= least_intervals && format.grid_intervals <= max_grid_intervals)
             return true;
-        dialog_->select_text(ids.intervals);
+        dialog_->select_dialog_edit(ids.intervals);
         show_error_message(wording(axis).bad_intervals);
         return false;
     }
