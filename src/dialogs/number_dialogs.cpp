@@ -249,7 +249,7 @@ std::optional<blank_lines> run_insert_delete_lines_dialog(int most_inserted, int
     using id = blank_lines_control;
     const int offered = std::max(std::min(remembered.line_count, std::max(most_inserted, most_deleted)), 1);
     std::optional<blank_lines> result;
-    platform::run_dialog(blank_lines_form(), [&](dialog& form, const dialog_event& event) {
+    const auto INSDELLINESAMOUNTDLG = [&](dialog& form, const dialog_event& event) {
         const bool insert = event.is_click(id::insert);
         if (event.action == platform::dialog_action::opened) {
             form.set_enabled(id::insert, most_inserted != 0);
@@ -263,7 +263,8 @@ std::optional<blank_lines> run_insert_delete_lines_dialog(int most_inserted, int
                 form.close();
             }
         }
-    });
+    };
+    platform::run_dialog(blank_lines_form(), INSDELLINESAMOUNTDLG);
     status_clear_message();
     return result;
 }

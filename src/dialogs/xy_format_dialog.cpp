@@ -120,7 +120,7 @@ public:
                 })};
     }
 
-    void handle(platform::dialog& dialog, const platform::dialog_event& event) {
+    void RECTGRAPHFMTDLG(platform::dialog& dialog, const platform::dialog_event& event) {
         dialog_ = &dialog;
         if (event.action == dialog_action::opened)
             fill();
@@ -366,7 +366,8 @@ std::optional<plot_format_scope> run_xy_format_dialog(plot_kind kind) {
         kind = plot_region_kind(plot);
     load_plot_format_for_dialog(kind);
     xy_format_dialog dialog(kind, plot != nullptr);
-    if (platform::run_dialog(dialog.form(), std::bind_front(&xy_format_dialog::handle, &dialog)) != platform::ok_id)
+    if (platform::run_dialog(dialog.form(), std::bind_front(&xy_format_dialog::RECTGRAPHFMTDLG, &dialog)) !=
+        platform::ok_id)
         return std::nullopt;
     return dialog.scope();
 }
