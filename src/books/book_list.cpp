@@ -17,6 +17,7 @@
 #include "shell/services.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace solvane {
 namespace {
@@ -28,13 +29,24 @@ bool is_in_book_directory(const std::string& path) {
     return platform::is_same_file(platform::directory_of(path), get_book_dir());
 }
 
+constexpr std::string_view installed_books = "Installed-Handbooks";
+
+int get_installed_books_count(const platform::profile& settings) {
+    return settings.number(installed_books, "Number", 0);
+}
+
+// The contents file that the settings list under a number; nothing when it cannot be read.
+std::optional<std::string> get_installed_book_path(const platform::profile& settings, int number) {
+    const std::optional<std::string> path = platform::find_file(settings.text(installed_books, std::to_string(number)));
+    return path ? std::optional(platform::absolute_path(*path)) : std::nullopt;
+}
+
 // Those that the settings list, the last first.
 std::vector<std::string> installed_book_paths() {
-    constexpr std::string_view section = "Installed-Handbooks";
     const platform::profile settings(get_ini_path());
-    const int listed = settings.number(section, "Number", 0);
+    const int listed = get_installed_books_count(settings);
     std::vector<int> numbers;
-    for (const std::string& key : settings.keys(section)) {
+    for (const std::string& key : settings.keys(installed_books)) {
         if (const int number = parse_integer(key).value_or(-1); number >= 0 && number < listed)
             numbers.push_back(number);
     }
@@ -42,8 +54,8 @@ std::vector<std::string> installed_book_paths() {
 
     std::vector<std::string> paths;
     for (const int number : numbers) {
-        if (const std::optional<std::string> path = platform::find_file(settings.text(section, std::to_string(number))))
-            paths.push_back(platform::absolute_path(*path));
+        if (std::optional<std::string> path = get_installed_book_path(settings, number))
+            paths.push_back(std::move(*path));
     }
     return paths;
 }

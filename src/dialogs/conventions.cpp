@@ -34,7 +34,7 @@ int field_reader::integer(platform::item_id edit, int least, int most, int openi
 void field_reader::refuse(platform::item_id edit, std::string_view opening) {
     dialog_.set_text(edit, opening);
     if (std::exchange(all_accepted_, false))
-        dialog_.select_text(edit);
+        dialog_.select_dialog_edit(edit);
 }
 
 void set_dialog_number(platform::dialog& dialog, platform::item_id edit, int number) {

@@ -171,7 +171,7 @@ private:
             fill_variable_list(form);
             form.set_text(id::variable, variable);
         }
-        form.select_text(id::variable);
+        form.select_dialog_edit(id::variable);
     }
 
     static void remove_file_association(dialog& form) {

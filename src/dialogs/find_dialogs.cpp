@@ -43,7 +43,7 @@ void filter_edit(dialog& form, platform::item_id edit) {
 void start_with_selection(dialog& form, platform::item_id edit) {
     if (has_document())
         form.set_text(edit, get_selection_str().substr(0, longest_text));
-    form.select_text(edit);
+    form.select_dialog_edit(edit);
 }
 
 void search(char direction, const std::string& text) {
@@ -52,7 +52,7 @@ void search(char direction, const std::string& text) {
         post_command(command_code::search, direction + text);
 }
 
-void handle_find(dialog& form, const dialog_event& event) {
+void FINDDLG(dialog& form, const dialog_event& event) {
     using id = find_control;
     if (event.action == dialog_action::opened)
         start_with_selection(form, id::text);
@@ -96,7 +96,7 @@ void enable_replace_buttons(dialog& form) {
     form.set_enabled(id::change_and_find, at_match);
 }
 
-void handle_replace(dialog& form, const dialog_event& event) {
+void REPLACEDLG(dialog& form, const dialog_event& event) {
     using id = replace_control;
     if (event.action == dialog_action::opened)
         start_with_selection(form, id::text);
@@ -122,7 +122,7 @@ void show_find_dialog() {
                                   button_row({button(id::previous, "&Previous"), button(id::next, "&Next").as_default(),
                                               cancel_button("Close")}),
                               })},
-                     handle_find);
+                     FINDDLG);
 }
 
 void show_replace_dialog() {
@@ -136,7 +136,7 @@ void show_replace_dialog() {
                                     button(id::change, "&Change"), button(id::find_next, "Find &Next"),
                                     button(id::change_all, "Change &All"), cancel_button("Close")}),
                     })},
-        handle_replace);
+        REPLACEDLG);
 }
 
 } // namespace solvane

@@ -27,7 +27,7 @@ constexpr int longest_tag_name = 40;
 
 modeless_dialog tag_picker;
 
-void handle_picker_event(dialog& form, const dialog_event& event) {
+void MATHSTYLEDLG(dialog& form, const dialog_event& event) {
     if (event.action == dialog_action::opened) {
         form.set_entries(id::tag_list, math_tag_names());
         form.select(id::tag_list, cursor_on_name() ? math_tag_index(get_cursor_font()) : 0);
@@ -88,7 +88,7 @@ public:
             return true;
         show_error_message(message::blank_tag_names);
         show_tag(form, static_cast<int>(blank - names_.begin()));
-        form.select_text(id::tag_name);
+        form.select_dialog_edit(id::tag_name);
         return false;
     }
 
@@ -124,7 +124,7 @@ private:
 void show_math_style_dialog() {
     tag_picker.show({"Apply Font Tag", column({list(id::tag_list).wide(28).tall(static_cast<int>(math_tags.size())),
                                                button_row({cancel_button("Close")})})},
-                    handle_picker_event);
+                    MATHSTYLEDLG);
 }
 
 void refresh_font_tag_dialog() {

@@ -106,7 +106,7 @@ bool can_insert_function() {
     return get_active_document_window() != nullptr && insert_function_allowed();
 }
 
-void handle_function_event(dialog& form, const dialog_event& event) {
+void INSERTFUNCTIONDLG(dialog& form, const dialog_event& event) {
     if (event.action == dialog_action::opened) {
         form.set_entries(id::functions, function_entries());
         const std::optional<int> at_cursor = insert_function_preselect();
@@ -128,7 +128,7 @@ void handle_function_event(dialog& form, const dialog_event& event) {
 std::optional<std::string> run_insert_unit_dialog() {
     const std::vector<dimension_class> classes = classes_by_name();
     std::optional<std::string> result;
-    platform::run_dialog(unit_form(classes), [&](dialog& form, const dialog_event& event) {
+    const auto INSERTUNITDLG = [&](dialog& form, const dialog_event& event) {
         const dimension_class selected = classes[std::max(form.selection(id::classes), 0)];
         if (event.action == dialog_action::opened) {
             const unit_choice match = match_units_for_result();
@@ -141,7 +141,8 @@ std::optional<std::string> run_insert_unit_dialog() {
             result = format_text("%d %d", static_cast<int>(selected), find_unit_by_description(form.text(id::units)));
             form.close();
         }
-    });
+    };
+    platform::run_dialog(unit_form(classes), INSERTUNITDLG);
     return result;
 }
 
@@ -154,7 +155,7 @@ void show_insert_function_dialog() {
                                 text_area(id::description).wide(44).tall(4).read_only(),
                                 button_row({button(id::insert, "Insert").as_default(), cancel_button()}),
                             })},
-        handle_function_event);
+        INSERTFUNCTIONDLG);
 }
 
 } // namespace solvane

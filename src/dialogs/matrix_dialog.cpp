@@ -80,11 +80,11 @@ bool can_resize() {
     return get_active_document_window() != nullptr && cursor_in_matrix();
 }
 
-void handle_event(dialog& form, const platform::dialog_event& event) {
+void MATRIXCREATEDLG(dialog& form, const platform::dialog_event& event) {
     if (event.action == platform::dialog_action::opened) {
         set_dialog_number(form, id::rows, state.last_created.rows);
         set_dialog_number(form, id::columns, state.last_created.columns);
-        form.select_text(id::rows);
+        form.select_dialog_edit(id::rows);
     } else if (event.is_click(id::create) && can_create()) {
         act(form, create_matrix);
     } else if (event.is_click(id::insert) && can_resize()) {
@@ -107,7 +107,7 @@ void show_matrix_dialog() {
                          button_row({button(id::create, "&Create").as_default(), button(id::insert, "&Insert"),
                                      button(id::remove, "&Delete"), cancel_button("Close")}),
                      })},
-        handle_event);
+        MATRIXCREATEDLG);
 }
 
 } // namespace solvane

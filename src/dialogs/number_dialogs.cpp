@@ -55,7 +55,7 @@ void fill_builtin_variables(dialog& form) {
     set_dialog_number(form, builtin_control::origin, builtin_origin_value());
     set_dialog_number(form, builtin_control::prnprecision, builtin_prnprecision_value());
     set_dialog_number(form, builtin_control::prncolwidth, builtin_prncolwidth_value());
-    form.select_text(builtin_control::tol);
+    form.select_dialog_edit(builtin_control::tol);
 }
 
 // The names and values of those that changed; nothing when a field is refused.
@@ -127,7 +127,7 @@ void follow_zoom_buttons(dialog& form, const dialog_event& event) {
             set_dialog_number(form, zoom_control::percentage, preset.percent);
     }
     if (event.is_click(zoom_control::custom))
-        form.select_text(zoom_control::percentage);
+        form.select_dialog_edit(zoom_control::percentage);
 }
 
 // ---- Go to Page
@@ -149,7 +149,7 @@ void follow_page_buttons(dialog& form, const dialog_event& event, int page_count
     else if (event.is_click(id::last))
         set_dialog_number(form, id::number, page_count);
     else if (event.is_click(id::numbered))
-        form.select_text(id::number);
+        form.select_dialog_edit(id::number);
 }
 
 // ---- Blank Lines
@@ -193,7 +193,7 @@ std::optional<std::string> run_randomize_dialog() {
     std::uint32_t seed = 0;
     const auto fill = [](dialog& form) {
         form.set_text(randomize_control::seed, std::to_string(get_random_seed()));
-        form.select_text(randomize_control::seed);
+        form.select_dialog_edit(randomize_control::seed);
     };
     const auto accept = [&](dialog& form) {
         seed = parse_unsigned_long(form.text(randomize_control::seed)).value_or(0);
@@ -230,7 +230,7 @@ std::optional<int> run_goto_page_dialog() {
         set_dialog_number(form, id::page_count, page_count);
         set_dialog_number(form, id::number, offered);
         form.set_checked(id::numbered, true);
-        form.select_text(id::number);
+        form.select_dialog_edit(id::number);
     };
     const auto accept = [&](dialog& form) {
         field_reader fields(form);
@@ -249,13 +249,13 @@ std::optional<blank_lines> run_insert_delete_lines_dialog(int most_inserted, int
     using id = blank_lines_control;
     const int offered = std::max(std::min(remembered.line_count, std::max(most_inserted, most_deleted)), 1);
     std::optional<blank_lines> result;
-    platform::run_dialog(blank_lines_form(), [&](dialog& form, const dialog_event& event) {
+    const auto INSDELLINESAMOUNTDLG = [&](dialog& form, const dialog_event& event) {
         const bool insert = event.is_click(id::insert);
         if (event.action == platform::dialog_action::opened) {
             form.set_enabled(id::insert, most_inserted != 0);
             form.set_enabled(id::remove, most_deleted != 0);
             set_dialog_number(form, id::count, offered);
-            form.select_text(id::count);
+            form.select_dialog_edit(id::count);
         } else if (insert || event.is_click(id::remove)) {
             if (const auto count = read_line_count(form, insert ? most_inserted : most_deleted, offered)) {
                 remembered.line_count = *count;
@@ -263,7 +263,8 @@ std::optional<blank_lines> run_insert_delete_lines_dialog(int most_inserted, int
                 form.close();
             }
         }
-    });
+    };
+    platform::run_dialog(blank_lines_form(), INSDELLINESAMOUNTDLG);
     status_clear_message();
     return result;
 }

@@ -63,7 +63,7 @@ platform::dialog_form make_form() {
 std::optional<std::string> run_paste_special_dialog() {
     const bool link_allowed = !clipboard_has_regions() && can_paste_object_link();
     std::optional<std::string> result;
-    platform::run_dialog(make_form(), [&](platform::dialog& form, const platform::dialog_event& event) {
+    const auto PASTESPECIALDLGPROC = [&](platform::dialog& form, const platform::dialog_event& event) {
         if (event.action == platform::dialog_action::opened)
             form.select(id::forms, 0);
         form.set_enabled(id::paste_link, link_allowed && form.selection(id::forms) == 0);
@@ -73,7 +73,8 @@ std::optional<std::string> run_paste_special_dialog() {
             result = (link ? "L " : "P ") + form.text(id::forms);
             form.close();
         }
-    });
+    };
+    platform::run_dialog(make_form(), PASTESPECIALDLGPROC);
     return result;
 }
 

@@ -216,13 +216,13 @@ void update_contour_dialog(dialog& form, const dialog_event& event, const contou
             continue;
         update_count(form, ids);
         if (!form.is_checked(ids.automatic))
-            form.select_text(ids.count);
+            form.select_dialog_edit(ids.count);
     }
 }
 
 // Always false, so that a failing check can return it.
 bool refuse(dialog& form, int id, message reason) {
-    form.select_text(id);
+    form.select_dialog_edit(id);
     show_error_message(reason);
     return false;
 }

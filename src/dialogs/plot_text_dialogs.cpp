@@ -93,14 +93,14 @@ void fill_title_dialog(dialog& form, const plot3d_title& title) {
     form.set_text(title_id, title.text);
     form.set_checked(show_title_id, title.flags.show);
     form.set_checked(title.flags.placed_below() ? below_id : above_id, true);
-    form.select_text(title_id);
+    form.select_dialog_edit(title_id);
 }
 
 void accept_title(dialog& form, graph_title_kind kind) {
     const plot3d_title title = typed_title(form);
     // In a file, a 3-D plot's format ends at the first closing brace.
     if (is_3d(kind) && title.text.find('}') != std::string::npos) {
-        form.select_text(title_id);
+        form.select_dialog_edit(title_id);
         show_error_message(message::illegal_character);
         return;
     }
@@ -117,7 +117,7 @@ void graph_title_dialog(dialog& form, const dialog_event& event, graph_title_kin
         accept_title(form, kind);
     } else if (event.is_click(delete_title_id)) {
         form.set_text(title_id, "");
-        form.select_text(title_id);
+        form.select_dialog_edit(title_id);
         deleted = kind != graph_title_kind::surface;
         if (deleted)
             apply_title(kind, typed_title(form));
@@ -153,7 +153,7 @@ void handle_label(dialog& form, const dialog_event& event, const label_controls&
         form.set_checked(ids.show, opening.show_label);
     } else if (event.is_click(ids.erase)) {
         form.set_text(ids.text, "");
-        form.select_text(ids.text);
+        form.select_dialog_edit(ids.text);
         ids.apply("", form.is_checked(ids.show));
     } else if (event.is_click(platform::ok_id)) {
         ids.apply(form.text(ids.text), form.is_checked(ids.show));
@@ -166,7 +166,7 @@ void axis_label_dialog(dialog& form, const dialog_event& event, const plot_forma
     for (const label_controls& ids : {x_label, y_label})
         handle_label(form, event, ids, opening.*ids.axis);
     if (event.action == dialog_action::opened)
-        form.select_text(x_label.text);
+        form.select_dialog_edit(x_label.text);
     else if (event.is_click(platform::ok_id))
         form.close();
 }

@@ -101,7 +101,7 @@ std::optional<std::string> run_result_format_dialog() {
     const auto fill = [&](dialog& form) {
         form.set_enabled(id::local, in_evaluation);
         show_settings(form, loaded, local);
-        form.select_text(id::precision);
+        form.select_dialog_edit(id::precision);
     };
     const auto accept = [&](dialog& form) {
         chosen = read_settings(form, loaded, local);

@@ -120,7 +120,7 @@ public:
                 })};
     }
 
-    void handle(platform::dialog& dialog, const platform::dialog_event& event) {
+    void RECTGRAPHFMTDLG(platform::dialog& dialog, const platform::dialog_event& event) {
         dialog_ = &dialog;
         if (event.action == dialog_action::opened)
             fill();
@@ -290,7 +290,7 @@ private:
         for (std::size_t axis = 0; axis < axes.size(); ++axis) {
             update_grid_controls(axis);
             if (id == axes[axis].auto_grid && !dialog_->is_checked(id))
-                dialog_->select_text(axes[axis].intervals);
+                dialog_->select_dialog_edit(axes[axis].intervals);
         }
     }
 
@@ -320,7 +320,7 @@ private:
         format.grid_intervals = parse_integer(dialog_->text(ids.intervals)).value_or(0);
         if (format.grid_intervals >= least_intervals && format.grid_intervals <= max_grid_intervals)
             return true;
-        dialog_->select_text(ids.intervals);
+        dialog_->select_dialog_edit(ids.intervals);
         show_error_message(wording(axis).bad_intervals);
         return false;
     }
@@ -366,7 +366,8 @@ std::optional<plot_format_scope> run_xy_format_dialog(plot_kind kind) {
         kind = plot_region_kind(plot);
     load_plot_format_for_dialog(kind);
     xy_format_dialog dialog(kind, plot != nullptr);
-    if (platform::run_dialog(dialog.form(), std::bind_front(&xy_format_dialog::handle, &dialog)) != platform::ok_id)
+    if (platform::run_dialog(dialog.form(), std::bind_front(&xy_format_dialog::RECTGRAPHFMTDLG, &dialog)) !=
+        platform::ok_id)
         return std::nullopt;
     return dialog.scope();
 }

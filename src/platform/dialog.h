@@ -62,7 +62,7 @@ public:
     // Leaves the caret of an edit at the end of its text.
     virtual void focus(item_id id) = 0;
     // Focuses an edit with all its text selected.
-    virtual void select_text(item_id id) = 0;
+    virtual void select_dialog_edit(item_id id) = 0;
     // Has a canvas painted again, before this returns.
     virtual void repaint(item_id id) = 0;
 

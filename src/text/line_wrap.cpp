@@ -62,8 +62,7 @@ private:
             take_rest_of_text();
             return false;
         }
-        state_.process_rtf_codes(text_.substr(line_.end(), start - line_.end()));
-        select_text_font(state_.get_current_font_info());
+        apply_rtf_codes_to_font(state_, text_.substr(line_.end(), start - line_.end()));
 
         text_run run = run_at(text_, start, longest_piece);
         if (run.length == longest_piece) {

@@ -63,7 +63,7 @@ void SPELLDLG(platform::dialog& dialog, const platform::dialog_event& event) {
         set_spell_command(spell_command::deactivated);
     } else if (event.is(dialog_action::focused, control::not_found)) {
         set_change_to_text(dialog.text(control::not_found));
-        dialog.select_text(control::change_to);
+        dialog.select_dialog_edit(control::change_to);
     } else if (event.is(dialog_action::double_clicked, control::change_to)) {
         set_change_to_text(selected_suggestion_text());
         set_spell_command(spell_command::change);

@@ -32,6 +32,11 @@ void select_text_font(const rtf_font_state& state) {
     set_current_font(font_tag::text_selection);
 }
 
+void apply_rtf_codes_to_font(rtf_stack& state, std::string_view codes) {
+    state.process_rtf_codes(codes);
+    select_text_font(state.get_current_font_info());
+}
+
 int baseline_shift(const rtf_font_state& state) {
     const int points = state.position.value_or(0);
     const int pixels = std::abs(points_to_logical_height(std::abs(points)));
@@ -59,8 +64,7 @@ int for_each_run(std::string_view line, rtf_stack state, const run_visitor& visi
         const text_run run = run_at(line, start, length_of(line));
         if (run.length == 0)
             return column;
-        state.process_rtf_codes(line.substr(offset, start - offset));
-        select_text_font(state.get_current_font_info());
+        apply_rtf_codes_to_font(state, line.substr(offset, start - offset));
         visit(run.characters, state.get_current_font_info(), column);
         column += run_width(run.characters);
         offset = start + run.length;

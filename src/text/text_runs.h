@@ -16,6 +16,9 @@ namespace solvane {
 // Makes the state's font the current one.
 void select_text_font(const rtf_font_state& state);
 
+// Applies a run of codes to the stack, and makes the font of the state that results the current one.
+void apply_rtf_codes_to_font(rtf_stack& state, std::string_view codes);
+
 // How far below the baseline the state's text stands, in pixels; negative when it is raised.
 [[nodiscard]] int baseline_shift(const rtf_font_state& state);
 

@@ -121,7 +121,7 @@ void fill_page_setup_dialog(dialog& form, const page_setup_values& values) {
         form.set_text(field.id, margin_text(values.*field.margin));
     form.set_enabled(to_right_margin_id, page_get_right_edge(this_document) != 0);
     form.set_checked(values.to_right_margin ? to_right_margin_id : whole_width_id, true);
-    form.select_text(left_id);
+    form.select_dialog_edit(left_id);
 }
 
 // A refused field gets its starting value back; the last such is selected, and the status bar says why.
@@ -137,7 +137,7 @@ std::optional<page_setup_values> read_page_setup_dialog(dialog& form, page_setup
             continue;
         }
         form.set_text(field.id, starting_text);
-        form.select_text(field.id);
+        form.select_dialog_edit(field.id);
         status_show_text(reason);
         refused = true;
     }

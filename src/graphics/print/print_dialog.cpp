@@ -93,7 +93,7 @@ std::optional<int> read_number(dialog& form, int id, const char* name, int least
     const std::optional<int> number = parse_integer(form.text(id));
     if (number && *number >= least && *number <= most)
         return number;
-    form.select_text(id);
+    form.select_dialog_edit(id);
     show_error(format_text("%s must be between %d and %d.", name, least, most));
     return std::nullopt;
 }

@@ -232,7 +232,7 @@ void native_dialog::focus(item_id id) {
         area->moveCursor(QTextCursor::End);
 }
 
-void native_dialog::select_text(item_id id) {
+void native_dialog::select_dialog_edit(item_id id) {
     focus(id);
     if (QLineEdit* edit = find_edit(id))
         edit->selectAll();

@@ -50,7 +50,7 @@ public:
     void set_enabled(item_id id, bool enabled) override;
     void set_visible(item_id id, bool visible) override;
     void focus(item_id id) override;
-    void select_text(item_id id) override;
+    void select_dialog_edit(item_id id) override;
     void repaint(item_id id) override;
 
     [[nodiscard]] std::string title() const override;
