@@ -43,7 +43,7 @@ std::vector<std::string> installed_book_paths() {
     std::vector<std::string> paths;
     for (const int number : numbers) {
         if (const std::optional<std::string> path = platform::find_file(settings.text(section, std::to_string(number))))
-            paths.push_back(platform::absolute_path(*path));
+            paths.push_back(platform::full_path_of_file(*path));
     }
     return paths;
 }
