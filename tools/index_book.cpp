@@ -139,7 +139,7 @@ void index_book(const std::string& contents_path) {
     std::optional<book_contents> contents = read_book_contents(file);
     if (!contents)
         throw std::runtime_error(contents_path + " does not begin with \".version 3.0\"");
-    set_open_book(platform::absolute_path(contents_path), std::move(*contents));
+    set_open_book(platform::full_path_of_file(contents_path), std::move(*contents));
 
     word_index index;
     for (int section = 0; const book_entry* entry = nth_book_entry(section); ++section)

@@ -38,7 +38,7 @@ std::optional<std::string> find_on_path_list(std::string_view name) {
     for (const std::string& folder : book.contents.path_list) {
         for (const std::string& base : {book_folder, book.section_folder}) {
             if (const std::optional<std::string> path = platform::find_file(join_path(folder, name), base))
-                return platform::absolute_path(*path);
+                return platform::full_path_of_file(*path);
         }
     }
     return std::nullopt;
@@ -46,7 +46,7 @@ std::optional<std::string> find_on_path_list(std::string_view name) {
 
 std::optional<std::string> find_in_section_folder(std::string_view name) {
     const std::optional<std::string> path = platform::find_file(name, book.section_folder);
-    return path ? std::optional(platform::absolute_path(*path)) : std::nullopt;
+    return path ? std::optional(platform::full_path_of_file(*path)) : std::nullopt;
 }
 
 } // namespace
@@ -57,7 +57,7 @@ std::string get_book_dir() {
 }
 
 void set_book_dir(std::string_view folder) {
-    book.directory = folder.empty() ? std::string() : platform::absolute_path(folder);
+    book.directory = folder.empty() ? std::string() : platform::full_path_of_file(folder);
 }
 
 bool read_book_directory_setting() {

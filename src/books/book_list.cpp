@@ -38,7 +38,7 @@ int get_installed_books_count(const platform::profile& settings) {
 // The contents file that the settings list under a number; nothing when it cannot be read.
 std::optional<std::string> get_installed_book_path(const platform::profile& settings, int number) {
     const std::optional<std::string> path = platform::find_file(settings.text(installed_books, std::to_string(number)));
-    return path ? std::optional(platform::absolute_path(*path)) : std::nullopt;
+    return path ? std::optional(platform::full_path_of_file(*path)) : std::nullopt;
 }
 
 // Those that the settings list, the last first.

@@ -57,7 +57,7 @@ std::optional<readable_book> read_book(std::string_view path) {
         show_warning(message::obsolete_book_format);
         return std::nullopt;
     }
-    return readable_book{platform::absolute_path(*found), std::move(*contents)};
+    return readable_book{platform::full_path_of_file(*found), std::move(*contents)};
 }
 
 void load_book(readable_book book) {
@@ -130,7 +130,7 @@ bool open_book_file(std::string_view path) {
 bool open_book_path(std::string_view path) {
     if (path.empty() || ends_with_ignoring_case(path, contents_extension))
         return open_book_file(path);
-    const std::string section = platform::absolute_path(platform::find_file(path).value_or(std::string(path)));
+    const std::string section = platform::full_path_of_file(platform::find_file(path).value_or(std::string(path)));
     return open_book_file(platform::directory_of(section) + std::string(contents_extension)) &&
            go_to_section_file(platform::file_name_of(section));
 }

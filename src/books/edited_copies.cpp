@@ -26,7 +26,7 @@ annotation_state annotations;
 
 std::string get_book_annotation_dir() {
     const std::string folder = platform::profile(get_ini_path()).text("Handbooks", "Annotate-" + get_book_name());
-    return folder.empty() ? folder : platform::absolute_path(platform::find_directory(folder).value_or(folder));
+    return folder.empty() ? folder : platform::full_path_of_file(platform::find_directory(folder).value_or(folder));
 }
 
 // FNV-1a, since the value names a folder and so must never change.

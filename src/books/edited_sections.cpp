@@ -172,7 +172,7 @@ bool export_book_section(const std::string& path) {
         return false;
     }
     const document_scope book(get_book_window());
-    return save_worksheet_file(get_book_window(), platform::absolute_path(path), false);
+    return save_worksheet_file(get_book_window(), platform::full_path_of_file(path), false);
 }
 
 annotations_answer ask_save_annotations() {

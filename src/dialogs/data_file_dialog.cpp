@@ -118,7 +118,7 @@ public:
             pattern_ = file_types[std::max(form.selection(id::file_type), 0)].pattern;
             show_folder(form);
         } else if (event.is(dialog_action::double_clicked, id::folders) && form.selection(id::folders) >= 0) {
-            folder_ = platform::absolute_path(join_path(folder_, subfolders_[form.selection(id::folders)]));
+            folder_ = platform::full_path_of_file(join_path(folder_, subfolders_[form.selection(id::folders)]));
             show_folder(form);
         }
     }
@@ -147,7 +147,7 @@ private:
         const path_parts parts = platform::is_directory(full) ? path_parts{full, ""} : split_path(full);
         if (!platform::is_directory(parts.directory))
             return path;
-        folder_ = platform::absolute_path(parts.directory);
+        folder_ = platform::full_path_of_file(parts.directory);
         if (has_wildcard(parts.name))
             pattern_ = parts.name;
         show_folder(form);
@@ -185,7 +185,7 @@ private:
     }
 
     // A relative binding is completed with the document's folder.
-    std::string start_folder_ = platform::absolute_path(doc_directory(this_document));
+    std::string start_folder_ = platform::full_path_of_file(doc_directory(this_document));
     std::string folder_ = start_folder_;
     std::string pattern_{file_types[0].pattern};
     std::vector<std::string> subfolders_;

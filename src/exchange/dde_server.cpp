@@ -82,7 +82,7 @@ public:
     dde_status connect(conversation_id conversation, const std::string& topic) override {
         if (equal_ignoring_case(topic, system_topic) || equal_ignoring_case(topic, open_topic))
             return dde_status::done;
-        const std::string path = platform::absolute_path(platform::find_file(topic).value_or(topic));
+        const std::string path = platform::full_path_of_file(platform::find_file(topic).value_or(topic));
         int slot = find_open_worksheet(path);
         if (slot == no_document) {
             const dde_status opened = serve([&] {
@@ -187,9 +187,9 @@ bool hand_over_to_running_copy(std::span<const std::string> books, std::span<con
             show_error("Solvane is already running, and did not open " + path + ".");
     };
     for (const std::string& book : books)
-        check(open(platform::absolute_path(book)), book);
+        check(open(platform::full_path_of_file(book)), book);
     for (const std::string& worksheet : worksheets)
-        check(platform::connect_to_running_copy(platform::absolute_path(worksheet)), worksheet);
+        check(platform::connect_to_running_copy(platform::full_path_of_file(worksheet)), worksheet);
     // Opening nothing still brings the running copy to the front.
     if (books.empty())
         open("");

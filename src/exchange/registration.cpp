@@ -63,7 +63,7 @@ void register_ole_classes() {
     };
     if (is_registered(worksheet_class) && is_registered(book_class))
         return;
-    const std::string program = platform::join_path(platform::executable_directory(), program_file);
+    const std::string program = platform::join_path(platform::program_directory(), program_file);
     entry_list entries;
     register_ole_class(entries, worksheet_class, program);
     register_ole_class(entries, book_class, program);

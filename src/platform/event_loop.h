@@ -36,7 +36,7 @@ void filter_events_during(const event_filter& filter, const std::function<void()
 // True when the last pump was some 30 ms ago. Cheap enough for an inner loop.
 [[nodiscard]] bool pump_is_due();
 // Forgets the keystrokes that are waiting. May be called from a filter.
-void discard_pending_keys();
+void drop_pending_keys();
 
 // Whether the user is being asked something in a modal dialog or a message box.
 [[nodiscard]] bool is_modal_dialog_showing();

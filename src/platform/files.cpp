@@ -132,7 +132,7 @@ file_replacement::file_replacement(std::string_view path) {
     if (path.empty() || path.find('\0') != std::string_view::npos)
         return;
     // The path is fixed now, since the current directory may change before the commit.
-    target_ = link_target(join_path(current_directory(), path));
+    target_ = link_target(join_path(get_current_directory(), path));
     if (target_.empty() || !is_writable(target_) || fault_injected())
         return;
     do {

@@ -24,7 +24,7 @@ namespace solvane::platform {
 [[nodiscard]] std::string with_extension(std::string_view path, std::string_view extension);
 [[nodiscard]] bool is_absolute_path(std::string_view path);
 // Against the current directory, with "." and ".." worked out.
-[[nodiscard]] std::string absolute_path(std::string_view path);
+[[nodiscard]] std::string full_path_of_file(std::string_view path);
 
 // Looking things up.
 
@@ -84,11 +84,11 @@ void set_write_fault_hook(std::function<bool()> should_fail);
 
 // Places.
 
-[[nodiscard]] std::string current_directory();
+[[nodiscard]] std::string get_current_directory();
 bool change_directory(std::string_view path);
 // Where the program is installed: its executable's folder, unless a host that embeds the program has set another.
-[[nodiscard]] std::string executable_directory();
-void set_executable_directory(std::string_view path);
+[[nodiscard]] std::string program_directory();
+void set_program_directory(std::string_view path);
 // $XDG_CONFIG_HOME/solvane. It need not exist yet.
 [[nodiscard]] std::string settings_directory();
 // A folder that only this user can enter, for transfer and temporary files; empty when none can be made.

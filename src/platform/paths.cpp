@@ -104,8 +104,8 @@ bool is_absolute_path(std::string_view path) {
     return path.starts_with('/');
 }
 
-std::string absolute_path(std::string_view path) {
-    return fs::path(join_path(current_directory(), path)).lexically_normal().string();
+std::string full_path_of_file(std::string_view path) {
+    return fs::path(join_path(get_current_directory(), path)).lexically_normal().string();
 }
 
 std::optional<std::string> find_file(std::string_view name, std::string_view directory) {
@@ -141,7 +141,7 @@ bool is_directory(std::string_view path) {
 bool is_writable(std::string_view path) {
     if (status_of(path) && (!file_exists(path) || ::access(std::string(path).c_str(), W_OK) != 0))
         return false;
-    const std::string folder = directory_of(absolute_path(path));
+    const std::string folder = directory_of(full_path_of_file(path));
     return is_directory(folder) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
@@ -173,7 +173,7 @@ bool make_directory(std::string_view path) {
     return is_directory(path);
 }
 
-std::string current_directory() {
+std::string get_current_directory() {
     std::error_code error;
     return fs::current_path(error).string();
 }
@@ -183,14 +183,14 @@ bool change_directory(std::string_view path) {
     return folder && ::chdir(folder->c_str()) == 0;
 }
 
-std::string executable_directory() {
+std::string program_directory() {
     if (!installation_override().empty())
         return installation_override();
     std::error_code error;
     return fs::read_symlink("/proc/self/exe", error).parent_path().string();
 }
 
-void set_executable_directory(std::string_view path) {
+void set_program_directory(std::string_view path) {
     installation_override() = path;
 }
 

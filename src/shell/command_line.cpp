@@ -25,7 +25,7 @@ bool is_switch(const std::string& argument) {
 
 std::optional<std::string> locate(const std::string& name) {
     const auto path = platform::find_file(name);
-    return path ? std::optional(platform::absolute_path(*path)) : std::nullopt;
+    return path ? std::optional(platform::full_path_of_file(*path)) : std::nullopt;
 }
 
 void add_file(command_line& line, const std::string& argument) {

@@ -104,6 +104,10 @@ bool is_busy_passthrough_command(menu_id id) {
     return contains(busy_passthrough_commands, id);
 }
 
+bool is_symbolic_command(menu_id id) {
+    return is_between(id, first_symbolic, last_symbolic);
+}
+
 menu_id fold_command_id(menu_id id) {
     for (const auto& [first, last] : id_ranges) {
         if (is_between(id, first, last))

@@ -14,6 +14,9 @@ namespace solvane {
 // Commands that wait for the end of a long operation without cutting off the input that follows them.
 [[nodiscard]] bool is_busy_passthrough_command(menu_id id);
 
+// The commands that the symbolic processor carries out.
+[[nodiscard]] bool is_symbolic_command(menu_id id);
+
 // The first id of the range that `id` lies in (windows, books, rule packs, recent files); otherwise `id` itself.
 [[nodiscard]] menu_id fold_command_id(menu_id id);
 

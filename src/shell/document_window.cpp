@@ -196,7 +196,7 @@ void destroy_document_window(platform::window& window) {
 
 // An untitled document takes the library's default settings, not those of whatever folder is current.
 void apply_default_settings(bool untitled) {
-    const std::string directory = platform::current_directory();
+    const std::string directory = platform::get_current_directory();
     if (untitled)
         change_directory(get_program_dir());
     read_config_file(untitled);
@@ -223,7 +223,7 @@ bool any_document_window() {
 platform::window* create_document_window(const document_window_options& options) {
     status_clear_message();
     const bool untitled = options.path.empty();
-    const std::string path = untitled ? "" : platform::absolute_path(options.path);
+    const std::string path = untitled ? "" : platform::full_path_of_file(options.path);
     platform::window* window =
         create_hidden_window(options.title.empty() ? scratchpad_title : options.title, document_kind::worksheet);
     if (window == nullptr)
@@ -296,7 +296,7 @@ void close_all_documents() {
 }
 
 bool save_document_as(platform::window& window, int slot, std::string_view path) {
-    const std::string full_path = platform::absolute_path(path);
+    const std::string full_path = platform::full_path_of_file(path);
     record_and_run_command(command_code::save, format_text("%d %s", slot, full_path.c_str()));
     if (!last_save_succeeded())
         return false;

@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view topic_start = "\n# ";
 
 std::optional<std::string> read_help_file(std::string_view name) {
-    return platform::read_file(platform::executable_directory() + "/help/" + platform::file_name_of(name) + ".md");
+    return platform::read_file(platform::program_directory() + "/help/" + platform::file_name_of(name) + ".md");
 }
 
 std::string first_topic(std::string_view text) {

@@ -32,7 +32,7 @@ constexpr int caption_allowance = 56;
 
 struct popup_state {
     std::unique_ptr<platform::window> window;
-    std::optional<platform::rect> saved_rect;
+    std::optional<platform::rect> popup_saved_rect;
     int owner_slot = no_document;
 };
 
@@ -141,7 +141,7 @@ void show_popup_window(int slot, const box& region, int width, int height, std::
     state.window->set_title(caption);
     state.window->set_background(platform::color::from_packed(get_user_color(user_color_slot::background)));
     state.window->set_bounds(
-        place_popup(region_on_screen(slot, region), {width, height}, platform::screen_size(), state.saved_rect));
+        place_popup(region_on_screen(slot, region), {width, height}, platform::screen_size(), state.popup_saved_rect));
     shell.popup_shown = true;
     enable_frame_accelerators(false);
     state.window->focus();
@@ -151,7 +151,7 @@ void show_popup_window(int slot, const box& region, int width, int height, std::
 void hide_popup_window() {
     if (!std::exchange(shell.popup_shown, false))
         return;
-    state.saved_rect = state.window->bounds();
+    state.popup_saved_rect = state.window->bounds();
     state.window->set_visible(false);
     enable_frame_accelerators(true);
 }

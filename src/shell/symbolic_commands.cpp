@@ -8,6 +8,7 @@
 #include "eval/symbolic/symbolic_dialogs.h"
 #include "eval/symbolic/symbolic_link.h"
 #include "resources/message.h"
+#include "shell/command_sets.h"
 #include "shell/services.h"
 
 namespace solvane {
@@ -37,7 +38,7 @@ void run_symbolic_command(menu_id id) {
     } else if (id == menu_id::toggle_ovelin) {
         post_command(command_code::ovelin, ovelin_enabled() ? "0" : "1");
         update_auto_calc_button();
-    } else if (is_between(id, menu_id::first_symbolic, menu_id::last_symbolic)) {
+    } else if (is_symbolic_command(id)) {
         forward_symbolic_menu_command(id);
     }
 }

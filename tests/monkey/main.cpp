@@ -79,7 +79,7 @@ int main() {
     std::signal(SIGALRM, [](int) { std::abort(); });
     const auto saved = test::run_monkey(setting("MONKEY_SEED", 1), setting("MONKEY_ACTIONS", default_actions));
 
-    const std::string unreadable_path = platform::absolute_path("monkey-unreadable.swd");
+    const std::string unreadable_path = platform::full_path_of_file("monkey-unreadable.swd");
     test::driver program;
     for (const test::saved_worksheet& worksheet : saved) {
         if (const std::string fault = fault_in_reading(program, worksheet); !fault.empty()) {

@@ -92,7 +92,7 @@ void install_in(const temporary_folder& home) {
     for (const std::string folder : {"/handbook", "/help"})
         std::filesystem::copy(SOLVANE_BIN_DIR + folder, home.path("program" + folder),
                               std::filesystem::copy_options::recursive);
-    platform::set_executable_directory(home.path("program"));
+    platform::set_program_directory(home.path("program"));
 }
 
 class monkey {

@@ -61,7 +61,7 @@ void set_up_environment(const temporary_folder& home, bool use_session_bus) {
     if (!use_session_bus)
         ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     platform::change_directory(home.path());
-    platform::set_executable_directory(SOLVANE_BIN_DIR);
+    platform::set_program_directory(SOLVANE_BIN_DIR);
 }
 
 void start_toolkit(const temporary_folder& home) {
@@ -155,7 +155,7 @@ platform::dialog* find_dialog(std::string_view title) {
 } // namespace
 
 struct driver::session {
-    std::string old_directory = platform::current_directory();
+    std::string old_directory = platform::get_current_directory();
     temporary_folder home;
 
     std::deque<std::function<void(dialog_user&)>> dialog_scripts;

@@ -88,7 +88,7 @@ void keep_mouse_event(const platform::mouse_event& mouse) {
 bool keep_document_event(const platform::event& what) {
     const auto* key = std::get_if<platform::key_event>(&what);
     if (key && key->code == platform::key::escape) {
-        platform::discard_pending_keys();
+        platform::drop_pending_keys();
         busy.deferred_messages.clear();
         return true;
     }

@@ -20,7 +20,7 @@ std::string add_default_extension(std::string_view name, std::string_view extens
 
 std::string get_program_dir() {
     const std::string named = platform::environment_variable("VOROZEDA").value_or("");
-    return ensure_trailing_separator(named.empty() ? platform::executable_directory() : named);
+    return ensure_trailing_separator(named.empty() ? platform::program_directory() : named);
 }
 
 } // namespace solvane

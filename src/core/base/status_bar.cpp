@@ -29,8 +29,9 @@ void show_mode() {
 }
 
 void show_page() {
-    platform::set_status_text(status_field::page,
-                              shown.page == 0 ? "" : message_text(message::page) + " " + std::to_string(shown.page));
+    platform::set_status_text(status_field::page, shown.status_page == 0 ? ""
+                                                                         : message_text(message::page) + " " +
+                                                                               std::to_string(shown.status_page));
 }
 
 } // namespace
@@ -67,12 +68,12 @@ status_mode status_current_mode() {
 }
 
 void status_set_page(int page) {
-    if (std::exchange(shown.page, page) != page)
+    if (std::exchange(shown.status_page, page) != page)
         show_page();
 }
 
 int status_page_number() {
-    return shown.page;
+    return shown.status_page;
 }
 
 void status_set_busy_marker(bool on) {
@@ -86,7 +87,7 @@ status_bar_state save_status_state() {
 void restore_status_state(const status_bar_state& state) {
     status_show_text(state.text);
     status_set_mode(state.mode);
-    status_set_page(state.page);
+    status_set_page(state.status_page);
     status_set_busy_marker(false);
 }
 

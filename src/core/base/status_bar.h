@@ -21,7 +21,7 @@ enum class status_mode {
 struct status_bar_state {
     status_mode mode = status_mode::blank;
     std::string text;
-    int page = 0; // 0 shows no page
+    int status_page = 0; // 0 shows no page
 };
 
 // `message::none` clears the field.

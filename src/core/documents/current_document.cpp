@@ -95,7 +95,7 @@ void reset_slot_record(int doc) {
     slot.row_limit = new_slot_inches * units_per_inch_y;
     slot.column_limit = new_slot_inches * units_per_inch_x;
     slot.cross = home_position;
-    slot.directory = platform::current_directory();
+    slot.directory = platform::get_current_directory();
 }
 
 void reset_page_layout(int doc) {

@@ -154,7 +154,7 @@ bool open_document_file(int doc, std::string_view path) {
 }
 
 void name_document(int doc, std::string_view path) {
-    const path_parts parts = split_path(platform::absolute_path(path));
+    const path_parts parts = split_path(platform::full_path_of_file(path));
     set_doc_path(doc, parts.name, parts.directory);
 }
 

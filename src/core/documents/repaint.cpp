@@ -25,6 +25,7 @@
 #include "shell/services.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,18 +41,30 @@ bool painting_the_window() {
     return !draw_state.recording && !is_printing();
 }
 
-void draw_frame(void (*draw)(int, int, int, int), const region_record& region) {
-    if (worksheet_reading.reading_file || !boxes_overlap(region.bounds, document_at().visible_box))
-        return;
-    const box frame = doc_to_window(region.bounds);
-    draw(frame.left, frame.top, frame.right, frame.bottom);
+// The window place of a frame round a document box; none while a file is read, or when the box is out of view.
+std::optional<box> visible_frame(const box& bounds) {
+    if (worksheet_reading.reading_file || !boxes_overlap(bounds, document_at().visible_box))
+        return std::nullopt;
+    return doc_to_window(bounds);
+}
+
+// An inverting frame: drawing it twice takes it away.
+void highlight_box(const box& bounds) {
+    if (const std::optional<box> frame = visible_frame(bounds))
+        draw_inverse_dotted_frame(frame->left, frame->top, frame->right, frame->bottom);
+}
+
+// A frame in the background colour, over the place of one drawn by highlight_box.
+void unhighlight_box(const box& bounds) {
+    if (const std::optional<box> frame = visible_frame(bounds))
+        erase_frame(frame->left, frame->top, frame->right, frame->bottom);
 }
 
 // The frame lies on the region's edge, so taking it away takes some of the contents with it.
 void remove_frame(const region_record& region) {
     if (worksheet_reading.reading_file || !region.data || !boxes_overlap(region.bounds, document_at().visible_box))
         return;
-    draw_frame(erase_frame, region);
+    unhighlight_box(region.bounds);
     const scoped_value suppressed(eqn_context.recalc_suppressed, true);
     const saved_draw_origin origin;
     set_origin_for_box(region.bounds);
@@ -66,7 +79,7 @@ void paint_region(region_record& region, bool outline, bool only_if_stale) {
     if (region.data.equation() == nullptr && painting_the_window())
         redraw_error_texts_over(region, region.bounds);
     if (outline || (region.selected && painting_the_window() && !selection_drag.moving))
-        draw_frame(draw_inverse_dotted_frame, region);
+        highlight_box(region.bounds);
     draw_anchor_dot(region);
 }
 
@@ -276,7 +289,7 @@ bool repaint_marked_regions() {
 
 void highlight_region(region_record& region) {
     if (!std::exchange(region.selected, true))
-        draw_frame(draw_inverse_dotted_frame, region);
+        highlight_box(region.bounds);
 }
 
 void unhighlight_region(region_record& region) {
@@ -286,7 +299,7 @@ void unhighlight_region(region_record& region) {
 
 void highlight_selected_regions() {
     for (const region_record* region : marked_regions())
-        draw_frame(draw_inverse_dotted_frame, *region);
+        highlight_box(region->bounds);
 }
 
 void unhighlight_selected_regions() {

@@ -54,8 +54,9 @@ bool has_data_extension(const std::filesystem::path& file) {
 bool is_data_file_of_document(const std::string& path) {
     std::error_code file_error;
     std::error_code folder_error;
-    const auto file = std::filesystem::weakly_canonical(platform::absolute_path(path), file_error);
-    const auto folder = std::filesystem::canonical(platform::absolute_path(doc_directory(this_document)), folder_error);
+    const auto file = std::filesystem::weakly_canonical(platform::full_path_of_file(path), file_error);
+    const auto folder =
+        std::filesystem::canonical(platform::full_path_of_file(doc_directory(this_document)), folder_error);
     if (file_error || folder_error || !has_data_extension(file))
         return false;
     // A link that is still one leads to a file that does not exist yet, wherever that may be.

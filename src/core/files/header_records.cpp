@@ -27,7 +27,7 @@ bool starts_region(std::string_view line) {
 
 } // namespace
 
-worksheet_header scan_file_header(std::string_view line) {
+worksheet_header scan_worksheet_header(std::string_view line) {
     text_scanner fields(line);
     worksheet_header header;
     header.keyword = record_keyword(fields.word());
@@ -89,7 +89,7 @@ std::optional<worksheet_header> open_region_buffer(stream& in) {
     }
     if (record_keyword(*line) != paste_keyword)
         return std::nullopt;
-    worksheet_header header = scan_file_header(*line);
+    worksheet_header header = scan_worksheet_header(*line);
     header.left = std::clamp(header.left, 0, largest_coordinate);
     return header;
 }

@@ -22,7 +22,7 @@ struct worksheet_header {
 };
 
 // Fields that are missing read as 0.
-[[nodiscard]] worksheet_header scan_file_header(std::string_view line);
+[[nodiscard]] worksheet_header scan_worksheet_header(std::string_view line);
 [[nodiscard]] std::string format_file_header(const worksheet_header& header);
 [[nodiscard]] std::string format_paste_header(int left_overhang);
 

@@ -36,12 +36,12 @@ bool region_reader::read_region_record(std::string_view line) {
         read_region_attributes(last_read_, in_);
         return true;
     }
-    const std::optional<region_header> header = scan_region_header(line);
-    if (!header || !advance_position(*header)) {
+    region_record* region = read_region_header(line);
+    if (region == nullptr) {
         report_damage();
         return false;
     }
-    read_body(link_new_region(*header));
+    read_body(region);
     return true;
 }
 
@@ -51,6 +51,11 @@ void region_reader::read_remaining_records() {
         if (!line || !read_region_record(*line))
             return;
     }
+}
+
+region_record* region_reader::read_region_header(std::string_view line) {
+    const std::optional<region_header> header = scan_region_header(line);
+    return header && advance_position(*header) ? link_new_region(*header) : nullptr;
 }
 
 bool region_reader::advance_position(const region_header& header) {

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] bool lost_text_region() const { return lost_text_region_; }
 
 private:
+    // A new region, empty and linked, at the place that the header line gives; null when the line is no header.
+    region_record* read_region_header(std::string_view line);
     bool advance_position(const region_header& header);
     region_record* link_new_region(const region_header& header);
     void read_body(region_record* region);

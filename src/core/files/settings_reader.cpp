@@ -99,7 +99,7 @@ void execute_configuration_file(std::string_view path) {
         return;
     }
     std::vector<std::string> files = reading.files_being_executed;
-    files.push_back(platform::absolute_path(*found));
+    files.push_back(platform::full_path_of_file(*found));
     const scoped_value executing(reading.files_being_executed, std::move(files));
     read_settings_stream(*file, false);
 }

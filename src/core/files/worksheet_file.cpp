@@ -40,7 +40,7 @@ bool is_worksheet_keyword(std::string_view keyword) {
 }
 
 std::optional<worksheet_header> read_acceptable_header(stream& in) {
-    const worksheet_header header = scan_file_header(skip_to_dot_record(in).value_or(""));
+    const worksheet_header header = scan_worksheet_header(skip_to_dot_record(in).value_or(""));
     if (stream_error(in))
         return std::nullopt;
     if (!is_worksheet_keyword(header.keyword)) {

@@ -80,7 +80,7 @@ std::optional<extension_dll_record> load_extension_dll(const platform::library& 
 } // namespace
 
 void load_bridge_dll() {
-    const std::string path = platform::absolute_path(join_path(get_program_dir(), bridge_name));
+    const std::string path = platform::full_path_of_file(join_path(get_program_dir(), bridge_name));
     std::optional<platform::library> bridge = platform::library::load(path);
     std::optional<extension_dll_record> module = bridge ? load_extension_dll(*bridge, path) : std::nullopt;
     if (!module)

@@ -150,7 +150,7 @@ bool pump_is_due() {
     return steady_clock::now() - loop().last_pump >= pump_interval;
 }
 
-void discard_pending_keys() {
+void drop_pending_keys() {
     if (qt::is_pumping())
         loop().discarding_keys = true;
 }

@@ -32,7 +32,7 @@ QStringList name_filters(const file_request& request) {
 }
 
 std::string completed_path(const file_request& request, const std::string& name) {
-    const std::string path = absolute_path(join_path(request.directory, name));
+    const std::string path = full_path_of_file(join_path(request.directory, name));
     const bool complete = request.default_extension.empty() || !extension_of(path).empty();
     return complete ? path : path + "." + request.default_extension;
 }
@@ -74,7 +74,7 @@ std::optional<std::string> ask_for_file(const file_request& request, const std::
 } // namespace
 
 std::optional<std::string> pick_file(const file_request& request) {
-    std::optional<std::string> path = absolute_path(join_path(request.directory, request.name));
+    std::optional<std::string> path = full_path_of_file(join_path(request.directory, request.name));
     while (scripted.file || has_display()) {
         path = scripted.file ? scripted.file(request) : ask_for_file(request, *path);
         if (path && scripted.file)
