@@ -148,7 +148,7 @@ void unwrap_plot_axis(expr_node* axis) {
 bool is_whole_axis(expr_node* axis) {
     constexpr std::ptrdiff_t pairs_in_axis = 4;
     if (!axis->is(node_kind::bind))
-        return !axis->is(node_kind::compute) && !is_definition(axis);
+        return !axis->is(node_kind::compute) && !is_definition_node(axis);
     const expr_node* places = axis->left;
     const auto is_axis_pair = [](const expr_node* node) {
         return node->is(node_kind::bind) && !is_template_operator(node->parent);
