@@ -113,8 +113,8 @@ TEST(function_registry, numbers_the_modules_after_the_program) {
     int first_handle = 0;
     int second_handle = 0;
     const auto describe = [](int index) { return index == 0 ? "Own text" : ""; };
-    register_extension_module({"first", &first_handle, {{"sin", 1}}, {"one", "two"}, {}, {}});
-    register_extension_module({"second", &second_handle, {{"extra", 2}, {"other", 1}}, {"three"}, describe, {}});
+    add_extension_dll({"first", &first_handle, {{"sin", 1}}, {"one", "two"}, {}, {}});
+    add_extension_dll({"second", &second_handle, {{"extra", 2}, {"other", 1}}, {"three"}, describe, {}});
 
     EXPECT_EQ(find_builtin_function("sin", font_tag::variables), function_id::first_extension);
     EXPECT_EQ(find_builtin_function("sin", font_tag::greek_variables), std::nullopt);

@@ -33,7 +33,8 @@ bool is_result(const expr_node* node) {
 }
 
 bool is_movable_part(const expr_node* node) {
-    return !is_graphic_node(node) && !is_definition(node) && !is_one_of(node, {node_kind::compute, node_kind::null});
+    return !is_graphic_node(node) && !is_definition_node(node) &&
+           !is_one_of(node, {node_kind::compute, node_kind::null});
 }
 
 void copy_result(expr_node* node) {

@@ -75,8 +75,9 @@ bool is_cursor_stop(const expr_node* node, bool relaxed) {
         return false;
     if (is_one_of(node, {node_kind::null, node_kind::opholder}))
         return true;
-    return relaxed && (node->kind == node_kind::closed_parens || node->kind == node_kind::divide ||
-                       is_definition(node) || is_one_of(node, {node_kind::minus, node_kind::plus, node_kind::times}));
+    return relaxed &&
+           (node->kind == node_kind::closed_parens || node->kind == node_kind::divide || is_definition_node(node) ||
+            is_one_of(node, {node_kind::minus, node_kind::plus, node_kind::times}));
 }
 
 expr_node* stop_wrapping(side towards, expr_node* start, bool relaxed) {

@@ -92,7 +92,7 @@ bool matrix_insert_allowed() {
 
 bool can_insert_plot() {
     const expr_node* top = cursor_top_expression();
-    return top != nullptr && !is_graphic_node(top) && !is_definition(top) && !top->is(node_kind::compute);
+    return top != nullptr && !is_graphic_node(top) && !is_definition_node(top) && !top->is(node_kind::compute);
 }
 
 bool can_insert_graphic() {

@@ -22,7 +22,7 @@ pending_marks pending;
 // The call that closes a solve block sets ERR, and decides which definitions lie in the block.
 bool has_dependants(expr_node* top) {
     const expr_node_flags flags = top->flags;
-    return is_definition(top) || flags.bound || flags.given_top || flags.in_solve_block || flags.constraint ||
+    return is_definition_node(top) || flags.bound || flags.given_top || flags.in_solve_block || flags.constraint ||
            solve_call_of(top) != nullptr;
 }
 
@@ -70,7 +70,7 @@ void mark_dependent_regions(eqn_region* equation) {
         note_change(*equation, top);
     } else {
         // A definition has dependants whether or not it lies in a solve block.
-        if (!is_definition(top)) {
+        if (!is_definition_node(top)) {
             invalidate_solve_block_scan();
             scan_solve_blocks();
         }

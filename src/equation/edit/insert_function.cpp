@@ -97,7 +97,7 @@ bool insert_function_allowed() {
         return crosshair_accepts_equation();
     const bool is_result = is_one_of(node, {node_kind::ovalue, node_kind::odisp}) ||
                            (node->parent->is(node_kind::ovalue) && hangs_on(side::left, node));
-    return !is_graphic_node(node) && !is_definition(node) && !node->is(node_kind::compute) && !is_result;
+    return !is_graphic_node(node) && !is_definition_node(node) && !node->is(node_kind::compute) && !is_result;
 }
 
 void insert_function_at_cursor(int id) {

@@ -43,7 +43,7 @@ expr_node* put_above(expr_node* node, node_kind kind, side operand_side) {
 }
 
 bool ends_selection(const expr_node* node) {
-    return has_grouping_bits(node->kind) || is_top_expression(node) || is_definition(node->parent) ||
+    return has_grouping_bits(node->kind) || is_top_expression(node) || is_definition_node(node->parent) ||
            is_link_node(node->parent) || is_unclosed_paren(node->parent) ||
            is_one_of(node->parent, {node_kind::compute, node_kind::equals});
 }
@@ -66,7 +66,7 @@ void add_list_place(expr_node* item) {
 }
 
 bool is_statement(const expr_node* node) {
-    return is_graphic_node(node) || is_definition(node) || node->is(node_kind::compute);
+    return is_graphic_node(node) || is_definition_node(node) || node->is(node_kind::compute);
 }
 
 void resize_matrix(matrix_record change) {
@@ -110,7 +110,7 @@ void eqn_insert_symbol_char(char character) {
 void eqn_definition_key(command_code key) {
     eqn_region* equation = eqn_editor.edited_equation;
     expr_node* top = equation_top_expression(equation);
-    if (is_graphic_node(top) || is_definition(top) || region_is_authors(equation->region)) {
+    if (is_graphic_node(top) || is_definition_node(top) || region_is_authors(equation->region)) {
         eqn_drop_if_empty();
         return;
     }

@@ -75,7 +75,7 @@ void insert_template(node_kind kind) {
 
 void insert_solve() {
     expr_node* top = cursor_top_expression();
-    expr_node* subject = top->is(node_kind::compute) ? top->left : is_definition(top) ? top->right : top;
+    expr_node* subject = top->is(node_kind::compute) ? top->left : is_definition_node(top) ? top->right : top;
     if (subject->is(node_kind::solve) || is_graphic_node(top))
         return;
     expr_node* solve = new_expr_node(node_kind::solve);

@@ -78,7 +78,7 @@ bool is_drawing_on_window() {
     return !is_printing() && !draw_state.recording && !draw_state.offscreen;
 }
 
-void invert_selection(const spdsht& table) {
+void spdsht_invert_selection(const spdsht& table) {
     const std::optional<draw_rect> area =
         table.selection && table.model.is_matrix ? spdsht_selection_rect(table.model, *table.selection) : std::nullopt;
     if (!area)
@@ -142,7 +142,7 @@ void dispGraph(expr_node* leaf) {
     set_draw_origin(get_draw_origin() + sheet_point{place.bottom - table->model.size.height, place.left});
     draw_table_grid(table->model);
     if (table->scroll_bars && is_drawing_on_window()) {
-        invert_selection(*table);
+        spdsht_invert_selection(*table);
         spdsht_reposition(leaf);
     }
 }

@@ -96,7 +96,7 @@ void fill_empty_places(expr_node* node) {
 // The structures that are never taken apart, although they have no grouping bits.
 bool is_insertion_limit(const expr_node* node) {
     return is_above_expression(node) || is_link_node(node) || is_graphic_node(node) || node->is(node_kind::ovalue) ||
-           ((node->is(node_kind::compute) || is_definition(node)) && is_top_expression(node));
+           ((node->is(node_kind::compute) || is_definition_node(node)) && is_top_expression(node));
 }
 
 expr_node* operand_to_rebuild(expr_node* place) {

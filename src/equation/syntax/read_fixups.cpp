@@ -12,6 +12,7 @@
 #include "eval/binding/lists.h"
 #include "plots/plot_format.h"
 
+#include <utility>
 #include <vector>
 
 namespace solvane {
@@ -125,30 +126,36 @@ bool is_in_place(expr_node* node) {
     return !is_graphic_node(node) || is_top_expression(node);
 }
 
-// Older plots had no markers: an axis held only its two limits.
-void convert_plot_axis(expr_node* axis, axis_format& format) {
-    if (!axis->is(node_kind::bind) || !is_plain_pair(axis->left))
-        return;
-    expr_node* limits = axis->left;
-    expr_node* markers = new_pair(copy_expr_tree(limits->right), copy_expr_tree(limits->left));
-    if (format.autoscale) {
-        replace_by_placeholder(limits->left);
-        replace_by_placeholder(limits->right);
-        format.show_markers = true;
+// Older plots had no markers: an axis held only its two limits. The flags of the horizontal axis are in the format's
+// second block, those of the vertical one in its first.
+void convert_plot_axes(expr_node* plot, plot_format& format) {
+    for (auto [axis, flags] :
+         {std::pair{plot->left, &format.second_axis}, std::pair{plot->right, &format.first_axis}}) {
+        if (!axis->is(node_kind::bind) || !is_plain_pair(axis->left))
+            continue;
+        expr_node* limits = axis->left;
+        expr_node* markers = new_pair(copy_expr_tree(limits->right), copy_expr_tree(limits->left));
+        if (flags->autoscale) {
+            replace_by_placeholder(limits->left);
+            replace_by_placeholder(limits->right);
+            flags->show_markers = true;
+        }
+        set_left_child(axis, new_pair(limits, markers));
     }
-    set_left_child(axis, new_pair(limits, markers));
 }
 
-void unwrap_plot_axis(expr_node* axis) {
-    if (axis->is(node_kind::bind) && axis->left->is(node_kind::bind))
-        drop_stored_parens(axis->left->right);
+void unwrap_plot_axes(expr_node* plot) {
+    for (expr_node* axis : {plot->left, plot->right}) {
+        if (axis->is(node_kind::bind) && axis->left->is(node_kind::bind))
+            drop_stored_parens(axis->left->right);
+    }
 }
 
 // A bare expression is whole too: layout gives it its limits and markers.
 bool is_whole_axis(expr_node* axis) {
     constexpr std::ptrdiff_t pairs_in_axis = 4;
     if (!axis->is(node_kind::bind))
-        return !axis->is(node_kind::compute) && !is_definition(axis);
+        return !axis->is(node_kind::compute) && !is_definition_node(axis);
     const expr_node* places = axis->left;
     const auto is_axis_pair = [](const expr_node* node) {
         return node->is(node_kind::bind) && !is_template_operator(node->parent);
@@ -173,14 +180,10 @@ bool finish_read_tree(expr_node* root) {
 }
 
 bool finish_plot_axes(expr_node* plot) {
-    if (file_version_le_30204()) {
-        plot_format& format = plot_format_of_region(plot);
-        convert_plot_axis(plot->left, format.second_axis);
-        convert_plot_axis(plot->right, format.first_axis);
-    }
+    if (file_version_le_30204())
+        convert_plot_axes(plot, plot_format_of_region(plot));
     // A buffer without a header counts as old, whichever form its axes have.
-    unwrap_plot_axis(plot->left);
-    unwrap_plot_axis(plot->right);
+    unwrap_plot_axes(plot);
     return is_whole_axis(plot->left) && is_whole_axis(plot->right);
 }
 

@@ -53,7 +53,7 @@ inline void set_operand_on(side which, expr_node* parent, expr_node* child) {
     return node_is(node, node_kind::name) || node_is(node, node_kind::null);
 }
 
-[[nodiscard]] inline bool is_definition(const expr_node* node) {
+[[nodiscard]] inline bool is_definition_node(const expr_node* node) {
     return node_is(node, node_kind::define) || node_is(node, node_kind::globeq);
 }
 

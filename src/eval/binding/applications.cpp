@@ -83,7 +83,7 @@ bool bind_builtin_call(eqn_region* region, expr_node* application, function_id i
     }
     binding.list_definition |= id == function_id::read || id == function_id::until;
     const bool arguments_bound = record.arg_types[0] == arg_type_code::input_file
-                                     ? bind_file_arguments(region, application)
+                                     ? define_output_file_variable(region, application)
                                      : bind_list_items(region, argument_list(application));
     return arguments_bound && (!is_extension_function(id) || bind_function_arguments(region, application)) &&
            note_builtin_variables(region, application, id) && apply_function_units(region, application, id);
@@ -138,7 +138,7 @@ bool is_solver_name(const expr_node* name) {
                                      function_name_is_ignore_case(name->text, name_font(name), function_id::minerr));
 }
 
-bool bind_file_arguments(eqn_region* region, expr_node* application) {
+bool define_output_file_variable(eqn_region* region, expr_node* application) {
     const std::vector<expr_node*> arguments = list_items(argument_list(application));
     expr_node* name = arguments.front();
     if (!require_name(region, name) || !bind_all(region, std::span(arguments).subspan(1))) {

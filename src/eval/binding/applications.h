@@ -9,7 +9,7 @@ struct expr_node;
 bool bind_function_application(eqn_region* region, expr_node* application);
 
 // The first argument of a data-file function names a file, and gets its slot; the others are bound as usual.
-bool bind_file_arguments(eqn_region* region, expr_node* application);
+bool define_output_file_variable(eqn_region* region, expr_node* application);
 
 // "find" or "minerr", in any case.
 [[nodiscard]] bool is_solver_name(const expr_node* name);

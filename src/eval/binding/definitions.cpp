@@ -33,7 +33,7 @@ bool bind_output_file(eqn_region* region, expr_node* definition, function_id wri
         return false;
     }
     bind_name_to_function(application->left, writer);
-    return bind_file_arguments(region, application);
+    return define_output_file_variable(region, application);
 }
 
 bool bind_definition_parameters(eqn_region* region, expr_node* application) {

@@ -120,7 +120,7 @@ bool bind_vectorize(eqn_region* region, expr_node* node) {
 }
 
 bool bind_range(eqn_region* region, expr_node* node) {
-    if (!is_definition(node->parent) || node->parent->right != node || !node->parent->left->is(node_kind::name)) {
+    if (!is_definition_node(node->parent) || node->parent->right != node || !node->parent->left->is(node_kind::name)) {
         return set_eval_error(region, node, message::illegal_context);
     }
     const std::vector<expr_node*> first_values = list_items(node->left);
@@ -148,7 +148,7 @@ bool list_may_stand_here(const expr_node* list) {
         return parent->right == list && node_is(parent->parent, node_kind::plot);
     }
     return is_one_of(parent, {node_kind::plot, node_kind::surface}) || is_index_of(list, parent) ||
-           (is_definition(parent) && parent->left->is(node_kind::subscript));
+           (is_definition_node(parent) && parent->left->is(node_kind::subscript));
 }
 
 bool bind_list(eqn_region* region, expr_node* list) {

@@ -101,7 +101,7 @@ expr_node* find_residual(const region_record& from) {
         const expr_node* call = nullptr;
         if (node_is(top, node_kind::compute)) {
             call = top->left;
-        } else if (is_definition(top) && !top->left->is(node_kind::pair)) {
+        } else if (is_definition_node(top) && !top->left->is(node_kind::pair)) {
             call = top->right;
         }
         if (node_is(call, node_kind::pair) && call->flags.solve_call && call->left->value != nullptr &&
@@ -208,7 +208,7 @@ region_record* find_region_defining(std::string_view name) {
     end_region_editing();
     for (region_record& region : regions_of(this_document)) {
         const expr_node* top = equation_top_expression(region.data.equation());
-        if (is_definition(top) && is_named(top->left, name, font_tag::undefined)) {
+        if (is_definition_node(top) && is_named(top->left, name, font_tag::undefined)) {
             return &region;
         }
     }

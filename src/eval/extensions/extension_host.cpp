@@ -85,7 +85,7 @@ void load_bridge_dll() {
     std::optional<extension_dll_record> module = bridge ? load_extension_dll(*bridge, path) : std::nullopt;
     if (!module)
         return;
-    register_extension_module(std::move(*module));
+    add_extension_dll(std::move(*module));
     set_extension_message_source(get_dll_message);
     extension_host.execute = bridge->find<decltype(EXECUTEEFI)>("EXECUTEEFI");
     extension_host.bridge = std::move(bridge);

@@ -51,7 +51,7 @@ public:
         } else if (is_matrix_node(left)) {
             assign_to_matrix_of_targets(left->right);
         } else if (const auto place = prepare_target(left); place && evaluate_right_side()) {
-            assign(left, *place);
+            assign_array_element(left, *place);
         }
     }
 
@@ -86,7 +86,7 @@ private:
     }
 
     // Pops the value.
-    void assign(expr_node* target, element_place place) const {
+    void assign_array_element(expr_node* target, element_place place) const {
         if (target->is(node_kind::matcol)) {
             assign_column(target, place.col);
         } else if (target->is(node_kind::subscript)) {
@@ -154,7 +154,7 @@ private:
         } else {
             push_scalar(values.at(from.row, from.col));
         }
-        assign(target, *place);
+        assign_array_element(target, *place);
     }
 
     // An extension finds the value above the arguments, of which the first is the file.

@@ -28,8 +28,8 @@ bool may_start_evaluation() {
 }
 
 bool has_something_to_evaluate(const expr_node* top) {
-    return is_definition(top) || is_one_of(top, {node_kind::compute, node_kind::solve, node_kind::plot,
-                                                 node_kind::surface, node_kind::sketch});
+    return is_definition_node(top) || is_one_of(top, {node_kind::compute, node_kind::solve, node_kind::plot,
+                                                      node_kind::surface, node_kind::sketch});
 }
 
 bool is_in_solve_block(const eqn_region* equation) {

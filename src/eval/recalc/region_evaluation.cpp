@@ -121,7 +121,7 @@ private:
             return true;
         }
         const calculation_notice notice(*region_, *top_);
-        if (is_definition(top_)) {
+        if (is_definition_node(top_)) {
             return size_array_in_advance() && iterate_statement() && commit_data_file_output(region_);
         }
         region_->flags.needs_layout = true;

@@ -46,7 +46,7 @@ bool stays_outside_blocks(const eqn_region* equation, const expr_node* top) {
 // The only application in an equation that can close a block.
 expr_node* closing_candidate(expr_node* top) {
     expr_node* candidate = top;
-    if (is_definition(candidate)) {
+    if (is_definition_node(candidate)) {
         candidate = candidate->right;
     } else if (node_is(candidate, node_kind::compute)) {
         candidate = candidate->left;

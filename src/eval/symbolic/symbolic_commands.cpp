@@ -122,7 +122,7 @@ box shape_of(const expr_node* tree) {
 } // namespace
 
 expr_node* enclosing_expression(expr_node* node) {
-    while (!is_top_expression(node) && !is_definition(node->parent) &&
+    while (!is_top_expression(node) && !is_definition_node(node->parent) &&
            !is_one_of(node->parent, {node_kind::compute, node_kind::inarray}))
         node = node->parent;
     return node;

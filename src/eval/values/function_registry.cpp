@@ -25,7 +25,7 @@ std::string extension_text(function_id id, text_source source, std::string_view 
 
 } // namespace
 
-void register_extension_module(extension_dll_record module) {
+void add_extension_dll(extension_dll_record module) {
     extension_dll_list.push_back(std::move(module));
 }
 

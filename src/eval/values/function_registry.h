@@ -40,7 +40,7 @@ struct extension_dll_record {
 };
 
 // The module's functions and messages are numbered after those already registered.
-void register_extension_module(extension_dll_record module);
+void add_extension_dll(extension_dll_record module);
 void forget_extension_modules();
 
 // An empty record for a number that names no function.

@@ -44,7 +44,7 @@ bool collect_solve_unknowns(eqn_region* region, expr_node* call) {
     for (expr_node* unknown : unknowns) {
         all_bound &= bind_unknown(region, unknown);
     }
-    if (!all_bound || (is_definition(call->parent) && is_matrix_node(call->parent->left))) {
+    if (!all_bound || (is_definition_node(call->parent) && is_matrix_node(call->parent->left))) {
         return all_bound;
     }
     copy_node_dimensions(call, unknowns.back());
@@ -69,7 +69,7 @@ bool bind_constraint(eqn_region* equation, expr_node* top) {
 // An error in one region does not keep the others from being checked.
 bool check_solve_block_region(eqn_region* equation) {
     expr_node* top = equation_top_expression(equation);
-    if (top == nullptr || !top->flags.in_solve_block || !(top->flags.constraint || is_definition(top))) {
+    if (top == nullptr || !top->flags.in_solve_block || !(top->flags.constraint || is_definition_node(top))) {
         return true;
     }
     const int earlier_errors = std::exchange(eval_state.error_count, 0);
