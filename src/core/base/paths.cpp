@@ -2,6 +2,8 @@
 
 #include "core/base/paths.h"
 
+#include "core/base/text.h"
+
 namespace solvane {
 
 path_parts split_path(std::string_view path) {
@@ -16,6 +18,10 @@ std::string ensure_trailing_separator(std::string_view path) {
 
 std::string add_default_extension(std::string_view name, std::string_view extension) {
     return std::string(name).append(platform::extension_of(name).empty() ? extension : "");
+}
+
+bool has_bmp_extension(std::string_view name) {
+    return to_lower(name).find(".bmp") != std::string::npos;
 }
 
 std::string get_program_dir() {

@@ -23,6 +23,9 @@ struct path_parts {
 // An extension includes its point, and is looked for in the last component only.
 [[nodiscard]] std::string add_default_extension(std::string_view name, std::string_view extension);
 
+// A bitmap file is recognised by ".bmp" anywhere in its name, in any case, so that "pic.bmp.old" is one too.
+[[nodiscard]] bool has_bmp_extension(std::string_view name);
+
 // The library directory, with a final separator: "VOROZEDA" as start-up has set it, else the executable's.
 [[nodiscard]] std::string get_program_dir();
 

@@ -1,7 +1,7 @@
 // Feeds plots with evaluated points, and sketches with the contents of their files.
 #include "eval/operators/graphics.h"
 
-#include "core/base/text.h"
+#include "core/base/paths.h"
 #include "core/files/data_files.h"
 #include "eval/binding/lists.h"
 #include "eval/operators/evaluate.h"
@@ -126,7 +126,7 @@ void read_picture_or_data_file(eqn_region* region, expr_node* sketch) {
     const int slot = data_file_slot(name);
     if (slot == 0) {
         set_eval_error(region, sketch->left, message::too_many_files);
-    } else if (ends_with_ignoring_case(get_data_file_path(name), bitmap_extension)) {
+    } else if (has_bmp_extension(get_data_file_path(name))) {
         load_bitmap(region, sketch, data_file_full_path(slot, bitmap_extension));
     } else {
         load_strokes(region, sketch, data_file_full_path(slot, strokes_extension));
