@@ -12,6 +12,19 @@ for file in include/solvane/extension.h lib/solvane/libslvnll16.so share/applica
     share/mime/packages/solvane.xml share/icons/hicolor/scalable/apps/solvane.svg share/man/man1/slvn.1; do
     [[ -f $prefix/$file ]] || { echo "not installed: $file" && exit 1; }
 done
+desktop-file-validate "$prefix/share/applications/solvane.desktop"
+# Books and worksheets are known by their names, and worksheets by their first bytes too.
+update-mime-database "$prefix/share/mime"
+type_of() {
+    XDG_DATA_DIRS=$prefix/share XDG_DATA_HOME=$scratch/none gio info -a standard::content-type "$1" |
+        sed -n 's/^ *standard::content-type: //p'
+}
+cp "$prefix/share/doc/solvane/examples/circle.swd" "$scratch/circle"
+for pair in lib/solvane/handbook/start.hbk=book lib/solvane/handbook/start/welcome.swd=worksheet \
+    ../circle=worksheet; do
+    type=$(type_of "$prefix/${pair%=*}")
+    [[ $type == "application/x-solvane-${pair#*=}" ]] || { echo "${pair%=*} is $type" && exit 1; }
+done
 # Edits saved while trying the build are the user's, not the book's.
 edits=$(find "$prefix" -iname '*.swu')
 [[ -z $edits ]] || { echo "installed edits: $edits" && exit 1; }

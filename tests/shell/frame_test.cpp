@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace solvane::test {
@@ -353,13 +354,35 @@ TEST_F(unwritable_settings, do_not_keep_the_program_from_working) {
     EXPECT_EQ(background_color(), make_color_value(255, 250, 230));
 }
 
+// Every id that a menu, an accelerator, a bar or a list of windows, books, rule packs or recent files can send, each
+// range with one id to spare on either side.
+std::vector<int> every_command_id() {
+    constexpr std::pair<menu_id, menu_id> spans[] = {
+        {menu_id::none, menu_id::alt_end},
+        {menu_id::first_window, menu_id::last_window},
+        {menu_id::first_book, menu_id::last_book},
+        {menu_id::first_rule_pack, menu_id::last_rule_pack},
+        {menu_id::font_tag_list, menu_id::context_help},
+        {menu_id::book_request, menu_id::book_request},
+        {menu_id::first_symbolic, menu_id::last_symbolic},
+        {menu_id::region_label, menu_id::region_label},
+        {menu_id::first_recent_file, menu_id::last_recent_file},
+    };
+    std::vector<int> ids;
+    for (const auto& [first, last] : spans) {
+        for (int id = static_cast<int>(first) - 1; id <= static_cast<int>(last) + 1; ++id) {
+            if (id >= 0 && id != static_cast<int>(menu_id::exit) && std::ranges::find(ids, id) == ids.end())
+                ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
 // Every dialog is cancelled; what counts is that nothing crashes or hangs.
 TEST_F(program, every_command_is_harmless_in_every_place) {
     const std::string_view places[] = {"", "x:1+2", "\"some text", "@"};
     const std::string book = write_demo_book(home());
-    for (int id = 0; id <= static_cast<int>(menu_id::alt_end); ++id) {
-        if (id == static_cast<int>(menu_id::exit))
-            continue;
+    for (const int id : every_command_id()) {
         SCOPED_TRACE(id);
         command(id);
         drop_files({book});
