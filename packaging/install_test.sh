@@ -9,7 +9,7 @@ prefix="$scratch/a prefix"
 cmake --install "$1" --prefix "$prefix" >/dev/null
 
 for file in include/solvane/extension.h lib/solvane/libslvnll16.so share/applications/solvane.desktop \
-    share/mime/packages/solvane.xml share/icons/hicolor/scalable/apps/solvane.svg share/man/man1/slvn.1; do
+    share/mime/packages/solvane.xml share/icons/hicolor/scalable/apps/solvane.svg share/man/man1/slvn.1.gz; do
     [[ -f $prefix/$file ]] || { echo "not installed: $file" && exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/solvane.desktop"
