@@ -3,6 +3,7 @@
 
 #include "core/documents/document.h"
 #include "graphics/draw/draw_text.h"
+#include "graphics/fonts/style_fonts.h"
 #include "platform/profile.h"
 #include "shell/services.h"
 #include "support/fixtures.h"
@@ -86,6 +87,20 @@ TEST_F(drawing, colours_after_a_missing_one_take_defaults_that_show_on_the_backg
     EXPECT_TRUE(load_colors());
     EXPECT_NE(equation_color(), 12345U);
     EXPECT_EQ(settings.text("System-Colors", "Color-3"), "65280");
+}
+
+// On the recording surface a font of height h has lines h + h / 4 high.
+TEST_F(drawing, a_text_is_as_high_as_a_line_of_its_font_and_an_empty_one_is_1_high_and_1_wide) {
+    recording_surface bitmap;
+    draw_state.offscreen = true;
+    draw_state.offscreen_dc = &bitmap;
+    for (const font_tag tag : {font_tag::variables, font_tag::rotated}) {
+        const font_scope font(tag);
+        const int em = get_style_font(tag).height;
+        EXPECT_EQ(text_height("Mg"), em + em / 4);
+        EXPECT_EQ(text_height(""), 1);
+        EXPECT_EQ(text_width(""), 1);
+    }
 }
 
 } // namespace

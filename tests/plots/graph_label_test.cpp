@@ -24,6 +24,8 @@ protected:
     recording_surface surface;
 };
 
+class plot_label : public plot_number {};
+
 bool holds(const plot_box& area, platform::point point) {
     return area.left <= point.x && point.x <= area.right && area.top <= point.y && point.y <= area.bottom;
 }
@@ -79,6 +81,18 @@ TEST_F(plot_number, on_a_radius_keeps_its_power_of_ten_clear_of_the_rim) {
         const int em = text.state.font.height;
         EXPECT_GE(text.points.front().y - (em - em / 4), box.top + grfAxis::number_gap / 2) << text.text;
     }
+}
+
+// The label of a y axis reads upwards: it is as wide as a line of its font, and as high as its text is long.
+TEST_F(plot_label, in_the_rotated_font_reserves_its_length_upwards_and_its_line_across) {
+    const graph_label label = graph_label::rotated_text("volts");
+    label.draw(label.centred_on({200, 100}));
+    const std::vector<drawn_item> texts = surface.items_of(primitive::text);
+    ASSERT_EQ(texts.size(), 1U);
+    const int em = texts.front().state.font.height;
+    EXPECT_EQ(texts.front().state.font.rotation, 90);
+    EXPECT_EQ(label.width(), em + em / 4);
+    EXPECT_EQ(label.height(), 5 * ((em + 1) / 2));
 }
 
 } // namespace

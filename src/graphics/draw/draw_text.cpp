@@ -78,6 +78,10 @@ int text_width(std::string_view text) {
     return visible_extent(target_in_font(get_current_font()).text_width(text));
 }
 
+int text_height(std::string_view text) {
+    return visible_extent(text.empty() ? 0 : current_metrics().height);
+}
+
 int font_height() {
     return current_metrics().height;
 }

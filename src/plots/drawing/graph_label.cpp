@@ -44,14 +44,18 @@ graph_label::graph_label(std::string text, font_tag font, bool small, bool numer
         measure_number();
     else
         measure_text();
-    if (font_ == font_tag::rotated)
-        std::swap(width_, height_);
 }
 
 void graph_label::measure_text() {
-    width_ = text_width(text_);
     baseline_ = font_ascent();
-    height_ = font_height();
+    if (font_ == font_tag::rotated) {
+        // The text runs upwards: its length is how high it stands, and its height how wide.
+        width_ = text_height(text_);
+        height_ = text_width(text_);
+    } else {
+        width_ = text_width(text_);
+        height_ = font_height();
+    }
 }
 
 // Digits reach neither below the line nor into the room for accents; a power of ten stands above them, and is
