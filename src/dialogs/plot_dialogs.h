@@ -25,6 +25,7 @@ struct plot3d_dialog_result {
 [[nodiscard]] std::optional<plot3d_dialog_result> run_surface_format_dialog();
 [[nodiscard]] std::optional<std::string> run_contour_format_dialog();
 
+enum class picture_format_control { show_border = 2300 };
 // The argument of sketchformat.
 [[nodiscard]] std::optional<std::string> run_picture_format_dialog();
 

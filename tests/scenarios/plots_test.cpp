@@ -477,11 +477,10 @@ TEST_F(scratchpad, a_format_result_without_a_plot_changes_nothing) {
 }
 
 TEST_F(scratchpad, the_picture_dialog_takes_a_border_away) {
-    constexpr int show_border = 2300;
     command(menu_id::create_picture);
     ASSERT_TRUE(picture_has_border(plot_at(1)->text));
     on_dialog([](dialog_user& form) {
-        form.click(show_border);
+        form.click(picture_format_control::show_border);
         form.ok();
     });
     command(menu_id::picture_format);
