@@ -12,7 +12,7 @@
 namespace solvane {
 namespace {
 
-enum class control { paste = 4001, copy = 4002, status_text = 4004, argument = 4006, actions = 4008, clear = 4016 };
+enum class control { paste = 4001, copy = 4002, status_text = 4004, clear = 4016 };
 
 struct named_action {
     std::string_view name;
@@ -46,8 +46,8 @@ platform::dialog_form assign_action_form() {
     return {"Assign Action",
             column({
                 grid(2, {label("&Message:"), edit(control::status_text).wide(36).limit(longest_text), label("&Action:"),
-                         list(control::actions, names).tall(std::ssize(named_actions)), label("A&rgument:"),
-                         edit(control::argument).limit(longest_text)}),
+                         list(assign_action_control::actions, names).tall(std::ssize(named_actions)),
+                         label("A&rgument:"), edit(assign_action_control::argument).limit(longest_text)}),
                 row({button(control::paste, "Paste from clipboard"), button(control::copy, "Copy to clipboard"),
                      button(control::clear, "Clear Attribute")}),
                 ok_cancel_buttons(),
@@ -79,20 +79,20 @@ private:
         const region_attributes& link = *region_.attributes;
         dialog.set_text(control::status_text, link.status_text);
         if (names_a_file(link.action))
-            dialog.set_text(control::argument, link.target_text);
+            dialog.set_text(assign_action_control::argument, link.target_text);
         for (int index = 0; index < std::ssize(named_actions); ++index) {
             if (named_actions[index].action == link.action)
-                dialog.select(control::actions, index);
+                dialog.select(assign_action_control::actions, index);
         }
     }
 
     // Null, after a message, when the action lacks its target.
     [[nodiscard]] std::unique_ptr<region_attributes> read_attributes(const platform::dialog& dialog) const {
-        const int row = dialog.selection(control::actions);
+        const int row = dialog.selection(assign_action_control::actions);
         region_attributes link{dialog.text(control::status_text),
                                row >= 0 ? named_actions[row].action : region_action::none};
         if (names_a_file(link.action) || link.action == region_action::paste_direct) {
-            link.target_text = names_a_file(link.action) ? dialog.text(control::argument) : paste_text_;
+            link.target_text = names_a_file(link.action) ? dialog.text(assign_action_control::argument) : paste_text_;
             if (link.target_text.empty()) {
                 show_error_message(names_a_file(link.action) ? message::argument_needed : message::nothing_to_paste);
                 return nullptr;

@@ -16,14 +16,14 @@ namespace solvane {
 namespace {
 
 struct book_button {
-    int id;
+    platform::item_id id;
     menu_id looks_like; // the command whose icon and name it has
     book_request request;
 };
 
 constexpr book_button book_button_table[] = {
     {4011, menu_id::book_contents, book_request::contents},
-    {4013, menu_id::book_index, book_request::index},
+    {book_button_control::index, menu_id::book_index, book_request::index},
     {4009, menu_id::previous_section, book_request::previous},
     {4010, menu_id::next_section, book_request::next},
     {4012, menu_id::book_back, book_request::back},

@@ -144,7 +144,6 @@ std::optional<std::string> run_open_book_dialog() {
 
 std::optional<std::string> run_pick_book_dialog(int preselected) {
     using namespace platform::controls;
-    constexpr int books_id = 5020;
     const std::vector<std::string> paths = all_book_files();
     std::vector<std::string> titles(paths.size());
     std::ranges::transform(paths, titles.begin(), read_book_title_for_list);
@@ -152,15 +151,17 @@ std::optional<std::string> run_pick_book_dialog(int preselected) {
     std::optional<std::string> chosen;
     const auto HBKPICKDLG = [&](platform::dialog& dialog, const platform::dialog_event& event) {
         if (event.action == platform::dialog_action::opened) {
-            dialog.select(books_id, std::min<int>(preselected, std::ssize(paths) - 1));
-        } else if (event.is_click(platform::ok_id) || event.is(platform::dialog_action::double_clicked, books_id)) {
-            if (const int index = dialog.selection(books_id); index >= 0)
+            dialog.select(pick_book_control::books, std::min<int>(preselected, std::ssize(paths) - 1));
+        } else if (event.is_click(platform::ok_id) ||
+                   event.is(platform::dialog_action::double_clicked, pick_book_control::books)) {
+            if (const int index = dialog.selection(pick_book_control::books); index >= 0)
                 chosen = paths[index];
             dialog.close();
         }
     };
-    platform::run_dialog({"Select Book", column({list(books_id, titles).wide(40).tall(12), ok_cancel_buttons()})},
-                         HBKPICKDLG);
+    platform::run_dialog(
+        {"Select Book", column({list(pick_book_control::books, titles).wide(40).tall(12), ok_cancel_buttons()})},
+        HBKPICKDLG);
     return chosen;
 }
 

@@ -9,6 +9,8 @@ namespace solvane {
 
 inline constexpr int book_menu_places = 10;
 
+enum class pick_book_control { books = 5020 };
+
 // Puts the books' titles into the Books menu, the first time that it opens.
 void build_books_menu();
 

@@ -19,6 +19,8 @@ bool open_book_path(std::string_view path);
 // To be called once the book window has closed.
 void close_book_window();
 
+enum class book_button_control { index = 4013 };
+
 void show_book_buttons();
 void hide_book_buttons();
 

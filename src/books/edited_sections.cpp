@@ -178,20 +178,19 @@ bool export_book_section(const std::string& path) {
 annotations_answer ask_save_annotations() {
     using namespace platform::controls;
     constexpr int discard_id = platform::ok_id;
-    constexpr int save_all_id = 5622;
     constexpr int sections_id = 5623;
     const platform::dialog_form form{
-        "Save Annotations",
-        column({label("Changes made to book. Would you like to save edited sections ?"),
-                button_row({button(save_all_id, "Save &All").as_default(), button(sections_id, "&Sections..."),
-                            button(discard_id, "&No"), cancel_button("&Cancel")})})};
+        "Save Annotations", column({label("Changes made to book. Would you like to save edited sections ?"),
+                                    button_row({button(save_annotations_control::save_all, "Save &All").as_default(),
+                                                button(sections_id, "&Sections..."), button(discard_id, "&No"),
+                                                cancel_button("&Cancel")})})};
     const auto annotations_dialog_proc = [](platform::dialog& dialog, const platform::dialog_event& event) {
         if (event.action == platform::dialog_action::clicked)
             dialog.close(event.id);
     };
     switch (platform::run_dialog(form, annotations_dialog_proc)) {
     case discard_id: return annotations_answer::discard;
-    case save_all_id: return annotations_answer::save_all;
+    case static_cast<int>(save_annotations_control::save_all): return annotations_answer::save_all;
     case sections_id: return annotations_answer::choose_sections;
     default: return annotations_answer::cancel;
     }

@@ -46,6 +46,8 @@ void view_original_section();
 void restore_original_section(bool silent);
 void restore_original_book();
 
+enum class save_annotations_control { save_all = 5622 };
+
 enum class annotations_answer { discard, cancel, save_all, choose_sections };
 
 // The Save Annotations dialog.

@@ -21,16 +21,8 @@ namespace {
 
 using platform::dialog_action;
 
-enum class control {
-    typed_word = 2801,
-    previous_hit = 2802,
-    next_hit = 2803,
-    words = 2804,
-    result = 2805,
-    search = 2806,
-    go_to_section = 2807,
-    sections = 2808,
-};
+using control = book_search_control;
+constexpr int previous_hit_id = 2802;
 
 struct search_dialog_state {
     modeless_dialog window;
@@ -42,17 +34,17 @@ search_dialog_state search_dialog;
 platform::dialog_form search_form() {
     using namespace platform::controls;
     constexpr int width = 36;
-    return {"Search Book", column({
-                               label("Search &for:"),
-                               row({edit(control::typed_word), button(control::search, "&Search Book").as_default()}),
-                               list(control::words).wide(width).tall(7),
-                               label("").with_id(control::result),
-                               list(control::sections).wide(width).tall(5),
-                               row({button(control::go_to_section, "&Goto Section"),
-                                    button(control::previous_hit, "&Previous Occurrence"),
-                                    button(control::next_hit, "&Next Occurrence")}),
-                               button_row({cancel_button("Close")}),
-                           })};
+    return {"Search Book",
+            column({
+                label("Search &for:"),
+                row({edit(control::typed_word), button(control::search, "&Search Book").as_default()}),
+                list(control::words).wide(width).tall(7),
+                label("").with_id(control::result),
+                list(control::sections).wide(width).tall(5),
+                row({button(control::go_to_section, "&Goto Section"), button(previous_hit_id, "&Previous Occurrence"),
+                     button(control::next_hit, "&Next Occurrence")}),
+                button_row({cancel_button("Close")}),
+            })};
 }
 
 void update_search_dialog_buttons(platform::dialog& dialog) {
@@ -60,7 +52,7 @@ void update_search_dialog_buttons(platform::dialog& dialog) {
     dialog.set_enabled(control::search, word >= 0 && word != search_dialog.searched_word);
     dialog.set_enabled(control::go_to_section, dialog.selection(control::sections) >= 0);
     dialog.set_enabled(control::next_hit, has_next_hit());
-    dialog.set_enabled(control::previous_hit, has_previous_hit());
+    dialog.set_enabled(previous_hit_id, has_previous_hit());
 }
 
 void list_words(platform::dialog& dialog) {
@@ -151,7 +143,7 @@ void handle_event(platform::dialog& dialog, const platform::dialog_event& event)
         post_move_command(book_request::search_section, dialog.selection(control::sections));
     else if (event.is_click(control::next_hit))
         post_move_command(book_request::next_hit, search_dialog.searched_word);
-    else if (event.is_click(control::previous_hit))
+    else if (event.is_click(previous_hit_id))
         post_move_command(book_request::previous_hit, search_dialog.searched_word);
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using namespace platform::controls;
 
-enum control_id { show_border_id = 2300, original_size_id = 2301 };
+enum control_id { original_size_id = 2301 };
 
 // The dialog's text has a sketch's fields, whatever the kind of picture.
 std::optional<sketch_region_format> selected_picture_format() {
@@ -40,15 +40,15 @@ std::optional<std::string> run_picture_format_dialog() {
     bool border = had_border;
     platform::extent size = old_size;
 
-    const platform::dialog_form form{"Picture Format",
-                                     column({check(original_size_id, "&Use original size"),
-                                             check(show_border_id, "&Show border"), ok_cancel_buttons()})};
+    const platform::dialog_form form{
+        "Picture Format", column({check(original_size_id, "&Use original size"),
+                                  check(picture_format_control::show_border, "&Show border"), ok_cancel_buttons()})};
     const auto fill = [had_border](platform::dialog& dialog) {
-        dialog.set_checked(show_border_id, had_border);
-        dialog.focus(show_border_id);
+        dialog.set_checked(picture_format_control::show_border, had_border);
+        dialog.focus(picture_format_control::show_border);
     };
     run_modal_dialog(form, fill, [&](platform::dialog& dialog) {
-        border = dialog.is_checked(show_border_id);
+        border = dialog.is_checked(picture_format_control::show_border);
         if (dialog.is_checked(original_size_id))
             size = natural_size(*cursor_top_expression());
         return true;

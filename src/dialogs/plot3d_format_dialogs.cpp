@@ -21,7 +21,7 @@ enum control_id {
     contour_lines_id = 2243,
     numbered_contours_id = 2244,
     rotation_id = 2401,
-    tilt_id = 2404,
+    tilt_id = static_cast<int>(plot3d_format_control::tilt),
     vertical_scale_id = 2407,
     hide_lines_id = 2409,
     patch_id = 2410,
@@ -30,7 +30,7 @@ enum control_id {
     color_shading_id = 2413,
     white_shading_id = 2414,
     gray_shading_id = 2415,
-    change_kind_id = 2417,
+    change_kind_id = static_cast<int>(plot3d_format_control::change_kind),
 };
 
 platform::control shading_group() {

@@ -16,11 +16,11 @@ using platform::dialog_action;
 using platform::dialog_event;
 
 enum control_id {
-    title_id = 5541,
+    title_id = static_cast<int>(graph_title_control::title),
     above_id = 5543,
     below_id = 5544,
     show_title_id = 5545,
-    delete_title_id = 5546,
+    delete_title_id = static_cast<int>(graph_title_control::delete_title),
 };
 
 constexpr int text_field_width = 32;

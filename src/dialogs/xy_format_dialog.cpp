@@ -15,17 +15,17 @@ using namespace platform::controls;
 using platform::dialog_action;
 
 enum control_id {
-    trace_list_id = 2206,
-    legend_id = 2207,
-    symbol_id = 2208,
+    trace_list_id = static_cast<int>(xy_format_control::traces),
+    legend_id = static_cast<int>(xy_format_control::legend),
+    symbol_id = static_cast<int>(xy_format_control::symbol),
     line_id = 2209,
     color_id = 2210,
-    type_id = 2211,
+    type_id = static_cast<int>(xy_format_control::type),
     hide_arguments_id = 2212,
     hide_legend_id = 2213,
     revert_id = 2222,
     commit_legend_id = 2223,
-    use_for_defaults_id = 2227,
+    use_for_defaults_id = static_cast<int>(xy_format_control::use_for_defaults),
 };
 
 struct axis_controls {

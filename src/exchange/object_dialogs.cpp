@@ -14,7 +14,7 @@ namespace {
 
 using platform::dialog_action;
 
-enum class control { classes = 5201, links = 5301, automatic, manual, update_now, cancel_link, change_link };
+using control = links_control;
 
 struct listed_link {
     object_region place;
@@ -143,15 +143,16 @@ void insert_object_dialog() {
     int chosen = -1;
     const auto INSERTOBJECTDLGPROC = [&](platform::dialog& dialog, const platform::dialog_event& event) {
         if (event.action == dialog_action::opened) {
-            dialog.select(control::classes, classes.empty() ? -1 : 0);
-        } else if (event.is_click(platform::ok_id) || event.is(dialog_action::double_clicked, control::classes)) {
-            chosen = dialog.selection(control::classes);
+            dialog.select(insert_object_control::classes, classes.empty() ? -1 : 0);
+        } else if (event.is_click(platform::ok_id) ||
+                   event.is(dialog_action::double_clicked, insert_object_control::classes)) {
+            chosen = dialog.selection(insert_object_control::classes);
             dialog.close();
         }
     };
     platform::run_dialog(
-        {"Insert Object",
-         column({label("&Object Type:"), list(control::classes, names).wide(36).tall(8), ok_cancel_buttons()})},
+        {"Insert Object", column({label("&Object Type:"), list(insert_object_control::classes, names).wide(36).tall(8),
+                                  ok_cancel_buttons()})},
         INSERTOBJECTDLGPROC);
     if (chosen < 0)
         return;

@@ -64,6 +64,9 @@ void set_object_picture(expr_node& node, bitmap_picture* picture, int width, int
 // Pastes the clipboard's object, or a link to it, at the crosshair. True on success.
 bool paste_object(bool as_link);
 
+enum class insert_object_control { classes = 5201 };
+enum class links_control { links = 5301, automatic, manual, update_now, cancel_link, change_link };
+
 void insert_object_dialog();
 void links_dialog();
 

@@ -13,7 +13,7 @@ namespace {
 
 using platform::dialog_action;
 
-enum class control { not_found = 750, change_to, ignore, change, add, suggest, start };
+enum class control { not_found = 750, change = 753, suggest = 755, start };
 
 constexpr int longest_word = 128;
 
@@ -23,9 +23,9 @@ struct button_command {
 };
 
 constexpr button_command button_commands[] = {
-    {control::ignore, spell_command::ignore}, {control::change, spell_command::change},
-    {control::add, spell_command::add},       {control::suggest, spell_command::suggest},
-    {control::start, spell_command::start},   {platform::cancel_id, spell_command::close},
+    {spell_control::ignore, spell_command::ignore}, {control::change, spell_command::change},
+    {spell_control::add, spell_command::add},       {control::suggest, spell_command::suggest},
+    {control::start, spell_command::start},         {platform::cancel_id, spell_command::close},
 };
 
 struct spell_state {
@@ -41,18 +41,20 @@ platform::dialog_form spell_form() {
     return {"Check Spelling",
             column({
                 grid(2, {label("Not Found:"), edit(control::not_found).wide(30).limit(longest_word),
-                         label("C&hange To:"), editable_combo(control::change_to)}),
-                button_row({button(control::ignore, "&Ignore"), button(control::start, "&Start"),
-                            button(control::change, "&Change").as_default(), button(control::add, "&Add"),
+                         label("C&hange To:"), editable_combo(spell_control::change_to)}),
+                button_row({button(spell_control::ignore, "&Ignore"), button(control::start, "&Start"),
+                            button(control::change, "&Change").as_default(), button(spell_control::add, "&Add"),
                             button(control::suggest, "&Suggest"), cancel_button()}),
             })};
 }
 
 void show_word_controls(bool offering_word) {
     platform::dialog& dialog = *spelling.dialog;
-    dialog.set_visible(control::ignore, offering_word);
+    dialog.set_visible(spell_control::ignore, offering_word);
     dialog.set_visible(control::start, !offering_word);
-    for (const control id : {control::not_found, control::change_to, control::change, control::add, control::suggest})
+    const platform::item_id offered[] = {control::not_found, spell_control::change_to, control::change,
+                                         spell_control::add, control::suggest};
+    for (const platform::item_id id : offered)
         dialog.set_enabled(id, offering_word);
     spelling.idle = !offering_word;
 }
@@ -63,8 +65,8 @@ void SPELLDLG(platform::dialog& dialog, const platform::dialog_event& event) {
         set_spell_command(spell_command::deactivated);
     } else if (event.is(dialog_action::focused, control::not_found)) {
         set_change_to_text(dialog.text(control::not_found));
-        dialog.select_dialog_edit(control::change_to);
-    } else if (event.is(dialog_action::double_clicked, control::change_to)) {
+        dialog.select_dialog_edit(spell_control::change_to);
+    } else if (event.is(dialog_action::double_clicked, spell_control::change_to)) {
         set_change_to_text(selected_suggestion_text());
         set_spell_command(spell_command::change);
     } else if (event.action == dialog_action::clicked) {
@@ -136,36 +138,36 @@ bool show_spell_suggestions(spell_suggestions& suggestions, bool select_first) {
     if (!spelling.dialog || suggestions.next >= std::ssize(suggestions.words))
         return false;
     platform::dialog& dialog = *spelling.dialog;
-    string_table entries = dialog.entries(control::change_to);
+    string_table entries = dialog.entries(spell_control::change_to);
     for (; suggestions.next < std::ssize(suggestions.words); ++suggestions.next)
         entries.push_back(suggestions.prefix + suggestions.words[suggestions.next] + suggestions.suffix);
-    dialog.set_entries(control::change_to, entries);
+    dialog.set_entries(spell_control::change_to, entries);
     if (select_first)
-        dialog.select(control::change_to, 0);
+        dialog.select(spell_control::change_to, 0);
     dialog.set_enabled(control::suggest, false);
-    dialog.focus(control::change_to);
+    dialog.focus(spell_control::change_to);
     return true;
 }
 
 void clear_spell_suggestions() {
     if (spelling.dialog)
-        spelling.dialog->set_entries(control::change_to, {});
+        spelling.dialog->set_entries(spell_control::change_to, {});
 }
 
 void set_change_to_text(std::string_view text) {
     if (spelling.dialog)
-        spelling.dialog->set_text(control::change_to, text);
+        spelling.dialog->set_text(spell_control::change_to, text);
 }
 
 std::string change_to_text() {
-    return spelling.dialog ? spelling.dialog->text(control::change_to) : std::string();
+    return spelling.dialog ? spelling.dialog->text(spell_control::change_to) : std::string();
 }
 
 std::string selected_suggestion_text() {
     if (!spelling.dialog)
         return {};
-    const string_table entries = spelling.dialog->entries(control::change_to);
-    return std::string(string_table_entry(entries, spelling.dialog->selection(control::change_to)));
+    const string_table entries = spelling.dialog->entries(spell_control::change_to);
+    return std::string(string_table_entry(entries, spelling.dialog->selection(spell_control::change_to)));
 }
 
 bool ask_check_rest_of_document() {

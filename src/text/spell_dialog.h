@@ -10,6 +10,8 @@
 
 namespace solvane {
 
+enum class spell_control { change_to = 751, ignore, add = 754 };
+
 // What the engine or the user last asked for.
 enum class spell_command { checking = 20, waiting, ignore, change, add, suggest, close, deactivated, start };
 

@@ -1,6 +1,9 @@
 // Reading, searching and annotating books in the running program.
 
 #include "books/assign_action_dialog.h"
+#include "books/book_list.h"
+#include "books/book_search.h"
+#include "books/book_window.h"
 #include "books/edited_sections.h"
 #include "books/navigation.h"
 #include "core/commands/command_queue.h"
@@ -29,10 +32,6 @@ using testing::StartsWith;
 constexpr platform::point heading{16, 20};
 constexpr platform::point blank_space{300, 20}; // a section takes edits only down to its last region
 constexpr int regions_in_waves = 4;
-
-namespace search_id {
-constexpr int typed = 2801, next = 2803, words = 2804, result = 2805, search = 2806, go_to = 2807, sections = 2808;
-}
 
 class books : public program {
 protected:
@@ -64,8 +63,8 @@ protected:
     dialog_user search_for(std::string_view word) {
         command(menu_id::search_book);
         dialog_user search = dialog("Search Book");
-        search.fill(search_id::typed, word);
-        search.click(search_id::search);
+        search.fill(book_search_control::typed_word, word);
+        search.click(book_search_control::search);
         return search;
     }
 };
@@ -108,10 +107,9 @@ TEST_F(books, a_missing_section_does_not_bar_the_way) {
 }
 
 TEST_F(books, the_palette_turns_pages_too) {
-    constexpr int index_button = 4013;
     open_demo();
     command(menu_id::book_controls);
-    dialog("Book Controls").click(index_button);
+    dialog("Book Controls").click(book_button_control::index);
     EXPECT_EQ(caption(), "Demo: Index");
     command(menu_id::close);
     EXPECT_FALSE(has_dialog("Book Controls"));
@@ -136,7 +134,7 @@ TEST_F(books, names_are_found_whatever_their_case_and_folder) {
     command(menu_id::book_back);
     double_click(heading);
     EXPECT_EQ(caption(), "Demo:* Waves");
-    EXPECT_EQ(search_for("wav")->text(search_id::result), "Found 2  <waves>:");
+    EXPECT_EQ(search_for("wav")->text(book_search_control::result), "Found 2  <waves>:");
 }
 
 TEST_F(books, a_popup_shows_its_note_and_an_equation_copies_to_the_scratchpad) {
@@ -171,23 +169,23 @@ TEST_F(books, a_search_lists_sections_and_goes_to_hits_without_losing_edits) {
     open_waves();
     annotate();
     dialog_user search = search_for("waves");
-    EXPECT_THAT(search->entries(search_id::words), ElementsAre("a  [Eq]", "waves"));
-    EXPECT_EQ(search->text(search_id::result), "Found 2  <waves>:");
-    EXPECT_THAT(search->entries(search_id::sections), ElementsAre("Contents  (1)", "Waves  (1)"));
+    EXPECT_THAT(search->entries(book_search_control::words), ElementsAre("a  [Eq]", "waves"));
+    EXPECT_EQ(search->text(book_search_control::result), "Found 2  <waves>:");
+    EXPECT_THAT(search->entries(book_search_control::sections), ElementsAre("Contents  (1)", "Waves  (1)"));
 
-    search.double_click(search_id::sections, 1);
-    search.click(search_id::next);
-    EXPECT_FALSE(search->is_enabled(search_id::next));
-    search.double_click(search_id::sections, 0);
+    search.double_click(book_search_control::sections, 1);
+    search.click(book_search_control::next_hit);
+    EXPECT_FALSE(search->is_enabled(book_search_control::next_hit));
+    search.double_click(book_search_control::sections, 0);
     EXPECT_EQ(caption(), "Demo: Contents");
 
-    search.choose(search_id::sections, 1);
+    search.choose(book_search_control::sections, 1);
     answer_box(answer::no);
-    search.click(search_id::go_to);
+    search.click(book_search_control::go_to_section);
     EXPECT_EQ(region_count(), regions_in_waves + 1);
-    search.double_click(search_id::sections, 0);
+    search.double_click(book_search_control::sections, 0);
     answer_box(answer::yes);
-    search.double_click(search_id::sections, 1);
+    search.double_click(book_search_control::sections, 1);
     EXPECT_EQ(region_count(), regions_in_waves);
 }
 
@@ -275,12 +273,11 @@ TEST_F(books, a_failed_save_says_so_and_keeps_the_edits) {
 }
 
 TEST_F(books, another_book_waits_until_the_edits_are_safe) {
-    constexpr int save_all_id = 5622;
     write_settings("[Handbooks]\nAnnotate-demo=" + home().path("notes") + "\n");
     open_waves();
     annotate();
     const auto save_all_and_open_another = [&] {
-        on_dialog([](dialog_user& question) { question.click(save_all_id); });
+        on_dialog([](dialog_user& question) { question.click(save_annotations_control::save_all); });
         answer_box(answer::ok);
         open_book_of({"a.swd"});
     };
@@ -372,14 +369,13 @@ TEST_F(books, back_returns_to_the_row_that_was_left) {
 }
 
 TEST_F(books, the_menu_lists_installed_books_and_offers_more_after_nine) {
-    constexpr int list_id = 5020;
     std::string settings = "[Installed-Handbooks]\nNumber=11\n";
     for (int book = 0; book < 11; ++book)
         settings += std::to_string(book) + "=" + write_demo_book(home(), ".v" + std::to_string(book) + "/") + "\n";
     write_settings(settings);
     EXPECT_THAT(menu_texts("Books"), Contains("Getting Started"));
     EXPECT_THAT(menu_texts("Books"), Contains("Demo").Times(8));
-    on_dialog([](dialog_user& pick) { pick.double_click(list_id, 11); });
+    on_dialog([](dialog_user& pick) { pick.double_click(pick_book_control::books, 11); });
     EXPECT_TRUE(pick_menu("Books/More Books"));
     EXPECT_EQ(caption(), "Demo: Start");
 }
@@ -387,18 +383,16 @@ TEST_F(books, the_menu_lists_installed_books_and_offers_more_after_nine) {
 TEST_F(books, the_getting_started_book_opens_and_can_be_searched) {
     command(menu_id::getting_started);
     EXPECT_THAT(caption(), StartsWith("Getting Started:"));
-    EXPECT_THAT(search_for("equation")->entries(search_id::sections), testing::Not(IsEmpty()));
+    EXPECT_THAT(search_for("equation")->entries(book_search_control::sections), testing::Not(IsEmpty()));
     EXPECT_THAT(take_boxes(), IsEmpty());
 }
 
 TEST_F(books, assign_action_keeps_the_old_link_until_the_new_one_is_sound) {
-    constexpr int argument_id = 4006;
-    constexpr int actions_id = 4008;
     open_waves();
     rcbl_first(this_document);
     const region_record& region = *rcbl_current(this_document);
     on_dialog([](dialog_user& assign) {
-        assign.fill(argument_id, "");
+        assign.fill(assign_action_control::argument, "");
         assign.ok();
     });
     run_assign_action_dialog();
@@ -406,7 +400,7 @@ TEST_F(books, assign_action_keeps_the_old_link_until_the_new_one_is_sound) {
     EXPECT_EQ(region.attributes->target_text, "note.swd");
 
     on_dialog([](dialog_user& assign) {
-        assign.choose(actions_id, "Go to TOC");
+        assign.choose(assign_action_control::actions, "Go to TOC");
         assign.ok();
     });
     run_assign_action_dialog();

@@ -360,13 +360,12 @@ public:
 using objects = scratchpad;
 
 TEST_F(objects, without_a_server_an_object_is_shown_and_kept_but_cannot_be_opened) {
-    constexpr int classes_id = 5201;
     constexpr platform::point inside{30, 40};
     std::string file;
     {
         const fake_server server;
         on_dialog([](dialog_user& insert) {
-            EXPECT_THAT(insert->entries(classes_id), ElementsAre("A Sheet"));
+            EXPECT_THAT(insert->entries(insert_object_control::classes), ElementsAre("A Sheet"));
             insert.ok();
         });
         insert_object_dialog();
@@ -427,9 +426,6 @@ TEST_F(objects, an_object_is_resized_moved_and_copied_with_its_bytes) {
 }
 
 TEST_F(objects, links_are_updated_after_one_question_and_a_cancelled_link_comes_back) {
-    constexpr int links_id = 5301;
-    constexpr int manual_id = 5303;
-    constexpr int cancel_link_id = 5305;
     fake_server server;
     paste_object(true);
     click({40, 160});
@@ -443,10 +439,10 @@ TEST_F(objects, links_are_updated_after_one_question_and_a_cancelled_link_comes_
     EXPECT_FALSE(doc_unchanged(this_document));
 
     on_dialog([](dialog_user& links) {
-        links.click(manual_id);
-        links.choose(links_id, 1);
-        links.click(cancel_link_id);
-        EXPECT_THAT(links->entries(links_id),
+        links.click(links_control::manual);
+        links.choose(links_control::links, 1);
+        links.click(links_control::cancel_link);
+        EXPECT_THAT(links->entries(links_control::links),
                     ElementsAre("A Sheet - q1.tab - R1C1 - Manual", "A Sheet - q1.tab - R1C1 - Frozen"));
     });
     links_dialog();

@@ -1,6 +1,7 @@
 // The getting-started book as it is shipped: every section is read, followed, searched and printed.
 
 #include "books/book_contents.h"
+#include "books/book_search.h"
 #include "books/navigation.h"
 #include "core/commands/command_queue.h"
 #include "core/documents/document.h"
@@ -156,12 +157,11 @@ TEST_F(handbook, the_plot_of_the_start_page_follows_the_change_that_it_invites) 
 }
 
 TEST_F(handbook, can_be_searched) {
-    constexpr int typed_word = 2801, sections = 2808;
     command(menu_id::search_book);
     dialog_user search = dialog("Search Book");
-    search.fill(typed_word, "spline");
+    search.fill(book_search_control::typed_word, "spline");
     search.press("Enter");
-    EXPECT_THAT(search->entries(sections), Contains(StartsWith("Curve fitting")));
+    EXPECT_THAT(search->entries(book_search_control::sections), Contains(StartsWith("Curve fitting")));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Pictures in the running program: pasted, shown, framed, saved and opened again.
+#include "dialogs/plot_dialogs.h"
 #include "graphics/pictures/metafile_picture.h"
 #include "graphics/pictures/wmf_recorder.h"
 #include "platform/clipboard.h"
@@ -65,12 +66,11 @@ TEST_F(pictures, a_bitmap_with_too_few_rows_is_an_error_of_its_own_region) {
 }
 
 TEST_F(pictures, the_format_dialog_frames_a_bitmap) {
-    constexpr int show_border_id = 2300;
     platform::put_clipboard_image(platform::image(picture_size, orange));
     paste();
     const auto unframed = count_pixels(platform::black);
     on_dialog([](dialog_user& format) {
-        format.click(show_border_id);
+        format.click(picture_format_control::show_border);
         format.ok();
     });
     double_click({60, 55});

@@ -22,10 +22,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
+// The format dialogs number these controls from tables of their own.
 namespace format_dialog {
-constexpr int x_log = 2200, traces = 2206, legend = 2207, symbol = 2208, type = 2211, use_for_defaults = 2227;
-constexpr int x_auto_grid = 2228, x_intervals = 2229, x_minimum = 2231, tilt = 2404, change_kind = 2417;
-constexpr int title = 5541, delete_title = 5546, y_label = 5552;
+constexpr int x_log = 2200, x_auto_grid = 2228, x_intervals = 2229, x_minimum = 2231, y_label = 5552;
 } // namespace format_dialog
 
 namespace tool_dialog {
@@ -118,8 +117,8 @@ TEST_F(plots, an_automatic_limit_can_be_typed_over_and_given_back) {
 
 TEST_F(scratchpad, a_new_plot_takes_the_default_format_of_its_kind) {
     on_dialog([](dialog_user& form) {
-        form.choose(format_dialog::traces, 0);
-        form.choose(format_dialog::symbol, "box");
+        form.choose(xy_format_control::traces, 0);
+        form.choose(xy_format_control::symbol, "box");
         form.ok();
     });
     command(menu_id::polar_plot_format);
@@ -197,21 +196,21 @@ TEST_F(plots, the_format_dialog_checks_before_it_stores) {
     select_plot();
     answer_box(platform::answer::yes);
     on_dialog([this](dialog_user& form) {
-        form.choose(traces, 1);
-        form.choose(format_dialog::type, "error");
-        EXPECT_EQ(form->entries(traces)[1], "trace 2\t***\t***\tblu\terror");
+        form.choose(xy_format_control::traces, 1);
+        form.choose(xy_format_control::type, "error");
+        EXPECT_EQ(form->entries(xy_format_control::traces)[1], "trace 2\t***\t***\tblu\terror");
         form.ok();
         EXPECT_THAT(take_boxes(), ElementsAre("Error trace type must be specified for 2 consecutive traces."));
-        form.choose(format_dialog::type, "lines");
-        form.choose(symbol, "dmnd");
+        form.choose(xy_format_control::type, "lines");
+        form.choose(xy_format_control::symbol, "dmnd");
         form.click(x_auto_grid);
         form.fill(x_intervals, "1");
         form.ok();
         EXPECT_THAT(take_boxes(), ElementsAre("No. of x-axis grids must be between 2 and 99."));
         form.fill(x_intervals, "99");
-        form.click(use_for_defaults);
-        form.choose(traces, 0);
-        form.fill(legend, "a long legend text");
+        form.click(xy_format_control::use_for_defaults);
+        form.choose(xy_format_control::traces, 0);
+        form.fill(xy_format_control::legend, "a long legend text");
         form.ok();
     });
     EXPECT_TRUE(pick_menu("X-Y Plot/Format"));
@@ -237,11 +236,11 @@ TEST_F(plots, titles_and_labels_are_stored_and_a_cancelled_delete_is_undone) {
     open_plot("i");
     select_plot();
     on_dialog([](dialog_user& form) {
-        form.fill(title, "My plot");
+        form.fill(graph_title_control::title, "My plot");
         form.ok();
     });
     command(menu_id::xy_title);
-    on_dialog([](dialog_user& form) { form.click(delete_title); });
+    on_dialog([](dialog_user& form) { form.click(graph_title_control::delete_title); });
     command(menu_id::xy_title);
     on_dialog([](dialog_user& form) {
         form.fill(y_label, "Volts");
@@ -400,10 +399,10 @@ TEST_F(plots, a_surface_becomes_a_contour_plot_and_comes_back_as_it_was) {
     using namespace format_dialog;
     open_plot3d("M", write_surface_format({.rotation = 77, .title = "Two words"}));
     on_dialog([](dialog_user& form) {
-        form.fill(tilt, "361");
+        form.fill(plot3d_format_control::tilt, "361");
         form.ok();
-        EXPECT_EQ(form->text(tilt), "35");
-        form.click(change_kind);
+        EXPECT_EQ(form->text(plot3d_format_control::tilt), "35");
+        form.click(plot3d_format_control::change_kind);
     });
     on_dialog([this](dialog_user& form) {
         form.fill(x_minimum, "1");
@@ -415,12 +414,12 @@ TEST_F(plots, a_surface_becomes_a_contour_plot_and_comes_back_as_it_was) {
     EXPECT_TRUE(pick_menu("Surface Plot/Format"));
     EXPECT_THAT(saved_text(), HasSubstr(" -3 1 -1 1 3 Two^words}"));
 
-    on_dialog([](dialog_user& form) { form.click(change_kind); });
+    on_dialog([](dialog_user& form) { form.click(plot3d_format_control::change_kind); });
     EXPECT_TRUE(pick_menu("Contour Plot/Format"));
     EXPECT_EQ(read_surface_format_for_dialog(), (surface_format{.rotation = 77, .title = "Two words"}));
 
     on_dialog([](dialog_user& form) {
-        form.fill(title, "a}b");
+        form.fill(graph_title_control::title, "a}b");
         form.ok();
         EXPECT_TRUE(form->is_open());
     });
@@ -435,15 +434,15 @@ TEST_F(plots, a_title_deleted_and_cancelled_comes_back) {
         open_plot3d("M", format);
         const menu_id title_command = is_contour_format(format) ? menu_id::contour_title : menu_id::surface_title;
         on_dialog([](dialog_user& form) {
-            EXPECT_EQ(form->text(title), "Two words");
-            form.click(delete_title);
+            EXPECT_EQ(form->text(graph_title_control::title), "Two words");
+            form.click(graph_title_control::delete_title);
             form.cancel();
         });
         command(title_command);
         EXPECT_THAT(saved_text(), HasSubstr(" 3 Two^words}"));
 
         on_dialog([](dialog_user& form) {
-            form.click(delete_title);
+            form.click(graph_title_control::delete_title);
             form.ok();
         });
         command(title_command);
@@ -477,11 +476,10 @@ TEST_F(scratchpad, a_format_result_without_a_plot_changes_nothing) {
 }
 
 TEST_F(scratchpad, the_picture_dialog_takes_a_border_away) {
-    constexpr int show_border = 2300;
     command(menu_id::create_picture);
     ASSERT_TRUE(picture_has_border(plot_at(1)->text));
     on_dialog([](dialog_user& form) {
-        form.click(show_border);
+        form.click(picture_format_control::show_border);
         form.ok();
     });
     command(menu_id::picture_format);

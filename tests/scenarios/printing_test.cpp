@@ -3,6 +3,7 @@
 #include "core/base/status_bar.h"
 #include "core/base/text.h"
 #include "core/commands/command_queue.h"
+#include "graphics/print/print_dialogs.h"
 #include "plots/plot3d_format.h"
 #include "resources/menu_id.h"
 #include "support/failing_write.h"
@@ -19,12 +20,6 @@ using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
-
-constexpr int left_margin = 2501, top_margin = 2510, headers_button = 2515;
-constexpr int left_text = 5603, centre_text = 5604, page_number_button = 5608, header_button = 5611;
-constexpr int footer_button = 5612;
-constexpr int pages_from = 1152, selection_button = 2508;
-constexpr int preview_print = 5700, previous_page = 5703, next_page = 5704, preview_page_number = 5708;
 
 // A book whose one section has three pages on any usual paper.
 class printing : public program {
@@ -151,14 +146,14 @@ TEST_F(printing, page_setup_refuses_bad_margins) {
     open_section();
     post(command_code::header_footer, "1 1 x *empty* *empty* 0 1 *empty* *empty* *empty*");
     on_dialog([this](dialog_user& form) {
-        form.fill(left_margin, "abc");
+        form.fill(page_setup_control::left, "abc");
         form.ok();
         EXPECT_EQ(status(), "Illegal value for margin.");
-        EXPECT_EQ(form->text(left_margin), "1.200");
-        form.fill(top_margin, "0.01");
+        EXPECT_EQ(form->text(page_setup_control::left), "1.200");
+        form.fill(page_setup_control::top, "0.01");
         form.ok();
         EXPECT_EQ(status(), "Minimum top margin is 0.2 inches.");
-        form.fill(top_margin, "2");
+        form.fill(page_setup_control::top, "2");
         form.ok();
     });
     command(menu_id::page_setup);
@@ -168,17 +163,17 @@ TEST_F(printing, page_setup_refuses_bad_margins) {
 TEST_F(printing, both_header_and_footer_are_checked_and_stored_whole) {
     open_section();
     const std::string long_text(400, 'x');
-    on_dialog([](dialog_user& setup) { setup.click(headers_button); });
+    on_dialog([](dialog_user& setup) { setup.click(page_setup_control::headers); });
     on_dialog([&](dialog_user& form) {
-        form.fill(left_text, "a^b");
-        form.click(footer_button);
-        form.fill(left_text, long_text);
-        form.fill(centre_text, "one\ntwo ");
-        form.click(page_number_button);
+        form.fill(header_footer_control::left_text, "a^b");
+        form.click(header_footer_control::footer);
+        form.fill(header_footer_control::left_text, long_text);
+        form.fill(header_footer_control::centre_text, "one\ntwo ");
+        form.click(header_footer_control::page_number);
         form.ok();
         EXPECT_EQ(status(), "Character typed was illegal.");
-        EXPECT_TRUE(form->is_checked(header_button));
-        form.fill(left_text, "");
+        EXPECT_TRUE(form->is_checked(header_footer_control::header));
+        form.fill(header_footer_control::left_text, "");
         form.ok();
     });
     command(menu_id::page_setup);
@@ -188,15 +183,15 @@ TEST_F(printing, both_header_and_footer_are_checked_and_stored_whole) {
 TEST_F(printing, the_preview_turns_pages_and_leads_to_the_print_dialog) {
     open_section();
     on_dialog([](dialog_user& preview) {
-        EXPECT_FALSE(preview->is_enabled(previous_page));
+        EXPECT_FALSE(preview->is_enabled(print_preview_control::previous_page));
         for (int turn = 0; turn < 3; ++turn)
-            preview.click(next_page);
-        EXPECT_EQ(preview->text(preview_page_number), "3");
-        preview.click(preview_print);
+            preview.click(print_preview_control::next_page);
+        EXPECT_EQ(preview->text(print_preview_control::page_number), "3");
+        preview.click(print_preview_control::print);
     });
     on_dialog([](dialog_user& form) {
-        EXPECT_FALSE(form->is_enabled(selection_button));
-        form.fill(pages_from, "3");
+        EXPECT_FALSE(form->is_enabled(print_control::selection));
+        form.fill(print_control::from, "3");
         form.ok();
     });
     command(menu_id::print_preview);
@@ -207,7 +202,7 @@ TEST_F(printing, a_selection_is_printed_alone) {
     open_section(plot_sheet().equation(4, 4, "chosen:1").equation(20, 4, "other:2"));
     drag({10, 10}, {200, 60});
     on_dialog([](dialog_user& form) {
-        form.click(selection_button);
+        form.click(print_control::selection);
         form.ok();
     });
     command(menu_id::print);

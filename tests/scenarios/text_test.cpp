@@ -323,18 +323,15 @@ TEST_F(text_regions, damaged_and_old_records_lose_nothing_that_follows) {
 }
 
 TEST_F(text_regions, the_spelling_dialog_passes_commands_on_only_while_the_engine_waits) {
-    constexpr int change_to_id = 751;
-    constexpr int ignore_id = 752;
-    constexpr int add_id = 754;
     open_spell_dialog();
     show_spell_active("teh");
     spell_suggestions suggestions{.words = {"the", "ten"}, .suffix = "."};
     EXPECT_TRUE(show_spell_suggestions(suggestions, true));
-    EXPECT_THAT(dialog("Check Spelling")->entries(change_to_id), ElementsAre("the.", "ten."));
+    EXPECT_THAT(dialog("Check Spelling")->entries(spell_control::change_to), ElementsAre("the.", "ten."));
 
     set_spell_command(spell_command::waiting);
-    dialog("Check Spelling").click(ignore_id);
-    dialog("Check Spelling").click(add_id);
+    dialog("Check Spelling").click(spell_control::ignore);
+    dialog("Check Spelling").click(spell_control::add);
     EXPECT_EQ(spell_dialog_last_command(), spell_command::ignore);
     EXPECT_TRUE(destroy_spell_dialog());
 }

@@ -21,14 +21,14 @@ using namespace platform::controls;
 using platform::dialog_action;
 
 enum control_id {
-    left_id = 5603, // the centre and the right follow
+    left_id = static_cast<int>(header_footer_control::left_text), // the centre and the right follow
     fonts_id = 5606,
     file_name_id = 5607,
-    page_number_id = 5608,
+    page_number_id = static_cast<int>(header_footer_control::page_number),
     date_id = 5609,
     time_id = 5610,
-    header_id = 5611,
-    footer_id = 5612,
+    header_id = static_cast<int>(header_footer_control::header),
+    footer_id = static_cast<int>(header_footer_control::footer),
     enable_id = 5613,
 };
 

@@ -18,13 +18,13 @@ using namespace platform::controls;
 using platform::dialog;
 
 enum control_id {
-    left_id = 2501,
+    left_id = static_cast<int>(page_setup_control::left),
     to_right_margin_id = 2503,
     whole_width_id = 2504,
     right_id = 2506,
-    top_id = 2510,
+    top_id = static_cast<int>(page_setup_control::top),
     bottom_id = 2512,
-    headers_id = 2515,
+    headers_id = static_cast<int>(page_setup_control::headers),
     footers_id = 2516,
 };
 

@@ -26,11 +26,11 @@ enum control_id {
     current_page_id = 1057,
     pages_id = 1058,
     printer_name_id = 1088,
-    from_id = 1152,
+    from_id = static_cast<int>(print_control::from),
     to_id = 1153,
     copies_id = 1154,
     preview_id = 1508,
-    selection_id = 2508,
+    selection_id = static_cast<int>(print_control::selection),
 };
 
 constexpr int most_copies = 999;

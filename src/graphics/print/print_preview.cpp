@@ -24,13 +24,13 @@ namespace {
 using namespace platform::controls;
 
 enum control_id {
-    print_id = 5700,
+    print_id = static_cast<int>(print_preview_control::print),
     left_strip_id = 5702,
-    previous_page_id = 5703,
-    next_page_id = 5704,
+    previous_page_id = static_cast<int>(print_preview_control::previous_page),
+    next_page_id = static_cast<int>(print_preview_control::next_page),
     right_strip_id = 5705,
     page_image_id = 5706,
-    page_number_id = 5708,
+    page_number_id = static_cast<int>(print_preview_control::page_number),
 };
 
 constexpr platform::extent largest_image{620, 560};
