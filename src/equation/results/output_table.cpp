@@ -9,6 +9,7 @@
 #include "core/regions/region_moves.h"
 #include "core/tree/eqn_region.h"
 #include "core/tree/expr_node.h"
+#include "core/tree/node_payload.h"
 #include "equation/layout/layout_rules.h"
 #include "equation/layout/paint.h"
 #include "equation/results/shown_value.h"
@@ -231,5 +232,14 @@ void spdsht_set_scroll_position(expr_node* leaf, table_cell first) {
     if (spdsht* table = table_of(leaf))
         table->model.first = {std::max(first.row, 0), std::max(first.column, 0)};
 }
+
+const node_payload output_table_payload{
+    .free =
+        [](expr_node& node) {
+            if (node.table != nullptr)
+                SpdshtSell(&node);
+        },
+    .copy = nullptr,
+};
 
 } // namespace solvane
