@@ -18,6 +18,7 @@
 #include "equation/results/table_selection.h"
 #include "eval/binding/scope.h"
 #include "eval/units/dimensions.h"
+#include "eval/values/value_storage.h"
 #include "exchange/value_text.h"
 #include "graphics/draw/draw_marks.h"
 #include "graphics/draw/draw_text.h"
@@ -241,5 +242,15 @@ const node_payload output_table_payload{
         },
     .copy = nullptr,
 };
+
+constexpr int largest_inline_matrix = 9;
+
+bool result_shown_as_table(const expr_node* node) {
+    if (!node_is(node, node_kind::odisp) || node->table == nullptr || !node_is(node->parent, node_kind::ovalue))
+        return false;
+    const value_record* record = node->parent->value;
+    return record != nullptr && record->entry.is_array() &&
+           std::max(record->entry.array.rows, record->entry.array.cols) > largest_inline_matrix;
+}
 
 } // namespace solvane
