@@ -3,6 +3,7 @@
 
 #include "core/tree/expr_node.h"
 #include "dialogs/conventions.h"
+#include "equation/edit/editor_state.h"
 #include "graphics/pictures/picture_region.h"
 
 namespace solvane {

@@ -5,6 +5,7 @@
 #include "core/base/text.h"
 #include "core/tree/expr_node.h"
 #include "dialogs/conventions.h"
+#include "equation/edit/editor_state.h"
 #include "plots/plot3d_commands.h"
 
 #include <cmath>

@@ -3,6 +3,11 @@
 #include "exchange/clipboard.h"
 
 #include "core/base/messages.h"
+#include "core/base/stream.h"
+#include "core/documents/document.h"
+#include "core/documents/view.h"
+#include "core/regions/marked_regions.h"
+#include "core/regions/region_copy.h"
 #include "graphics/pictures/bitmap_picture.h"
 #include "graphics/pictures/metafile_picture.h"
 #include "platform/clipboard.h"
@@ -107,6 +112,36 @@ bool clipboard_has_metafile() {
 
 bool clipboard_is_empty() {
     return platform::clipboard_is_empty();
+}
+
+bool copy_marked_regions_to_clipboard() {
+    if (marked_regions().empty())
+        return false;
+    stream buffer;
+    if (!copy_marked_region_to_buf_file(buffer)) {
+        show_error_message(message::out_of_memory);
+        return false;
+    }
+    clipboard_put_regions(buffer.bytes());
+    return clipboard_has_regions();
+}
+
+bool copy_marked_region_to_clipboard() {
+    const std::optional<box> area = marked_regions_box();
+    const box& visible = document_at().visible_box;
+    if (!area || !boxes_overlap(*area, visible))
+        return false;
+    const box shown = doc_to_window(intersect_boxes(*area, visible));
+    copy_screen_area_to_clipboard(shown.top, shown.left, shown.bottom - shown.top + 1, shown.right - shown.left + 1);
+    return true;
+}
+
+bool copy_marked_regions_as_picture() {
+    const std::optional<box> area = marked_regions_box();
+    const std::shared_ptr<metafile_picture> picture = area ? render_box_to_picture(*area, true) : nullptr;
+    if (picture)
+        clipboard_put_metafile(*picture);
+    return picture != nullptr;
 }
 
 } // namespace solvane

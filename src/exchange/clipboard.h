@@ -38,4 +38,10 @@ void clipboard_put_metafile(const metafile_picture& picture);
 [[nodiscard]] bool clipboard_has_metafile();
 [[nodiscard]] bool clipboard_is_empty();
 
+// The marked regions on the clipboard. Each adds one format and returns true when it did: the private region
+// format, a bitmap of the window area that the range covers, and a metafile.
+bool copy_marked_regions_to_clipboard();
+bool copy_marked_region_to_clipboard();
+bool copy_marked_regions_as_picture();
+
 } // namespace solvane

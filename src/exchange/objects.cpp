@@ -13,6 +13,7 @@
 #include "core/regions/region_list.h"
 #include "core/regions/region_paste.h"
 #include "core/tree/expr_node.h"
+#include "core/tree/node_payload.h"
 #include "equation/edit/equation_region.h"
 #include "exchange/client_object.h"
 #include "exchange/document_records.h"
@@ -289,5 +290,18 @@ void set_object_picture(expr_node& node, bitmap_picture* picture, int width, int
     resize_object(object, has_size ? platform::extent{width, height}
                                    : platform::extent{picture->bitmap_width, picture->bitmap_height});
 }
+
+const node_payload object_payload{
+    .free =
+        [](expr_node& node) {
+            if (node.object != nullptr)
+                free_object(node);
+        },
+    .copy =
+        [](expr_node& copy, const expr_node& source) {
+            if (source.object != nullptr)
+                clone_object(copy, source);
+        },
+};
 
 } // namespace solvane

@@ -5,6 +5,7 @@
 #include "core/documents/document.h"
 #include "core/tree/eqn_region.h"
 #include "core/tree/expr_node.h"
+#include "core/tree/node_payload.h"
 #include "equation/edit/editor_state.h"
 #include "plots/plot_nodes.h"
 #include "plots/plot_tools.h"
@@ -208,5 +209,20 @@ void set_x_axis_label(std::string_view label, bool show) {
 void set_y_axis_label(std::string_view label, bool show) {
     set_axis_label(state.dialog_buffer.second_axis, label, show);
 }
+
+const node_payload plot_format_payload{
+    .free =
+        [](expr_node& node) {
+            if (node.format != nullptr)
+                free_plot_format(node.format);
+        },
+    .copy =
+        [](expr_node& copy, const expr_node& source) {
+            if (source.format == nullptr)
+                return;
+            copy.format = new_plot_format();
+            copy_plot_format(*copy.format, *source.format);
+        },
+};
 
 } // namespace solvane

@@ -10,6 +10,7 @@
 #include "core/tree/expr_node.h"
 #include "equation/edit/cursor_moves.h"
 #include "equation/edit/cursor_queries.h"
+#include "equation/edit/editor_state.h"
 #include "eval/units/insert_unit.h"
 #include "exchange/objects.h"
 #include "plots/plot_format.h"

@@ -16,6 +16,7 @@
 #include "core/regions/region_ids.h"
 #include "core/tree/expr_node.h"
 #include "equation/edit/cursor_queries.h"
+#include "equation/edit/editor_state.h"
 #include "equation/results/inline_result.h"
 #include "eval/recalc/recalculation.h"
 #include "eval/symbolic/rule_settings.h"

@@ -16,6 +16,7 @@
 #include "equation/edit/editor_state.h"
 #include "equation/edit/expression_drag.h"
 #include "equation/edit/undo.h"
+#include "equation/results/output_table.h"
 #include "plots/plot_tools.h"
 
 #include <utility>

@@ -11,6 +11,7 @@
 #include "core/documents/view.h"
 #include "core/regions/active_region.h"
 #include "core/tree/expr_node.h"
+#include "equation/edit/editor_state.h"
 #include "graphics/draw/draw_state.h"
 #include "plots/plot_tools.h"
 

@@ -13,10 +13,7 @@
 #include "core/regions/region_ids.h"
 #include "core/regions/region_kind.h"
 #include "core/regions/region_list.h"
-#include "equation/edit/cursor.h"
-#include "equation/edit/editor_state.h"
 #include "graphics/draw/draw_text.h"
-#include "text/text_editor.h"
 
 namespace solvane {
 namespace {
@@ -66,8 +63,7 @@ void enter_region(region_record& region, sheet_point offset) {
 }
 
 void follow_crosshair() {
-    reset_find_string();
-    set_eqn_cursor(nullptr, nullptr, caret_at_x(0));
+    crosshair_moved_in_editors();
 
     // Leaving the old region repaints, which snaps the crosshair, so the offset is taken first.
     region_record* const found = find_region_at_cross(this_document);
@@ -109,9 +105,10 @@ void turn_to_active_region() {
 }
 
 bool editing_in_progress(region_type type) {
-    if (type == region_type::equation)
-        return eqn_editor.cursorBoxNode != nullptr;
-    return type == region_type::text && text_editing_on();
+    if (type == region_type::none)
+        return false;
+    const auto editing = region_kind_descriptor(type).editing;
+    return editing != nullptr && editing();
 }
 
 void activate_region_at_cursor() {

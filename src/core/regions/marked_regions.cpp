@@ -9,8 +9,6 @@
 #include "core/regions/region_ids.h"
 #include "core/regions/region_kind.h"
 #include "core/regions/region_list.h"
-#include "equation/edit/cursor.h"
-#include "equation/edit/equation_region.h"
 
 #include <utility>
 
@@ -97,7 +95,7 @@ void delete_region_record(region_record* region) {
     const bool was_active = region == editing.active_region;
     send_region_command(*region, command_code::prepare_deletion, {}, editing.insertion_offset);
     if (was_active)
-        clear_eqn_cursor();
+        clear_region_cursors();
     mark_document_changed();
     remove_region(region);
 }
@@ -111,7 +109,7 @@ void delete_region_and_repaint(region_record* region) {
 void cut_marked_region() {
     const std::vector<region_record*> regions = marked_regions();
     unmark_regions();
-    const dependent_marking_batch batch;
+    const region_change_batch batch;
     for (region_record* region : regions) {
         if (!region_is_authors(region))
             delete_region_record(region);

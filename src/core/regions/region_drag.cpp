@@ -15,9 +15,7 @@
 #include "core/regions/region_list.h"
 #include "core/regions/region_moves.h"
 #include "core/regions/selection.h"
-#include "equation/edit/graphic_resize.h"
 #include "graphics/print/page_layout.h"
-#include "text/text_region.h"
 
 #include <algorithm>
 #include <optional>
@@ -93,6 +91,11 @@ sheet_point offset_for(const region_record& region, sheet_point offset) {
     return {offset.row, spans_page(region) ? 0 : offset.column};
 }
 
+region_resizing resizing_of(region_record& region) {
+    const auto resizing = region_kind_descriptor(region.type).resizing;
+    return resizing != nullptr ? resizing(region) : region_resizing{};
+}
+
 // The grabbed region's box with its border at a window point.
 box resized_box(sheet_point window_point, drag_hit border, bool autoscroll) {
     const sheet_point start = doc_to_window(selection_drag.start);
@@ -100,7 +103,7 @@ box resized_box(sheet_point window_point, drag_hit border, bool autoscroll) {
     const int y = border == drag_hit::width ? start.row : window_point.row;
     sheet_point growth = clamp_point_to_view(x, y, autoscroll) - selection_drag.start;
 
-    if (drag.grabbed->type == region_type::equation && graphic_region_resize_info(drag.grabbed).keeps_aspect) {
+    if (resizing_of(*drag.grabbed).keeps_aspect) {
         const int both = border == drag_hit::width    ? growth.column
                          : border == drag_hit::height ? growth.row
                                                       : std::max(growth.row, growth.column);
@@ -113,14 +116,10 @@ box resized_box(sheet_point window_point, drag_hit border, bool autoscroll) {
 }
 
 drag_hit hit_in_region(region_record& region, sheet_point point) {
-    const bool near_right = region.bounds.right - point.column < border_width;
-    const bool near_bottom = region.bounds.bottom - point.row < border_width;
-    if (region.type == region_type::text) {
-        const bool resizable =
-            !region_is_authors(&region) && !is_hard_page_break(region) && doc_zoom(this_document) >= normal_zoom;
-        return resizable && near_right ? drag_hit::width : drag_hit::move;
-    }
-    if (!(near_right || near_bottom) || !graphic_region_resize_info(&region).resizable)
+    const region_resizing resizing = resizing_of(region);
+    const bool near_right = resizing.width && region.bounds.right - point.column < border_width;
+    const bool near_bottom = resizing.height && region.bounds.bottom - point.row < border_width;
+    if (!(near_right || near_bottom))
         return drag_hit::move;
     if (near_right && near_bottom)
         return drag_hit::both;
@@ -205,10 +204,8 @@ void resize_drop(int x, int y, drag_hit border) {
     mark_document_changed();
     rcbl_seek(this_document, &region);
     set_origin_for_box(region.bounds);
-    if (region.type == region_type::equation)
-        resize_graphic_region(&region, bounds);
-    else
-        resize_text_region(region, bounds);
+    if (const auto resize = region_kind_descriptor(region.type).resize)
+        resize(region, bounds);
     refresh_document_view();
 }
 

@@ -13,8 +13,6 @@
 #include "core/regions/marked_regions.h"
 #include "core/regions/region_kind.h"
 #include "core/regions/region_list.h"
-#include "equation/edit/equation_region.h"
-#include "eval/recalc/solve_blocks.h"
 #include "graphics/print/page_layout.h"
 
 #include <algorithm>
@@ -139,7 +137,7 @@ int rows_to_next_region() {
 void relocate_regions(std::span<const region_move> moves) {
     {
         // What used the regions where they were must be calculated again, too.
-        const dependent_marking_batch old_places;
+        const region_change_batch old_places;
         for (const region_move& move : moves)
             invalidate_placed_region(*move.region);
     }
@@ -150,9 +148,9 @@ void relocate_regions(std::span<const region_move> moves) {
         rcbl_insert(this_document, move.region);
     }
     fit_marked_range();
-    invalidate_solve_block_scan();
+    region_order_changed();
     {
-        const dependent_marking_batch new_places;
+        const region_change_batch new_places;
         for (const region_move& move : moves)
             invalidate_placed_region(*move.region);
     }

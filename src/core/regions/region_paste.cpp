@@ -14,13 +14,10 @@
 #include "core/files/region_records.h"
 #include "core/regions/active_region.h"
 #include "core/regions/marked_regions.h"
+#include "core/regions/region_kind.h"
 #include "core/regions/region_list.h"
 #include "core/regions/region_moves.h"
 #include "core/regions/selection.h"
-#include "equation/edit/equation_region.h"
-#include "eval/recalc/solve_blocks.h"
-#include "graphics/pictures/bitmap_picture.h"
-#include "graphics/pictures/metafile_picture.h"
 #include "graphics/print/page_layout.h"
 
 #include <algorithm>
@@ -33,8 +30,8 @@ bool paste_records(stream& in, const worksheet_header& header, sheet_point posit
     unmark_regions();
     region_reader reader(in, region_reader::purpose::paste, position);
     reader.read_remaining_records();
-    set_eqn_cursor(nullptr, nullptr, caret_at_x(0));
-    invalidate_solve_block_scan();
+    forget_region_cursors();
+    region_order_changed();
 
     if (reader.lost_text_region() || memory_reserves_low()) {
         show_error_message(message::out_of_memory_pasting);
@@ -44,22 +41,11 @@ bool paste_records(stream& in, const worksheet_header& header, sheet_point posit
         return false;
 
     shift_marked_right_of_zero();
-    const dependent_marking_batch batch;
+    const region_change_batch batch;
     for (region_record* region : marked_regions())
         invalidate_placed_region(*region);
     mark_document_changed();
     return true;
-}
-
-// `fill` gives the new region the picture that was last imported from the clipboard.
-void add_picture_region(platform::extent size, void (*fill)(region_record*, int height, int width)) {
-    unmark_regions();
-    const sheet_point corner = document_at().cross;
-    const box bounds = moved_by({0, 0, size.height, size.width, 0, size.width / 2}, corner);
-    fill(add_marked_region(bounds, region_type::equation), size.height, size.width);
-    move_cross_scrolling(corner);
-    mark_document_changed();
-    shift_marked_right_of_zero();
 }
 
 // Tall popup contents reach above their anchor row, and the popup window does not scroll up.
@@ -98,16 +84,6 @@ region_record* add_marked_region(const box& bounds, region_type type) {
 
 region_record* add_text_region_at_cross() {
     return add_marked_region(box_at({cross_row(), page_get_origin_x(this_document)}), region_type::text);
-}
-
-void paste_clipboard_bitmap() {
-    if (import_clipboard_bitmap())
-        add_picture_region(clipboard_bitmap_size(), new_picture_region);
-}
-
-void paste_clipboard_metafile() {
-    if (import_clipboard_metafile())
-        add_picture_region(clipboard_metafile_size(), new_metafile_region);
 }
 
 void make_nested_region_list(stream& in) {

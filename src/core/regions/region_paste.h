@@ -24,10 +24,6 @@ region_record* add_marked_region(const box& bounds, region_type type);
 // The same for a text region on the crosshair's row, at the page's left edge.
 region_record* add_text_region_at_cross();
 
-// A new picture region from the clipboard's bitmap or metafile; nothing when it holds none.
-void paste_clipboard_bitmap();
-void paste_clipboard_metafile();
-
 // Reads the current region's popup contents, unless it has them already.
 void make_nested_region_list(stream& in);
 

@@ -11,53 +11,20 @@
 #include "core/regions/active_region.h"
 #include "core/regions/marked_regions.h"
 #include "core/regions/region_ids.h"
+#include "core/regions/region_kind.h"
 #include "core/regions/region_list.h"
-#include "core/tree/expr_node.h"
-#include "equation/edit/editor_state.h"
-#include "equation/results/output_table.h"
-#include "eval/values/value_storage.h"
 #include "graphics/draw/draw_marks.h"
-#include "plots/plot_tools.h"
-#include "shell/services.h"
-#include "text/text_editor.h"
 
 #include <algorithm>
 
 namespace solvane {
 namespace {
 
-constexpr int largest_inline_matrix = 9;
-
-// One step of a drag, as the output table and the plot tools each name it.
-struct mouse_step {
-    table_mouse_action table;
-    plot_mouse_event plot;
-};
-
-constexpr mouse_step button_down{table_mouse_action::press, plot_mouse_event::down};
-constexpr mouse_step pointer_moved{table_mouse_action::drag, plot_mouse_event::move};
-constexpr mouse_step button_up{table_mouse_action::release, plot_mouse_event::up};
-
-void drag_inside_plot_or_table(const region_record& region, mouse_step step, sheet_point point) {
+// A step of a drag inside the active region.
+void drag_inside(region_record& region, drag_phase phase, sheet_point previous) {
     set_origin_for_box(region.bounds);
-    if (expr_node* cursor = eqn_editor.cursorBoxNode; result_shown_as_table(cursor)) {
-        const box table = region_box_to_doc(&region, cursor->layout_box);
-        SpdshtMouseAction(cursor, step.table, point.column - table.left, point.row - table.top);
-    }
-    if (equation_top_kind_is(region.data.equation(), node_kind::plot))
-        plot_zoom_track_mouse(step.plot, point.column, point.row);
-}
-
-// The text editor takes a drag as a box from its start to its end, relative to the region.
-box text_span(const region_record& region, sheet_point end) {
-    const sheet_point from = selection_drag.start - anchor_point(region.bounds);
-    const sheet_point to = end - anchor_point(region.bounds);
-    return {from.row, from.column, to.row, to.column, from.row, from.column};
-}
-
-void text_drag_select(region_record& region) {
-    set_origin_for_box(region.bounds);
-    set_marks_from_pixel_box(region, text_span(region, selection_drag.current));
+    if (const auto drag = region_kind_descriptor(region.type).drag)
+        drag(region, phase, previous);
 }
 
 // The region in which the drag began; null for a rubber band, or when editing has ended since.
@@ -73,13 +40,7 @@ void track_inside_region(region_record& region, int x, int y) {
     const sheet_point previous = selection_drag.current;
     const sheet_point point = nearest_point_in(region.bounds, clamp_point_to_view(wanted.column, wanted.row, true));
     selection_drag.current = point;
-
-    if (region.type == region_type::equation) {
-        drag_inside_plot_or_table(region, pointer_moved, point);
-        return;
-    }
-    set_origin_for_box(region.bounds);
-    emphasize_text(region, text_span(region, previous), text_span(region, point));
+    drag_inside(region, drag_phase::move, previous);
 }
 
 void toggle_band() {
@@ -133,12 +94,10 @@ void drag_begin(int x, int y) {
     selection_drag.current = selection_drag.start;
     if (region == nullptr) {
         selection_drag.mode = selection_mode::rubber_band;
-    } else if (region->type == region_type::equation) {
-        selection_drag.mode = selection_mode::inside_equation;
-        drag_inside_plot_or_table(*region, button_down, selection_drag.start);
     } else {
-        selection_drag.mode = selection_mode::text;
-        text_drag_select(*region);
+        selection_drag.mode =
+            region->type == region_type::equation ? selection_mode::inside_equation : selection_mode::text;
+        drag_inside(*region, drag_phase::down, selection_drag.current);
     }
 }
 
@@ -153,11 +112,8 @@ void drag_end() {
     region_record* const region = dragged_region();
     if (selection_drag.mode == selection_mode::rubber_band) {
         erase_band();
-    } else if (region_type_of(region) == region_type::equation) {
-        drag_inside_plot_or_table(*region, button_up, selection_drag.current);
     } else if (region != nullptr) {
-        text_drag_select(*region);
-        update_font_bar();
+        drag_inside(*region, drag_phase::up, selection_drag.current);
     }
 }
 
@@ -192,26 +148,6 @@ void reset_selection_drag() {
 
 bool selection_has_author_region() {
     return region_is_authors(dragged_region()) || std::ranges::any_of(marked_regions(), region_is_authors);
-}
-
-bool drag_may_place_cursor() {
-    const expr_node* cursor = eqn_editor.cursorBoxNode;
-    if (selection_drag.mode != selection_mode::inside_equation || cursor == nullptr)
-        return false;
-    return !cursor->is(node_kind::null) && !cursor->is(node_kind::picture) && !cursor->is(node_kind::gui);
-}
-
-bool point_in_cursor_box(int x, int y) {
-    const expr_node* cursor = eqn_editor.cursorBoxNode;
-    return cursor != nullptr && point_in_box(y, x, region_box_to_window(editing.active_region, cursor->layout_box));
-}
-
-bool result_shown_as_table(const expr_node* node) {
-    if (!node_is(node, node_kind::odisp) || node->table == nullptr || !node_is(node->parent, node_kind::ovalue))
-        return false;
-    const value_record* record = node->parent->value;
-    return record != nullptr && record->entry.is_array() &&
-           std::max(record->entry.array.rows, record->entry.array.cols) > largest_inline_matrix;
 }
 
 void xor_rect_doc(int x1, int y1, int x2, int y2) {

@@ -35,13 +35,6 @@ void reset_selection_drag();
 
 [[nodiscard]] bool selection_has_author_region();
 
-// True during a mouse action in an equation whose cursor is on something that can be dragged.
-[[nodiscard]] bool drag_may_place_cursor();
-[[nodiscard]] bool point_in_cursor_box(int x, int y);
-
-// True for a displayed result of more than 9 rows or columns that has its output table.
-[[nodiscard]] bool result_shown_as_table(const expr_node* node);
-
 // Inverting outlines between two document points; drawing one again removes it.
 void xor_rect_doc(int x1, int y1, int x2, int y2);
 void xor_ellipse_doc(int x1, int y1, int x2, int y2);

@@ -2,18 +2,10 @@
 #include "core/tree/expr_node.h"
 
 #include "core/base/memory.h"
+#include "core/tree/node_payload.h"
 #include "core/tree/owned_tree.h"
-#include "equation/edit/editor_state.h"
-#include "equation/results/output_table.h"
-#include "eval/units/dimensions.h"
-#include "eval/values/value_entry.h"
-#include "eval/values/value_storage.h"
-#include "exchange/objects.h"
-#include "graphics/pictures/bitmap_picture.h"
-#include "graphics/pictures/metafile_picture.h"
-#include "numeric/builtins/solve_runner.h"
-#include "plots/plot_format.h"
 
+#include <array>
 #include <new>
 #include <vector>
 
@@ -38,21 +30,11 @@ void free_nodes(expr_node* tree, bool spare_foreign_operands) {
     }
 }
 
-// A picture is kept in its node's value, but unlike other values it cannot be calculated again.
-void copy_node_picture(expr_node* copy, const expr_node* source) {
-    if (source->value == nullptr || !is_leaf_kind(source->kind))
-        return;
-    const value_entry& original = source->value->entry;
-    if (original.type == value_type::bitmap && original.bitmap != nullptr) {
-        value_entry& entry = fresh_node_value(copy)->entry;
-        entry.type = value_type::bitmap;
-        entry.bitmap = copy_picture(*original.bitmap);
-    } else if (original.type == value_type::metafile && original.metafile != nullptr) {
-        value_entry& entry = fresh_node_value(copy)->entry;
-        entry.type = value_type::metafile;
-        entry.metafile = new metafile_picture(*original.metafile);
-    }
-}
+// In the order in which they are freed.
+constexpr std::array freed_payloads{&cursor_node_payload,     &output_table_payload, &node_value_payload,
+                                    &node_dimensions_payload, &solve_block_payload,  &plot_format_payload,
+                                    &object_payload};
+constexpr std::array copied_payloads{&plot_format_payload, &object_payload, &picture_payload};
 
 expr_node* copy_one_node(const expr_node* source) {
     if (source->is(node_kind::odisp))
@@ -65,14 +47,8 @@ expr_node* copy_one_node(const expr_node* source) {
     copy->font_tag = source->font_tag;
     copy->reduced_size = source->reduced_size;
     copy->layout_box = source->layout_box;
-    if (source->format != nullptr) {
-        copy->format = new_plot_format();
-        copy_plot_format(*copy->format, *source->format);
-    }
-    if (source->object != nullptr)
-        clone_object(*copy, *source);
-    if (is_graphic_kind(source->kind))
-        copy_node_picture(copy, source);
+    for (const node_payload* payload : copied_payloads)
+        payload->copy(*copy, *source);
     return copy;
 }
 
@@ -118,20 +94,8 @@ void set_node_to_name_char(expr_node* node, char character) {
 }
 
 void free_expr_node(expr_node* node) {
-    if (eqn_editor.cursorBoxNode == node)
-        eqn_editor.cursorBoxNode = nullptr;
-    if (node->table != nullptr)
-        SpdshtSell(node);
-    if (node->value != nullptr)
-        drop_node_value(node);
-    if (node->dimensions != nullptr)
-        free_node_dimensions(node);
-    if (node->solve_block != nullptr)
-        solve_block_free(node->solve_block);
-    if (node->format != nullptr)
-        free_plot_format(node->format);
-    if (node->object != nullptr)
-        free_object(*node);
+    for (const node_payload* payload : freed_payloads)
+        payload->free(*node);
     node_pool.give_back(node);
 }
 

@@ -127,7 +127,5 @@ void replace_operand_by_precedence(const expr_node* old_operand, expr_node* node
 [[nodiscard]] expr_node* equation_top_expression(const eqn_region* equation);
 // Compares the whole kind word.
 [[nodiscard]] bool equation_top_kind_is(const eqn_region* equation, node_kind kind);
-// The top expression of the equation that holds the cursor.
-[[nodiscard]] expr_node* cursor_top_expression();
 
 } // namespace solvane

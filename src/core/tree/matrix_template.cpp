@@ -2,7 +2,6 @@
 #include "core/tree/matrix_template.h"
 
 #include "core/tree/expr_node.h"
-#include "equation/edit/editor_state.h"
 
 #include <cstdint>
 #include <utility>
@@ -103,6 +102,11 @@ matrix_position matrix_element_position(expr_node* node) {
     return {index % matrix_rows(link), index / matrix_rows(link)};
 }
 
+expr_node* matrix_of_element(expr_node* node) {
+    expr_node* link = matrix_element_of(node);
+    return link != nullptr ? matrix_of_link(link) : nullptr;
+}
+
 bool matrix_resize_allowed(expr_node* node, int added_rows, int added_columns) {
     const expr_node* link = matrix_element_of(node);
     if (link == nullptr)
@@ -126,16 +130,13 @@ void resize_matrix_template(expr_node* node, int added_rows, int added_columns) 
     if (!matrix_resize_allowed(node, added_rows, added_columns) ||
         !matrix_size_within_limit(node, added_rows, added_columns))
         return;
-    expr_node* matrix = matrix_of_link(matrix_element_of(node));
+    expr_node* matrix = matrix_of_element(node);
     const matrix_position position = matrix_element_position(node);
     const line_change row_change = change_at(position.row, added_rows, node == matrix);
     const line_change column_change = change_at(position.column, added_columns, node == matrix);
     const int old_rows = matrix_rows(matrix->right);
     const int rows = old_rows + added_rows;
     const int columns = matrix_cols(matrix->right) + added_columns;
-    if (eqn_editor.cursorBoxNode != nullptr)
-        eqn_editor.cursorBoxNode = matrix;
-
     element_list old_elements = take_elements(matrix);
     element_list elements;
     for (int index = 0; index < rows * columns; ++index) {

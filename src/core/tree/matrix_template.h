@@ -23,12 +23,14 @@ bool make_matrix_template(expr_node* placeholder, int rows, int columns);
 [[nodiscard]] int matrix_rows(const expr_node* element);
 [[nodiscard]] int matrix_cols(const expr_node* element);
 [[nodiscard]] matrix_position matrix_element_position(expr_node* node);
+// The matrix node that holds the element (or is the node itself), or null.
+[[nodiscard]] expr_node* matrix_of_element(expr_node* node);
 
 // Positive counts insert rows and columns, negative ones delete them. Both checks are false outside a matrix.
 [[nodiscard]] bool matrix_resize_allowed(expr_node* node, int added_rows, int added_columns);
 [[nodiscard]] bool matrix_size_within_limit(expr_node* node, int added_rows, int added_columns);
 // Inserts after, or deletes from, the node's row and column; given the matrix node, inserts before the first.
-// Leaves the equation cursor on the matrix node. A request that fails either check does nothing.
+// A request that fails either check does nothing.
 void resize_matrix_template(expr_node* node, int added_rows, int added_columns);
 
 } // namespace solvane

@@ -2,7 +2,6 @@
 #include "core/tree/tree_walk.h"
 
 #include "core/tree/eqn_region.h"
-#include "equation/edit/editor_state.h"
 
 namespace solvane {
 
@@ -64,10 +63,6 @@ expr_node* equation_top_expression(const eqn_region* equation) {
 bool equation_top_kind_is(const eqn_region* equation, node_kind kind) {
     const expr_node* top = equation_top_expression(equation);
     return top != nullptr && top->kind == kind;
-}
-
-expr_node* cursor_top_expression() {
-    return unwrap_root_node(expr_root(eqn_editor.cursorBoxNode));
 }
 
 bool is_switched_off(const eqn_region* equation) {

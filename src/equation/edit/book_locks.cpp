@@ -4,6 +4,7 @@
 #include "core/regions/region_ids.h"
 #include "core/tree/eqn_region.h"
 #include "equation/edit/clipboard.h"
+#include "equation/edit/editor_state.h"
 #include "equation/edit/keys.h"
 #include "equation/syntax/tree_queries.h"
 #include "equation/syntax/tree_shapes.h"

@@ -5,9 +5,14 @@
 #include "core/base/status_bar.h"
 #include "core/base/stream.h"
 #include "core/commands/editing_commands.h"
+#include "core/documents/document.h"
 #include "core/documents/draw_origin.h"
+#include "core/documents/scrolling.h"
 #include "core/files/region_buffer.h"
 #include "core/regions/active_region.h"
+#include "core/regions/marked_regions.h"
+#include "core/regions/region_moves.h"
+#include "core/regions/region_paste.h"
 #include "core/tree/matrix_template.h"
 #include "equation/edit/book_locks.h"
 #include "equation/edit/equation_region.h"
@@ -20,6 +25,7 @@
 #include "exchange/value_text.h"
 #include "graphics/draw/draw_marks.h"
 #include "graphics/pictures/bitmap_picture.h"
+#include "graphics/pictures/metafile_picture.h"
 #include "resources/message.h"
 
 #include <array>
@@ -96,6 +102,17 @@ void paste_expression(const std::string& records) {
     }
 }
 
+// `fill` gives the new region the picture that was last imported from the clipboard.
+void add_picture_region(platform::extent size, void (*fill)(region_record*, int height, int width)) {
+    unmark_regions();
+    const sheet_point corner = document_at().cross;
+    const box bounds = moved_by({0, 0, size.height, size.width, 0, size.width / 2}, corner);
+    fill(add_marked_region(bounds, region_type::equation), size.height, size.width);
+    move_cross_scrolling(corner);
+    mark_document_changed();
+    shift_marked_right_of_zero();
+}
+
 } // namespace
 
 void eqn_copy() {
@@ -149,6 +166,16 @@ void eqn_paste() {
     } else {
         eqn_drop_if_empty();
     }
+}
+
+void paste_clipboard_bitmap() {
+    if (import_clipboard_bitmap())
+        add_picture_region(clipboard_bitmap_size(), new_picture_region);
+}
+
+void paste_clipboard_metafile() {
+    if (import_clipboard_metafile())
+        add_picture_region(clipboard_metafile_size(), new_metafile_region);
 }
 
 } // namespace solvane

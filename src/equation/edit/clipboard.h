@@ -11,4 +11,8 @@ void eqn_paste();
 // The selection is a part of a book author's region that the reader may not remove.
 [[nodiscard]] bool cut_blocked_by_lock();
 
+// A new picture region from the clipboard's bitmap or metafile; nothing when it holds none.
+void paste_clipboard_bitmap();
+void paste_clipboard_metafile();
+
 } // namespace solvane

@@ -20,13 +20,6 @@ namespace {
 
 constexpr int no_caret = -1;
 
-struct text_position {
-    int row;
-    int column;
-};
-
-std::vector<text_position> saved_text_positions;
-
 // Links, error nodes, a function's parentheses and a column of results pass the cursor on.
 expr_node* resting_place(expr_node* node) {
     while (is_link_node(node))
@@ -152,17 +145,6 @@ expr_node* next_cursor_stop(expr_node* node) {
 
 expr_node* prev_cursor_stop(expr_node* node) {
     return cursor_stop(side::left, node);
-}
-
-void save_text_output_position() {
-    saved_text_positions.push_back({draw_state.text_y, draw_state.text_x});
-}
-
-void restore_text_output_position() {
-    if (saved_text_positions.empty())
-        return;
-    set_text_position(saved_text_positions.back().row, saved_text_positions.back().column);
-    saved_text_positions.pop_back();
 }
 
 } // namespace solvane

@@ -26,8 +26,4 @@ bool set_caret_index(int index);
 [[nodiscard]] expr_node* next_cursor_stop(expr_node* node);
 [[nodiscard]] expr_node* prev_cursor_stop(expr_node* node);
 
-// A stack of the drawing layer's text positions. Restoring from an empty one does nothing.
-void save_text_output_position();
-void restore_text_output_position();
-
 } // namespace solvane

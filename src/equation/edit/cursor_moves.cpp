@@ -3,6 +3,7 @@
 
 #include "core/regions/active_region.h"
 #include "core/tree/matrix_template.h"
+#include "equation/edit/editor_state.h"
 #include "equation/edit/keys.h"
 #include "equation/syntax/name_editing.h"
 #include "equation/syntax/operator_table.h"

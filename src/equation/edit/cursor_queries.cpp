@@ -6,6 +6,7 @@
 #include "core/regions/active_region.h"
 #include "core/tree/eqn_region.h"
 #include "core/tree/matrix_template.h"
+#include "equation/edit/editor_state.h"
 #include "equation/edit/keys.h"
 #include "equation/syntax/tree_queries.h"
 #include "equation/syntax/tree_shapes.h"

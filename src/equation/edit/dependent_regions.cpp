@@ -82,14 +82,22 @@ void mark_dependent_regions(eqn_region* equation) {
     invalidate_solve_block_scan();
 }
 
-dependent_marking_batch::dependent_marking_batch() {
+void begin_dependent_marking() {
     if (pending.open_batches++ == 0)
         scan_solve_blocks();
 }
 
-dependent_marking_batch::~dependent_marking_batch() {
+void end_dependent_marking() {
     if (--pending.open_batches == 0)
         flag_pending();
+}
+
+dependent_marking_batch::dependent_marking_batch() {
+    begin_dependent_marking();
+}
+
+dependent_marking_batch::~dependent_marking_batch() {
+    end_dependent_marking();
 }
 
 } // namespace solvane

@@ -26,6 +26,9 @@ void init_eqn_editor_state(eqn_editor_state& record);
 void save_eqn_editor_state(eqn_editor_state& record);
 void restore_eqn_editor_state(const eqn_editor_state& record);
 
+// The top expression of the equation that holds the cursor.
+[[nodiscard]] expr_node* cursor_top_expression();
+
 // The command under way; not kept for each document.
 struct eqn_command_context {
     eqn_region* eqn_command_region = nullptr;

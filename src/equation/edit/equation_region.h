@@ -41,6 +41,10 @@ void attach_tree_at_cursor(expr_node* tree);
 // Flags for recalculation the regions that may depend on the equation.
 void mark_dependent_regions(eqn_region* equation);
 
+// What a `dependent_marking_batch` does when it begins and ends.
+void begin_dependent_marking();
+void end_dependent_marking();
+
 // While one lives, `mark_dependent_regions` only notes its equations, and one pass at the end flags for them all.
 class dependent_marking_batch {
 public:

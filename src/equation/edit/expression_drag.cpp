@@ -3,10 +3,14 @@
 
 #include "core/base/scoped_value.h"
 #include "core/base/status_bar.h"
+#include "core/documents/view.h"
+#include "core/regions/active_region.h"
 #include "core/regions/marked_regions.h"
+#include "core/regions/selection.h"
 #include "core/tree/matrix_template.h"
 #include "equation/edit/commands.h"
 #include "equation/edit/cursor_queries.h"
+#include "equation/edit/editor_state.h"
 #include "equation/edit/equation_region.h"
 #include "equation/edit/keys.h"
 #include "equation/edit/undo.h"
@@ -138,6 +142,18 @@ void drop_dragged_expression() {
 void forget_drag_source(const eqn_region* equation) {
     if (drag.source_equation == equation)
         drag.source_equation = nullptr;
+}
+
+bool drag_may_place_cursor() {
+    const expr_node* cursor = eqn_editor.cursorBoxNode;
+    if (selection_drag.mode != selection_mode::inside_equation || cursor == nullptr)
+        return false;
+    return !cursor->is(node_kind::null) && !cursor->is(node_kind::picture) && !cursor->is(node_kind::gui);
+}
+
+bool point_in_cursor_box(int x, int y) {
+    const expr_node* cursor = eqn_editor.cursorBoxNode;
+    return cursor != nullptr && point_in_box(y, x, region_box_to_window(editing.active_region, cursor->layout_box));
 }
 
 } // namespace solvane

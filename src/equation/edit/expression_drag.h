@@ -20,4 +20,8 @@ void drop_dragged_expression();
 // An equation is about to be freed; if it is the source of the drag, that becomes a copy.
 void forget_drag_source(const eqn_region* equation);
 
+// True during a mouse action in an equation whose cursor is on something that can be dragged.
+[[nodiscard]] bool drag_may_place_cursor();
+[[nodiscard]] bool point_in_cursor_box(int x, int y);
+
 } // namespace solvane

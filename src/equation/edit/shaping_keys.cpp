@@ -10,6 +10,7 @@
 #include "core/tree/eqn_region.h"
 #include "core/tree/matrix_template.h"
 #include "equation/edit/cursor_queries.h"
+#include "equation/edit/editor_state.h"
 #include "equation/edit/undo.h"
 #include "equation/syntax/name_editing.h"
 #include "equation/syntax/operator_table.h"
@@ -76,6 +77,10 @@ void resize_matrix(matrix_record change) {
         eqn_finish_changed();
     } else if (begin_change()) {
         place = cursor_node();
+        // The cursor goes to the matrix node before the elements under it can be freed.
+        if (eqn_editor.cursorBoxNode != nullptr && matrix_resize_allowed(place, change.rows, change.columns) &&
+            matrix_size_within_limit(place, change.rows, change.columns))
+            eqn_editor.cursorBoxNode = matrix_of_element(place);
         resize_matrix_template(place, change.rows, change.columns);
         if (change.rows >= 0 && change.columns >= 0)
             move_cursor(place, caret_code::keep);

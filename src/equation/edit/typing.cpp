@@ -3,6 +3,7 @@
 #include "equation/edit/keys.h"
 
 #include "core/tree/eqn_region.h"
+#include "equation/edit/editor_state.h"
 #include "equation/syntax/insertion.h"
 #include "equation/syntax/name_editing.h"
 #include "equation/syntax/operator_table.h"

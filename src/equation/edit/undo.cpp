@@ -5,6 +5,7 @@
 #include "core/commands/undo.h"
 #include "core/documents/document.h"
 #include "core/regions/region.h"
+#include "equation/edit/editor_state.h"
 #include "equation/edit/equation_region.h"
 #include "equation/edit/keys.h"
 #include "equation/syntax/name_editing.h"

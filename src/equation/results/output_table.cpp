@@ -9,6 +9,7 @@
 #include "core/regions/region_moves.h"
 #include "core/tree/eqn_region.h"
 #include "core/tree/expr_node.h"
+#include "core/tree/node_payload.h"
 #include "equation/layout/layout_rules.h"
 #include "equation/layout/paint.h"
 #include "equation/results/shown_value.h"
@@ -17,6 +18,7 @@
 #include "equation/results/table_selection.h"
 #include "eval/binding/scope.h"
 #include "eval/units/dimensions.h"
+#include "eval/values/value_storage.h"
 #include "exchange/value_text.h"
 #include "graphics/draw/draw_marks.h"
 #include "graphics/draw/draw_text.h"
@@ -230,6 +232,25 @@ table_cell spdsht_scroll_position(const expr_node* leaf) {
 void spdsht_set_scroll_position(expr_node* leaf, table_cell first) {
     if (spdsht* table = table_of(leaf))
         table->model.first = {std::max(first.row, 0), std::max(first.column, 0)};
+}
+
+const node_payload output_table_payload{
+    .free =
+        [](expr_node& node) {
+            if (node.table != nullptr)
+                SpdshtSell(&node);
+        },
+    .copy = nullptr,
+};
+
+constexpr int largest_inline_matrix = 9;
+
+bool result_shown_as_table(const expr_node* node) {
+    if (!node_is(node, node_kind::odisp) || node->table == nullptr || !node_is(node->parent, node_kind::ovalue))
+        return false;
+    const value_record* record = node->parent->value;
+    return record != nullptr && record->entry.is_array() &&
+           std::max(record->entry.array.rows, record->entry.array.cols) > largest_inline_matrix;
 }
 
 } // namespace solvane

@@ -63,4 +63,7 @@ void spdsht_set_size(expr_node* leaf, table_extent size);
 [[nodiscard]] table_cell spdsht_scroll_position(const expr_node* leaf);
 void spdsht_set_scroll_position(expr_node* leaf, table_cell first);
 
+// True for a displayed result of more than 9 rows or columns that has its output table.
+[[nodiscard]] bool result_shown_as_table(const expr_node* node);
+
 } // namespace solvane

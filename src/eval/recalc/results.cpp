@@ -4,6 +4,7 @@
 #include "core/regions/selection.h"
 #include "core/tree/eqn_region.h"
 #include "equation/edit/editor_state.h"
+#include "equation/results/output_table.h"
 #include "equation/results/result_format.h"
 #include "equation/syntax/tree_queries.h"
 #include "eval/binding/binder.h"

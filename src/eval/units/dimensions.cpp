@@ -5,6 +5,7 @@
 #include "core/base/messages.h"
 #include "core/base/text.h"
 #include "core/tree/expr_node.h"
+#include "core/tree/node_payload.h"
 #include "eval/values/checked_arithmetic.h"
 #include "eval/values/document_settings.h"
 #include "eval/values/eval_errors.h"
@@ -140,5 +141,14 @@ bool get_dimension_analysis() {
 void set_dimension_analysis(bool on) {
     dimension_analysis = on;
 }
+
+const node_payload node_dimensions_payload{
+    .free =
+        [](expr_node& node) {
+            if (node.dimensions != nullptr)
+                free_node_dimensions(&node);
+        },
+    .copy = nullptr,
+};
 
 } // namespace solvane

@@ -2,6 +2,7 @@
 #include "eval/values/value_storage.h"
 
 #include "core/base/memory.h"
+#include "core/tree/node_payload.h"
 #include "core/tree/tree_walk.h"
 #include "eval/values/function_id.h"
 #include "graphics/pictures/bitmap_picture.h"
@@ -166,5 +167,33 @@ void clear_tree_values(expr_node* tree) {
         }
     });
 }
+
+const node_payload node_value_payload{
+    .free =
+        [](expr_node& node) {
+            if (node.value != nullptr)
+                drop_node_value(&node);
+        },
+    .copy = nullptr,
+};
+
+const node_payload picture_payload{
+    .free = [](expr_node&) {},
+    .copy =
+        [](expr_node& copy, const expr_node& source) {
+            if (!is_graphic_kind(source.kind) || source.value == nullptr || !is_leaf_kind(source.kind))
+                return;
+            const value_entry& original = source.value->entry;
+            if (original.type == value_type::bitmap && original.bitmap != nullptr) {
+                value_entry& entry = fresh_node_value(&copy)->entry;
+                entry.type = value_type::bitmap;
+                entry.bitmap = copy_picture(*original.bitmap);
+            } else if (original.type == value_type::metafile && original.metafile != nullptr) {
+                value_entry& entry = fresh_node_value(&copy)->entry;
+                entry.type = value_type::metafile;
+                entry.metafile = new metafile_picture(*original.metafile);
+            }
+        },
+};
 
 } // namespace solvane

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace solvane {
 
@@ -52,6 +53,28 @@ font_tag set_current_font(font_tag tag) {
 
 font_tag get_current_font() {
     return draw_state.current_font_tag;
+}
+
+namespace {
+
+struct text_position {
+    int row;
+    int column;
+};
+
+std::vector<text_position> saved_text_positions;
+
+} // namespace
+
+void save_text_output_position() {
+    saved_text_positions.push_back({draw_state.text_y, draw_state.text_x});
+}
+
+void restore_text_output_position() {
+    if (saved_text_positions.empty())
+        return;
+    set_text_position(saved_text_positions.back().row, saved_text_positions.back().column);
+    saved_text_positions.pop_back();
 }
 
 void set_text_position(int y, int x) {

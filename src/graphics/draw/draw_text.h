@@ -24,6 +24,9 @@ private:
 };
 
 void set_text_position(int y, int x);
+// A stack of text positions. Restoring from an empty one does nothing.
+void save_text_output_position();
+void restore_text_output_position();
 
 // Draws at the text position in the current font, and moves the position past the text.
 void draw_text_run(std::string_view text);

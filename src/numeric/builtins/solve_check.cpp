@@ -5,6 +5,7 @@
 #include "core/regions/region.h"
 #include "core/tree/eqn_region.h"
 #include "core/tree/matrix_template.h"
+#include "core/tree/node_payload.h"
 #include "equation/syntax/tree_shapes.h"
 #include "eval/binding/binder.h"
 #include "eval/binding/checks.h"
@@ -137,5 +138,14 @@ bool solve_block_check(eqn_region* region, expr_node* call) {
     }
     return usable;
 }
+
+const node_payload solve_block_payload{
+    .free =
+        [](expr_node& node) {
+            if (node.solve_block != nullptr)
+                solve_block_free(node.solve_block);
+        },
+    .copy = nullptr,
+};
 
 } // namespace solvane
