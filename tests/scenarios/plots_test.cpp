@@ -22,11 +22,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-// The format dialogs number these controls from tables of their own.
-namespace format_dialog {
-constexpr int x_log = 2200, x_auto_grid = 2228, x_intervals = 2229, x_minimum = 2231, y_label = 5552;
-} // namespace format_dialog
-
 namespace tool_dialog {
 constexpr int x_minimum = 5501, y_maximum = 5505, zoom = 5506, unzoom = 5507, full_view = 5509;
 constexpr int y_value = 5511, copy_x = 5512, radius = 5520, angle = 5521, polar_zoom = 5534, polar_full_view = 5538;
@@ -191,7 +186,6 @@ TEST_F(plots, odd_data_give_a_plot_or_a_message) {
 }
 
 TEST_F(plots, the_format_dialog_checks_before_it_stores) {
-    using namespace format_dialog;
     open_plot("i,2*i");
     select_plot();
     answer_box(platform::answer::yes);
@@ -203,11 +197,11 @@ TEST_F(plots, the_format_dialog_checks_before_it_stores) {
         EXPECT_THAT(take_boxes(), ElementsAre("Error trace type must be specified for 2 consecutive traces."));
         form.choose(xy_format_control::type, "lines");
         form.choose(xy_format_control::symbol, "dmnd");
-        form.click(x_auto_grid);
-        form.fill(x_intervals, "1");
+        form.click(xy_format_control::x_auto_grid);
+        form.fill(xy_format_control::x_intervals, "1");
         form.ok();
         EXPECT_THAT(take_boxes(), ElementsAre("No. of x-axis grids must be between 2 and 99."));
-        form.fill(x_intervals, "99");
+        form.fill(xy_format_control::x_intervals, "99");
         form.click(xy_format_control::use_for_defaults);
         form.choose(xy_format_control::traces, 0);
         form.fill(xy_format_control::legend, "a long legend text");
@@ -223,7 +217,7 @@ TEST_F(plots, a_format_that_causes_an_error_can_be_taken_back) {
     select_plot();
     for (const bool log : {true, false}) {
         on_dialog([](dialog_user& form) {
-            form.click(format_dialog::x_log);
+            form.click(xy_format_control::x_log_scale);
             form.ok();
         });
         command(menu_id::xy_edit_format);
@@ -232,7 +226,6 @@ TEST_F(plots, a_format_that_causes_an_error_can_be_taken_back) {
 }
 
 TEST_F(plots, titles_and_labels_are_stored_and_a_cancelled_delete_is_undone) {
-    using namespace format_dialog;
     open_plot("i");
     select_plot();
     on_dialog([](dialog_user& form) {
@@ -243,7 +236,7 @@ TEST_F(plots, titles_and_labels_are_stored_and_a_cancelled_delete_is_undone) {
     on_dialog([](dialog_user& form) { form.click(graph_title_control::delete_title); });
     command(menu_id::xy_title);
     on_dialog([](dialog_user& form) {
-        form.fill(y_label, "Volts");
+        form.fill(axis_label_control::y_label, "Volts");
         form.ok();
     });
     command(menu_id::xy_axis_labels);
@@ -396,7 +389,6 @@ TEST_F(plots, matrices_are_checked) {
 }
 
 TEST_F(plots, a_surface_becomes_a_contour_plot_and_comes_back_as_it_was) {
-    using namespace format_dialog;
     open_plot3d("M", write_surface_format({.rotation = 77, .title = "Two words"}));
     on_dialog([](dialog_user& form) {
         form.fill(plot3d_format_control::tilt, "361");
@@ -405,10 +397,10 @@ TEST_F(plots, a_surface_becomes_a_contour_plot_and_comes_back_as_it_was) {
         form.click(plot3d_format_control::change_kind);
     });
     on_dialog([this](dialog_user& form) {
-        form.fill(x_minimum, "1");
+        form.fill(plot3d_format_control::x_minimum, "1");
         form.ok();
         EXPECT_THAT(take_boxes(), ElementsAre("Minimum must not exceed or equal maximum."));
-        form.fill(x_minimum, "-3");
+        form.fill(plot3d_format_control::x_minimum, "-3");
         form.ok();
     });
     EXPECT_TRUE(pick_menu("Surface Plot/Format"));
@@ -427,7 +419,6 @@ TEST_F(plots, a_surface_becomes_a_contour_plot_and_comes_back_as_it_was) {
 }
 
 TEST_F(plots, a_title_deleted_and_cancelled_comes_back) {
-    using namespace format_dialog;
     const std::string formats[] = {write_contour_format({.title = "Two words"}),
                                    write_surface_format({.title = "Two words"})};
     for (const std::string& format : formats) {
