@@ -50,6 +50,18 @@ void run_graph_title_dialog(graph_title_kind kind);
 enum class axis_label_control { y_label = 5552 };
 void run_axis_label_dialog();
 
+// zoom, unzoom and full_view are the buttons of the X-Y zoom; polar_zoom and polar_full_view, of the polar zoom.
+enum class plot_zoom_control {
+    x_minimum = 5501,
+    y_maximum = 5505,
+    zoom,
+    unzoom,
+    full_view = 5509,
+    polar_zoom = 5534,
+    polar_full_view = 5538,
+};
+enum class plot_crosshair_control { y_value = 5511, copy_x, radius = 5520, angle };
+
 // Modeless; each does nothing while its dialog is open.
 void open_xy_zoom_dialog();
 void open_polar_zoom_dialog();

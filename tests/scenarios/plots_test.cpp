@@ -22,11 +22,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-namespace tool_dialog {
-constexpr int x_minimum = 5501, y_maximum = 5505, zoom = 5506, unzoom = 5507, full_view = 5509;
-constexpr int y_value = 5511, copy_x = 5512, radius = 5520, angle = 5521, polar_zoom = 5534, polar_full_view = 5538;
-} // namespace tool_dialog
-
 expr_node* plot_at(int region) {
     return equation_top_expression(equation_at(region));
 }
@@ -251,15 +246,15 @@ TEST_F(plots, a_cancelled_zoom_leaves_no_trace) {
 
     command(menu_id::xy_zoom);
     dialog_user zoom = dialog("X-Y Zoom");
-    EXPECT_FALSE(zoom->is_enabled(tool_dialog::zoom));
+    EXPECT_FALSE(zoom->is_enabled(plot_zoom_control::zoom));
     drag(place_of(2, {2.5, 5}), place_of(2, {7.5, 10.5}));
-    EXPECT_EQ(zoom->text(tool_dialog::x_minimum), "2.5");
-    EXPECT_EQ(zoom->text(tool_dialog::y_maximum), "10");
-    zoom.click(tool_dialog::zoom);
+    EXPECT_EQ(zoom->text(plot_zoom_control::x_minimum), "2.5");
+    EXPECT_EQ(zoom->text(plot_zoom_control::y_maximum), "10");
+    zoom.click(plot_zoom_control::zoom);
     EXPECT_EQ(mapping_at(2).x.upper, 7.5);
-    zoom.click(tool_dialog::unzoom);
+    zoom.click(plot_zoom_control::unzoom);
     EXPECT_EQ(mapping_at(2).x.upper, 10);
-    zoom.click(tool_dialog::full_view);
+    zoom.click(plot_zoom_control::full_view);
     zoom.cancel();
 
     EXPECT_EQ(saved_text(), saved);
@@ -279,7 +274,7 @@ TEST_F(plots, an_accepted_zoom_types_the_limits_and_full_view_takes_them_out) {
 
     select_plot();
     command(menu_id::xy_zoom);
-    dialog("X-Y Zoom").click(tool_dialog::full_view);
+    dialog("X-Y Zoom").click(plot_zoom_control::full_view);
     dialog("X-Y Zoom").ok();
     EXPECT_THAT(brief_body(equation_at(2)), Not(HasSubstr("2.5")));
     EXPECT_EQ(mapping_at(2).y.upper, 10);
@@ -304,8 +299,8 @@ TEST_F(plots, the_crosshair_reads_values_and_leaves_no_trace) {
     command(menu_id::xy_crosshair);
     dialog_user readout = dialog("XY Crosshair");
     drag(place_of(2, {1, 1}), place_of(2, {2.5, 15}));
-    EXPECT_THAT(readout->text(tool_dialog::y_value), testing::EndsWith(" 15"));
-    readout.click(tool_dialog::copy_x);
+    EXPECT_THAT(readout->text(plot_crosshair_control::y_value), testing::EndsWith(" 15"));
+    readout.click(plot_crosshair_control::copy_x);
     EXPECT_EQ(clipboard_get_text(), "2.5");
     EXPECT_FALSE(document_image() == before);
     readout.cancel();
@@ -319,13 +314,13 @@ TEST_F(plots, a_polar_plot_is_read_and_zoomed) {
     select_plot();
     command(menu_id::polar_crosshair);
     click(place_of(2, {-std::numbers::pi / 2, 2}));
-    EXPECT_THAT(dialog("Polar Crosshair")->text(tool_dialog::radius), testing::EndsWith("2"));
-    EXPECT_EQ(dialog("Polar Crosshair")->text(tool_dialog::angle), "270.0");
+    EXPECT_THAT(dialog("Polar Crosshair")->text(plot_crosshair_control::radius), testing::EndsWith("2"));
+    EXPECT_EQ(dialog("Polar Crosshair")->text(plot_crosshair_control::angle), "270.0");
     dialog("Polar Crosshair").cancel();
 
     command(menu_id::polar_zoom);
     drag(place_of(2, {0, 0.5}), place_of(2, {0, 1.25}));
-    dialog("Polar Zoom").click(tool_dialog::polar_zoom);
+    dialog("Polar Zoom").click(plot_zoom_control::polar_zoom);
     dialog("Polar Zoom").ok();
     EXPECT_EQ(mapping_at(2).y.upper, 1.5);
 }
@@ -341,9 +336,9 @@ TEST_F(plots, a_cancelled_polar_zoom_leaves_no_trace) {
 
     command(menu_id::polar_zoom);
     drag(place_of(2, {0, 0.5}), place_of(2, {0, 2}));
-    dialog("Polar Zoom").click(tool_dialog::polar_zoom);
+    dialog("Polar Zoom").click(plot_zoom_control::polar_zoom);
     EXPECT_LT(mapping_at(2).y.upper, outer_radius);
-    dialog("Polar Zoom").click(tool_dialog::polar_full_view);
+    dialog("Polar Zoom").click(plot_zoom_control::polar_full_view);
     EXPECT_NE(mapping_at(2).y.upper, outer_radius);
     dialog("Polar Zoom").cancel();
 
