@@ -51,7 +51,7 @@ plot_shading chosen_shading(const dialog& form) {
     return form.is_checked(gray_shading_id) ? plot_shading::gray : plot_shading::white;
 }
 
-std::optional<int> integer_within(const dialog& form, int id, int least, int most) {
+std::optional<int> integer_within(const dialog& form, platform::item_id id, int least, int most) {
     const std::optional<int> value = parse_integer(form.text(id));
     return value && *value >= least && *value <= most ? value : std::nullopt;
 }
@@ -136,23 +136,23 @@ std::optional<surface_format> read_surface_dialog(dialog& form, surface_format f
 
 // A number that the plot chooses itself while its check box is set.
 struct count_controls {
-    int automatic;
-    int count;
-    int label;
+    platform::item_id automatic;
+    platform::item_id count;
+    platform::item_id label;
     int usual;
     message refusal;
 };
 
 struct contour_axis_controls {
-    int grid_lines;
-    int numbered;
-    int minimum;
-    int maximum;
+    platform::item_id grid_lines;
+    platform::item_id numbered;
+    platform::item_id minimum;
+    platform::item_id maximum;
     count_controls intervals;
 };
 
 constexpr contour_axis_controls x_controls{
-    2202, 2204, 2231, 2233, {2228, 2229, 2230, 4, message::x_grids_out_of_range}};
+    2202, 2204, plot3d_format_control::x_minimum, 2233, {2228, 2229, 2230, 4, message::x_grids_out_of_range}};
 constexpr contour_axis_controls y_controls{
     2203, 2205, 2238, 2240, {2235, 2236, 2237, 4, message::y_grids_out_of_range}};
 constexpr count_controls contour_count_controls{2245, 2246, 2247, 14, message::contours_out_of_range};
@@ -222,7 +222,7 @@ void update_contour_dialog(dialog& form, const dialog_event& event, const contou
 }
 
 // Always false, so that a failing check can return it.
-bool refuse(dialog& form, int id, message reason) {
+bool refuse(dialog& form, platform::item_id id, message reason) {
     form.select_dialog_edit(id);
     show_error_message(reason);
     return false;
@@ -235,7 +235,7 @@ bool read_count(dialog& form, const count_controls& ids, bool& automatic, int& c
     return value || refuse(form, ids.count, ids.refusal);
 }
 
-bool read_limit(dialog& form, int id, message refusal, double& limit) {
+bool read_limit(dialog& form, platform::item_id id, message refusal, double& limit) {
     constexpr double largest_limit = 1e307;
     const std::optional<double> value = text_scanner(form.text(id)).real();
     if (!value || std::abs(*value) > largest_limit)

@@ -25,7 +25,7 @@ enum control_id {
 
 constexpr int text_field_width = 32;
 
-platform::control text_field(int id) {
+platform::control text_field(platform::item_id id) {
     return edit(id).wide(text_field_width).limit(max_plot_title_length);
 }
 
@@ -127,15 +127,15 @@ void graph_title_dialog(dialog& form, const dialog_event& event, graph_title_kin
 // ---- Axis labels
 
 struct label_controls {
-    int text;
-    int show;
-    int erase;
+    platform::item_id text;
+    platform::item_id show;
+    platform::item_id erase;
     axis_format plot_format::*axis;
     void (*apply)(std::string_view, bool);
 };
 
 constexpr label_controls x_label{5551, 5553, 5555, &plot_format::first_axis, set_x_axis_label};
-constexpr label_controls y_label{5552, 5554, 5556, &plot_format::second_axis, set_y_axis_label};
+constexpr label_controls y_label{axis_label_control::y_label, 5554, 5556, &plot_format::second_axis, set_y_axis_label};
 
 platform::dialog_form axis_label_form() {
     return {"X-Y Axis Labels",

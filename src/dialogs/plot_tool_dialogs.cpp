@@ -33,7 +33,7 @@ struct plot_tool_dialogs {
 
 plot_tool_dialogs dialogs;
 
-platform::control readout(int id) {
+platform::control readout(platform::item_id id) {
     return edit(id).read_only().wide(18);
 }
 
@@ -52,27 +52,29 @@ void settle_mouse_mode() {
 // ---- Zoom
 
 struct limit_field {
-    int id;
+    platform::item_id id;
     double zoom_limits::*limit;
 };
 
-constexpr limit_field x_minimum{5501, &zoom_limits::x_minimum};
+constexpr limit_field x_minimum{plot_zoom_control::x_minimum, &zoom_limits::x_minimum};
 constexpr limit_field y_minimum{5502, &zoom_limits::y_minimum};
 constexpr limit_field x_maximum{5503, &zoom_limits::x_maximum};
-constexpr limit_field y_maximum{5505, &zoom_limits::y_maximum};
+constexpr limit_field y_maximum{plot_zoom_control::y_maximum, &zoom_limits::y_maximum};
 constexpr limit_field radius{5536, &zoom_limits::y_maximum};
 constexpr limit_field xy_fields[] = {x_minimum, y_minimum, x_maximum, y_maximum};
 
 struct zoom_controls {
     std::span<const limit_field> fields;
-    int zoom;
-    int unzoom;
-    int full_view;
+    platform::item_id zoom;
+    platform::item_id unzoom;
+    platform::item_id full_view;
     bool polar;
 };
 
-constexpr zoom_controls xy_zoom{xy_fields, 5506, 5507, 5509, false};
-constexpr zoom_controls polar_zoom{{&radius, 1}, 5534, 5535, 5538, true};
+constexpr zoom_controls xy_zoom{xy_fields, plot_zoom_control::zoom, plot_zoom_control::unzoom,
+                                plot_zoom_control::full_view, false};
+constexpr zoom_controls polar_zoom{
+    {&radius, 1}, plot_zoom_control::polar_zoom, 5535, plot_zoom_control::polar_full_view, true};
 
 platform::dialog_form zoom_form(const zoom_controls& ids) {
     platform::control fields =
@@ -157,9 +159,9 @@ void open_zoom_dialog(const zoom_controls& ids) {
 // ---- Crosshair
 
 struct readout_controls {
-    int field;
+    platform::item_id field;
     const char* name;
-    int copy;
+    platform::item_id copy;
     const char* copy_text;
 };
 
@@ -173,16 +175,17 @@ struct crosshair_controls {
 
 constexpr crosshair_controls xy_crosshair{plot_kind::xy,
                                           "XY Crosshair",
-                                          {{{5510, "X-Value", 5512, "Copy &X"}, {5511, "Y-Value", 5513, "Copy &Y"}}},
+                                          {{{5510, "X-Value", plot_crosshair_control::copy_x, "Copy &X"},
+                                            {plot_crosshair_control::y_value, "Y-Value", 5513, "Copy &Y"}}},
                                           &plot_tool_dialogs::xy_crosshair,
                                           set_xy_crosshair_open};
 
-constexpr crosshair_controls polar_crosshair{
-    plot_kind::polar,
-    "Polar Crosshair",
-    {{{5520, "Radius", 5522, "Copy &Radius"}, {5521, "Angle", 5523, "Copy &Angle"}}},
-    &plot_tool_dialogs::polar_crosshair,
-    set_polar_crosshair_open};
+constexpr crosshair_controls polar_crosshair{plot_kind::polar,
+                                             "Polar Crosshair",
+                                             {{{plot_crosshair_control::radius, "Radius", 5522, "Copy &Radius"},
+                                               {plot_crosshair_control::angle, "Angle", 5523, "Copy &Angle"}}},
+                                             &plot_tool_dialogs::polar_crosshair,
+                                             set_polar_crosshair_open};
 
 platform::dialog_form crosshair_form(const crosshair_controls& ids) {
     std::vector<platform::control> cells;

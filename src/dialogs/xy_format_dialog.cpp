@@ -29,19 +29,20 @@ enum control_id {
 };
 
 struct axis_controls {
-    int log_scale;
-    int grid_lines;
-    int numbered;
-    int autoscale;
-    int show_markers;
-    int auto_grid;
-    int intervals;
-    int intervals_label;
+    platform::item_id log_scale;
+    platform::item_id grid_lines;
+    platform::item_id numbered;
+    platform::item_id autoscale;
+    platform::item_id show_markers;
+    platform::item_id auto_grid;
+    platform::item_id intervals;
+    platform::item_id intervals_label;
     axis_format plot_format::*axis;
 };
 
 constexpr std::array<axis_controls, 2> axes{{
-    {2200, 2202, 2204, 2224, 2248, 2228, 2229, 2230, &plot_format::first_axis},
+    {xy_format_control::x_log_scale, 2202, 2204, 2224, 2248, xy_format_control::x_auto_grid,
+     xy_format_control::x_intervals, 2230, &plot_format::first_axis},
     {2201, 2203, 2205, 2225, 2249, 2235, 2236, 2237, &plot_format::second_axis},
 }};
 

@@ -22,16 +22,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-// The format dialogs number these controls from tables of their own.
-namespace format_dialog {
-constexpr int x_log = 2200, x_auto_grid = 2228, x_intervals = 2229, x_minimum = 2231, y_label = 5552;
-} // namespace format_dialog
-
-namespace tool_dialog {
-constexpr int x_minimum = 5501, y_maximum = 5505, zoom = 5506, unzoom = 5507, full_view = 5509;
-constexpr int y_value = 5511, copy_x = 5512, radius = 5520, angle = 5521, polar_zoom = 5534, polar_full_view = 5538;
-} // namespace tool_dialog
-
 expr_node* plot_at(int region) {
     return equation_top_expression(equation_at(region));
 }
@@ -191,7 +181,6 @@ TEST_F(plots, odd_data_give_a_plot_or_a_message) {
 }
 
 TEST_F(plots, the_format_dialog_checks_before_it_stores) {
-    using namespace format_dialog;
     open_plot("i,2*i");
     select_plot();
     answer_box(platform::answer::yes);
@@ -203,11 +192,11 @@ TEST_F(plots, the_format_dialog_checks_before_it_stores) {
         EXPECT_THAT(take_boxes(), ElementsAre("Error trace type must be specified for 2 consecutive traces."));
         form.choose(xy_format_control::type, "lines");
         form.choose(xy_format_control::symbol, "dmnd");
-        form.click(x_auto_grid);
-        form.fill(x_intervals, "1");
+        form.click(xy_format_control::x_auto_grid);
+        form.fill(xy_format_control::x_intervals, "1");
         form.ok();
         EXPECT_THAT(take_boxes(), ElementsAre("No. of x-axis grids must be between 2 and 99."));
-        form.fill(x_intervals, "99");
+        form.fill(xy_format_control::x_intervals, "99");
         form.click(xy_format_control::use_for_defaults);
         form.choose(xy_format_control::traces, 0);
         form.fill(xy_format_control::legend, "a long legend text");
@@ -223,7 +212,7 @@ TEST_F(plots, a_format_that_causes_an_error_can_be_taken_back) {
     select_plot();
     for (const bool log : {true, false}) {
         on_dialog([](dialog_user& form) {
-            form.click(format_dialog::x_log);
+            form.click(xy_format_control::x_log_scale);
             form.ok();
         });
         command(menu_id::xy_edit_format);
@@ -232,7 +221,6 @@ TEST_F(plots, a_format_that_causes_an_error_can_be_taken_back) {
 }
 
 TEST_F(plots, titles_and_labels_are_stored_and_a_cancelled_delete_is_undone) {
-    using namespace format_dialog;
     open_plot("i");
     select_plot();
     on_dialog([](dialog_user& form) {
@@ -243,7 +231,7 @@ TEST_F(plots, titles_and_labels_are_stored_and_a_cancelled_delete_is_undone) {
     on_dialog([](dialog_user& form) { form.click(graph_title_control::delete_title); });
     command(menu_id::xy_title);
     on_dialog([](dialog_user& form) {
-        form.fill(y_label, "Volts");
+        form.fill(axis_label_control::y_label, "Volts");
         form.ok();
     });
     command(menu_id::xy_axis_labels);
@@ -258,15 +246,15 @@ TEST_F(plots, a_cancelled_zoom_leaves_no_trace) {
 
     command(menu_id::xy_zoom);
     dialog_user zoom = dialog("X-Y Zoom");
-    EXPECT_FALSE(zoom->is_enabled(tool_dialog::zoom));
+    EXPECT_FALSE(zoom->is_enabled(plot_zoom_control::zoom));
     drag(place_of(2, {2.5, 5}), place_of(2, {7.5, 10.5}));
-    EXPECT_EQ(zoom->text(tool_dialog::x_minimum), "2.5");
-    EXPECT_EQ(zoom->text(tool_dialog::y_maximum), "10");
-    zoom.click(tool_dialog::zoom);
+    EXPECT_EQ(zoom->text(plot_zoom_control::x_minimum), "2.5");
+    EXPECT_EQ(zoom->text(plot_zoom_control::y_maximum), "10");
+    zoom.click(plot_zoom_control::zoom);
     EXPECT_EQ(mapping_at(2).x.upper, 7.5);
-    zoom.click(tool_dialog::unzoom);
+    zoom.click(plot_zoom_control::unzoom);
     EXPECT_EQ(mapping_at(2).x.upper, 10);
-    zoom.click(tool_dialog::full_view);
+    zoom.click(plot_zoom_control::full_view);
     zoom.cancel();
 
     EXPECT_EQ(saved_text(), saved);
@@ -286,7 +274,7 @@ TEST_F(plots, an_accepted_zoom_types_the_limits_and_full_view_takes_them_out) {
 
     select_plot();
     command(menu_id::xy_zoom);
-    dialog("X-Y Zoom").click(tool_dialog::full_view);
+    dialog("X-Y Zoom").click(plot_zoom_control::full_view);
     dialog("X-Y Zoom").ok();
     EXPECT_THAT(brief_body(equation_at(2)), Not(HasSubstr("2.5")));
     EXPECT_EQ(mapping_at(2).y.upper, 10);
@@ -311,8 +299,8 @@ TEST_F(plots, the_crosshair_reads_values_and_leaves_no_trace) {
     command(menu_id::xy_crosshair);
     dialog_user readout = dialog("XY Crosshair");
     drag(place_of(2, {1, 1}), place_of(2, {2.5, 15}));
-    EXPECT_THAT(readout->text(tool_dialog::y_value), testing::EndsWith(" 15"));
-    readout.click(tool_dialog::copy_x);
+    EXPECT_THAT(readout->text(plot_crosshair_control::y_value), testing::EndsWith(" 15"));
+    readout.click(plot_crosshair_control::copy_x);
     EXPECT_EQ(clipboard_get_text(), "2.5");
     EXPECT_FALSE(document_image() == before);
     readout.cancel();
@@ -326,13 +314,13 @@ TEST_F(plots, a_polar_plot_is_read_and_zoomed) {
     select_plot();
     command(menu_id::polar_crosshair);
     click(place_of(2, {-std::numbers::pi / 2, 2}));
-    EXPECT_THAT(dialog("Polar Crosshair")->text(tool_dialog::radius), testing::EndsWith("2"));
-    EXPECT_EQ(dialog("Polar Crosshair")->text(tool_dialog::angle), "270.0");
+    EXPECT_THAT(dialog("Polar Crosshair")->text(plot_crosshair_control::radius), testing::EndsWith("2"));
+    EXPECT_EQ(dialog("Polar Crosshair")->text(plot_crosshair_control::angle), "270.0");
     dialog("Polar Crosshair").cancel();
 
     command(menu_id::polar_zoom);
     drag(place_of(2, {0, 0.5}), place_of(2, {0, 1.25}));
-    dialog("Polar Zoom").click(tool_dialog::polar_zoom);
+    dialog("Polar Zoom").click(plot_zoom_control::polar_zoom);
     dialog("Polar Zoom").ok();
     EXPECT_EQ(mapping_at(2).y.upper, 1.5);
 }
@@ -348,9 +336,9 @@ TEST_F(plots, a_cancelled_polar_zoom_leaves_no_trace) {
 
     command(menu_id::polar_zoom);
     drag(place_of(2, {0, 0.5}), place_of(2, {0, 2}));
-    dialog("Polar Zoom").click(tool_dialog::polar_zoom);
+    dialog("Polar Zoom").click(plot_zoom_control::polar_zoom);
     EXPECT_LT(mapping_at(2).y.upper, outer_radius);
-    dialog("Polar Zoom").click(tool_dialog::polar_full_view);
+    dialog("Polar Zoom").click(plot_zoom_control::polar_full_view);
     EXPECT_NE(mapping_at(2).y.upper, outer_radius);
     dialog("Polar Zoom").cancel();
 
@@ -396,7 +384,6 @@ TEST_F(plots, matrices_are_checked) {
 }
 
 TEST_F(plots, a_surface_becomes_a_contour_plot_and_comes_back_as_it_was) {
-    using namespace format_dialog;
     open_plot3d("M", write_surface_format({.rotation = 77, .title = "Two words"}));
     on_dialog([](dialog_user& form) {
         form.fill(plot3d_format_control::tilt, "361");
@@ -405,10 +392,10 @@ TEST_F(plots, a_surface_becomes_a_contour_plot_and_comes_back_as_it_was) {
         form.click(plot3d_format_control::change_kind);
     });
     on_dialog([this](dialog_user& form) {
-        form.fill(x_minimum, "1");
+        form.fill(plot3d_format_control::x_minimum, "1");
         form.ok();
         EXPECT_THAT(take_boxes(), ElementsAre("Minimum must not exceed or equal maximum."));
-        form.fill(x_minimum, "-3");
+        form.fill(plot3d_format_control::x_minimum, "-3");
         form.ok();
     });
     EXPECT_TRUE(pick_menu("Surface Plot/Format"));
@@ -427,7 +414,6 @@ TEST_F(plots, a_surface_becomes_a_contour_plot_and_comes_back_as_it_was) {
 }
 
 TEST_F(plots, a_title_deleted_and_cancelled_comes_back) {
-    using namespace format_dialog;
     const std::string formats[] = {write_contour_format({.title = "Two words"}),
                                    write_surface_format({.title = "Two words"})};
     for (const std::string& format : formats) {
