@@ -9,6 +9,7 @@
 #include "platform/qt/status_bar.h"
 #include "platform/qt/tool_bar.h"
 #include "platform/qt/toolkit.h"
+#include "platform/qt/typeface.h"
 #include "platform/qt/widget_window.h"
 #include "platform/qt/work_area.h"
 
@@ -165,6 +166,8 @@ private:
 
 std::unique_ptr<frame> create_frame(event_handler handler) {
     qt::ensure_application();
+    // The status bar is the first to measure text.
+    qt::wait_for_font_database();
     return std::make_unique<main_frame>(std::move(handler));
 }
 

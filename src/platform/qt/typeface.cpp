@@ -2,14 +2,17 @@
 #include "platform/qt/typeface.h"
 
 #include "platform/encoding.h"
+#include "platform/qt/background.h"
 #include "platform/qt/dispatch.h"
 #include "platform/qt/toolkit.h"
 
 #include <QFontDatabase>
 #include <QTextLayout>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <memory>
 #include <tuple>
@@ -93,6 +96,34 @@ const std::vector<font_face>& font_faces() {
 
 namespace qt {
 
+namespace {
+
+std::shared_future<void>& font_database_filled() {
+    static std::shared_future<void> filled;
+    return filled;
+}
+
+} // namespace
+
+void start_reading_font_configuration() {
+    run_in_background([] {
+        // Qt sets the program's locale while it starts, and the configuration has numbers to read.
+        static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+        if (plain != nullptr)
+            uselocale(plain);
+        static_cast<void>(FcInit());
+    });
+}
+
+void start_filling_font_database() {
+    font_database_filled() = in_background([] { static_cast<void>(QFontDatabase::families()); });
+}
+
+void wait_for_font_database() {
+    if (font_database_filled().valid())
+        font_database_filled().wait();
+}
+
 QStringList families_for(std::string_view face) {
     QStringList families;
     // An installed Symbol has its own code, whereas ours is mapped to Unicode.
@@ -123,6 +154,7 @@ typeface& typeface::of(const font& description) {
 typeface::typeface(const font& description)
     : font_(families_for(description.face), -1, description.weight, description.italic),
       symbol_(same_ignoring_case(description.face, symbol_face)) {
+    wait_for_font_database();
     font_.setPixelSize(reference_size);
     font_.setHintingPreference(QFont::PreferVerticalHinting);
     font_.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::NoSubpixelAntialias | QFont::ForceOutline));
