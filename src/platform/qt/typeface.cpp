@@ -7,6 +7,7 @@
 #include "platform/qt/toolkit.h"
 
 #include <QFontDatabase>
+#include <QSet>
 #include <QTextLayout>
 #include <fontconfig/fontconfig.h>
 
@@ -124,13 +125,31 @@ void wait_for_font_database() {
         font_database_filled().wait();
 }
 
+namespace {
+
+bool is_installed(std::string_view face) {
+    static const QSet<QString> families = [] {
+        wait_for_font_database();
+        QSet<QString> names;
+        // Qt adds the foundry in brackets where two have a face of one name.
+        for (const QString& family : QFontDatabase::families())
+            names.insert(family.section(" [", 0, 0).toCaseFolded());
+        return names;
+    }();
+    return families.contains(display_text(face).toCaseFolded());
+}
+
+} // namespace
+
 QStringList families_for(std::string_view face) {
     QStringList families;
-    // An installed Symbol has its own code, whereas ours is mapped to Unicode.
-    if (!same_ignoring_case(face, symbol_face) && !face.empty())
-        families << display_text(face);
     const auto* entry =
         std::ranges::find_if(stand_ins, [face](const stand_in& s) { return same_ignoring_case(s.face, face); });
+    // An installed Symbol has its own code, whereas ours is mapped to Unicode. A face with a stand-in is left out
+    // when it is missing: Qt would look for it among all the installed faces, as slowly as it loads one, only to take
+    // the stand-in after all.
+    if (!same_ignoring_case(face, symbol_face) && !face.empty() && (entry == std::end(stand_ins) || is_installed(face)))
+        families << display_text(face);
     const char* family = entry == std::end(stand_ins) ? sans : entry->family;
     return families << family << (family == serif ? "DejaVu Serif" : "DejaVu Sans");
 }
