@@ -129,8 +129,10 @@ bool on_idle() {
 void init_instance() {
     if (platform::has_display())
         show_splash_window();
-    create_main_frame();
+    // The frame waits for the fonts to be found, which start-up does meanwhile on a second thread; the registration
+    // writes a file, and needs neither.
     init_ole_server();
+    create_main_frame();
     read_intl_separators();
     init_engine();
     create_palette();
