@@ -1,5 +1,5 @@
-// A second thread for the slow preparations of start-up, such as reading the font configuration, which the main thread
-// would otherwise wait for while it builds the frame and reads a book.
+// A second thread for the slow preparations of start-up, such as reading the font configuration and outlining the
+// lettering of icons, which the main thread would otherwise wait for while it builds the frame and reads a book.
 //
 // A task may use only what Qt allows off its GUI thread: the font database, fonts, paths and painting on images. It
 // touches no widget, pixmap or state of the program, and hands its result over through its future.
