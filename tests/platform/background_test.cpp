@@ -45,6 +45,16 @@ TEST_F(background, hands_over_results_and_starts_again_after_finishing) {
     EXPECT_NE(in_background([] { return std::this_thread::get_id(); }).get(), main);
 }
 
+TEST_F(background, mapping_memory_keeps_what_it_holds) {
+    std::vector<unsigned char> memory(3 << 20);
+    for (std::size_t i = 0; i < memory.size(); i += 4096)
+        memory[i] = static_cast<unsigned char>(i >> 12);
+    map_in_background(memory.data() + 5, memory.size() - 10);
+    finish_background_work();
+    for (std::size_t i = 0; i < memory.size(); i += 4096)
+        ASSERT_EQ(memory[i], static_cast<unsigned char>(i >> 12)) << i;
+}
+
 // A test, or any program that starts Qt only when it first needs it.
 TEST(background_not_enabled, does_the_work_in_place) {
     const std::thread::id main = std::this_thread::get_id();

@@ -2,8 +2,12 @@
 #include "platform/qt/background.h"
 
 #include <sched.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -79,6 +83,27 @@ void run_in_background(std::function<void()> task, order when) {
     if (!state.worker.joinable())
         state.worker = std::thread(serve, std::ref(state), sched_getcpu());
     state.more.notify_one();
+}
+
+void map_in_background(const void* start, std::size_t length) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(start) / page * page;
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(start) + length + page - 1) / page * page;
+    // In pieces, so that the kernel need not keep the main thread from changing the program's memory meanwhile. An
+    // older kernel refuses, and the memory is mapped as it is written, as it would have been.
+    run_in_background(
+        [first, end, piece = page * 64] {
+            for (std::uintptr_t from = first; from < end; from += piece) {
+                if (madvise(reinterpret_cast<void*>(from), std::min(piece, end - from), MADV_POPULATE_WRITE) != 0)
+                    return;
+            }
+        },
+        order::later);
+#else
+    static_cast<void>(start);
+    static_cast<void>(length);
+#endif
 }
 
 void finish_background_work() {

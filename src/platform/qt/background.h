@@ -5,6 +5,7 @@
 // touches no widget, pixmap or state of the program, and hands its result over through its future.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <future>
 #include <memory>
@@ -32,6 +33,10 @@ template <typename Task>
     run_in_background([work] { (*work)(); }, when);
     return done;
 }
+
+// Has the kernel map a range of fresh memory on the second thread, so that whoever writes it first need not wait while
+// it is mapped a page at a time: a few milliseconds for a window's backing store. The contents stay as they are.
+void map_in_background(const void* start, std::size_t length);
 
 // Waits for what has been given, and ends the thread until more is given. The tasks use Qt, so this comes before Qt
 // stops, and before a program that never stops Qt ends.

@@ -2,6 +2,7 @@
 #include "platform/frame.h"
 
 #include "platform/event_loop.h"
+#include "platform/qt/background.h"
 #include "platform/qt/floating_windows.h"
 #include "platform/qt/icon_painter.h"
 #include "platform/qt/keys.h"
@@ -14,6 +15,7 @@
 #include "platform/qt/work_area.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QToolBar>
@@ -63,6 +65,12 @@ public:
         outer().move(area.left, area.top);
     }
 
+    void set_visible(bool visible) override {
+        widget_window::set_visible(visible);
+        if (visible)
+            prepare_backing_store();
+    }
+
     void focus() override {
         outer().setWindowState(outer().windowState() & ~Qt::WindowMinimized);
         outer().show();
@@ -82,6 +90,20 @@ private:
         case QEvent::Drop: accept_drop(static_cast<QDropEvent&>(what)); return true;
         case QEvent::Resize: canvas_resized(); return false;
         default: return widget_window::intercept(what);
+        }
+    }
+
+    // The frame's first paint writes the whole of its backing store, megabytes of fresh memory, and would wait while
+    // the kernel mapped it a page at a time. Made now, it is mapped on the second thread while the book is read.
+    void prepare_backing_store() {
+        QBackingStore* store = outer().backingStore();
+        if (store == nullptr || store->size() == outer().size())
+            return;
+        store->resize(outer().size());
+        const QPaintDevice* device = store->paintDevice();
+        if (device != nullptr && device->devType() == QInternal::Image) {
+            const auto& pixels = static_cast<const QImage&>(*device);
+            qt::map_in_background(pixels.constBits(), static_cast<std::size_t>(pixels.sizeInBytes()));
         }
     }
 
