@@ -46,7 +46,6 @@ public:
         main_window().setAcceptDrops(true);
         main_window().setAnimated(false);
         main_window().resize(default_frame_size);
-        qt::add_status_fields(*main_window().statusBar());
     }
 
     [[nodiscard]] QMainWindow& main_window() const { return static_cast<QMainWindow&>(outer()); }
@@ -66,6 +65,8 @@ public:
     }
 
     void set_visible(bool visible) override {
+        if (visible)
+            add_status_bar();
         widget_window::set_visible(visible);
         if (visible)
             prepare_backing_store();
@@ -93,6 +94,16 @@ private:
         }
     }
 
+    // The status bar is the first part of the frame to measure text, and so to wait for the fonts to be found: the
+    // rest of the frame is built meanwhile. Until it shows, the fields keep what they are given.
+    void add_status_bar() {
+        if (status_bar_added_)
+            return;
+        status_bar_added_ = true;
+        qt::wait_for_font_database();
+        qt::add_status_fields(*main_window().statusBar());
+    }
+
     // The frame's first paint writes the whole of its backing store, megabytes of fresh memory, and would wait while
     // the kernel mapped it a page at a time. Made now, it is mapped on the second thread while the book is read.
     void prepare_backing_store() {
@@ -115,6 +126,7 @@ private:
     }
 
     qt::work_area* area_;
+    bool status_bar_added_ = false;
 };
 
 class main_frame final : public frame {
@@ -188,8 +200,6 @@ private:
 
 std::unique_ptr<frame> create_frame(event_handler handler) {
     qt::ensure_application();
-    // The status bar is the first to measure text.
-    qt::wait_for_font_database();
     return std::make_unique<main_frame>(std::move(handler));
 }
 

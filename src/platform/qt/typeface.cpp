@@ -57,6 +57,7 @@ int sound_height(int height) {
 
 std::vector<font_face> list_faces() {
     qt::ensure_application();
+    qt::wait_for_font_database();
     std::vector<font_face> faces;
     for (const stand_in& entry : stand_ins) {
         if (entry.listed)
