@@ -73,6 +73,7 @@ public:
     }
 
     void focus() override {
+        add_status_bar();
         outer().setWindowState(outer().windowState() & ~Qt::WindowMinimized);
         outer().show();
         outer().raise();
