@@ -129,13 +129,15 @@ bool on_idle() {
 void init_instance() {
     if (platform::has_display())
         show_splash_window();
-    create_main_frame();
+    // The fonts are still being found, on a second thread. What needs none of them comes first: the registration,
+    // the frame and its bars; the engine waits for them, for its list of faces, and so does the frame's status bar.
     init_ole_server();
-    read_intl_separators();
-    init_engine();
+    create_main_frame();
     create_palette();
     create_tool_bar();
     create_font_bar();
+    read_intl_separators();
+    init_engine();
     get_frame_window()->set_visible(true);
     close_splash_window();
     create_popup_window();

@@ -233,18 +233,23 @@ void handle_font_bar_event(const platform::bar_event& event) {
     }
 }
 
-} // namespace
-
-void create_font_bar() {
+// The last of the bars at the top, so that it takes the same place whenever it is made.
+void build_bar() {
     using enum menu_id;
-    state = {};
     state.bar = main_frame()->create_bar(platform::bar_side::top, guarded(handle_font_bar_event));
     state.bar->set_items({bar_list(font_tag_list, 16), bar_list(font_face_list, 24), bar_list(font_size_list, 6),
                           bar_separator(), bar_toggle(font_bold), bar_toggle(font_italic), bar_toggle(font_underline),
                           bar_separator(), bar_toggle(font_normal), bar_toggle(font_subscript),
                           bar_toggle(font_superscript)});
     state.bar->set_visible(false);
-    check_menu_command(hide_font_bar, true);
+}
+
+} // namespace
+
+// The bar is made when it is first shown: its lists measure text, which start-up has better things to do with.
+void create_font_bar() {
+    state = {};
+    check_menu_command(menu_id::hide_font_bar, true);
 }
 
 void destroy_font_bar() {
@@ -252,6 +257,8 @@ void destroy_font_bar() {
 }
 
 void toggle_font_bar() {
+    if (state.bar == nullptr)
+        build_bar();
     toggle_bar(*state.bar, menu_id::hide_font_bar);
     update_font_bar();
 }

@@ -108,6 +108,22 @@ TEST_P(drawing, text_stays_within_its_measure) {
     }
 }
 
+// Windows faces that a Linux desktop lacks. A face without a stand-in of its own is drawn by the sans one.
+TEST(stand_ins, a_missing_face_measures_as_its_stand_in) {
+    for (const auto& [missing, stand_in] : {std::pair{"Tms Rmn", "Liberation Serif"},
+                                            {"MS Sans Serif", "Liberation Sans"},
+                                            {"Fixedsys", "Liberation Mono"},
+                                            {"No Such Face", "Liberation Sans"}}) {
+        for (const bool bold : {false, true}) {
+            const font wanted{.face = missing, .height = 16, .weight = bold ? bold_weight : normal_weight};
+            font drawn = wanted;
+            drawn.face = stand_in;
+            EXPECT_EQ(measure_text(wanted, "Wavy pq, 0.1"), measure_text(drawn, "Wavy pq, 0.1")) << missing;
+            EXPECT_EQ(measure_font(wanted).ascent, measure_font(drawn).ascent) << missing;
+        }
+    }
+}
+
 // Turned italic glyphs stretched far one way are slivers that the glyph rasteriser cannot turn.
 TEST_P(drawing, text_under_a_far_stretched_mapping_is_still_drawn) {
     for (const int rotation : {45, 90, 270}) {

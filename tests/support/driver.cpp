@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/files.h"
+#include "platform/qt/background.h"
 #include "platform/qt/native_dialog.h"
 #include "platform/qt/toolkit.h"
 #include "platform/qt/widget_window.h"
@@ -208,6 +209,8 @@ driver::driver(const driver_options& options) : session_(std::make_unique<sessio
 driver::~driver() {
     shut_down_application();
     settle_events();
+    // The toolkit stays for the next program, but the process may end first.
+    platform::qt::finish_background_work();
     platform::set_message_box_responder({});
     platform::set_dialog_responder({});
     platform::set_picker_responders({});

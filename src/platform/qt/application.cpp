@@ -1,12 +1,15 @@
 // The application object, and what it knows of the desktop.
 #include "platform/application.h"
 
+#include "platform/qt/background.h"
 #include "platform/qt/dispatch.h"
 #include "platform/qt/style.h"
 #include "platform/qt/toolkit.h"
+#include "platform/qt/typeface.h"
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QPainter>
 #include <QScreen>
 
 #include <algorithm>
@@ -52,13 +55,29 @@ void explain_failed_start(QtMsgType type, const QMessageLogContext& /*context*/,
     std::_Exit(EXIT_FAILURE);
 }
 
+// Qt blends long runs of pixels on a pool of threads, which it starts the first time: the frame's first paint would
+// wait for that, so a line drawn on the second thread starts them beforehand.
+void start_painting_threads() {
+    QImage canvas(1, 128, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    painter.setPen(QColor(0, 0, 0, 128));
+    painter.drawLine(QLine(0, 0, 0, canvas.height() - 1));
+}
+
 void create_application(std::vector<char*> arguments) {
     application.arguments = std::move(arguments);
     application.argument_count = static_cast<int>(application.arguments.size());
     application.arguments.push_back(nullptr);
+    const bool prepares = qt::background_work_enabled();
+    if (prepares)
+        qt::start_reading_font_configuration();
     const QtMessageHandler usual = qInstallMessageHandler(explain_failed_start);
     new QApplication(application.argument_count, application.arguments.data());
     qInstallMessageHandler(usual);
+    if (prepares) {
+        qt::start_filling_font_database();
+        qt::run_in_background(start_painting_threads, qt::order::later);
+    }
     // Qt has taken on the user's locale, but numbers and letters in documents must not depend on it.
     std::setlocale(LC_NUMERIC, "C");
     std::setlocale(LC_CTYPE, "C.UTF-8");
@@ -75,6 +94,7 @@ void create_application(std::vector<char*> arguments) {
 std::vector<std::string> start_application(int argc, char** argv) {
     if (qApp != nullptr)
         return {argv + std::min(argc, 1), argv + argc};
+    qt::enable_background_work();
     create_application({argv, argv + argc});
     const auto first = application.arguments.begin();
     return {first + std::min(application.argument_count, 1), first + application.argument_count};
@@ -83,6 +103,7 @@ std::vector<std::string> start_application(int argc, char** argv) {
 void stop_application() {
     if (qApp == nullptr)
         return;
+    qt::finish_background_work();
     qt::delete_retired_objects();
     qt::announce_stop();
     delete qApp;

@@ -2,6 +2,7 @@
 #include "platform/frame.h"
 
 #include "platform/event_loop.h"
+#include "platform/qt/background.h"
 #include "platform/qt/floating_windows.h"
 #include "platform/qt/icon_painter.h"
 #include "platform/qt/keys.h"
@@ -9,10 +10,12 @@
 #include "platform/qt/status_bar.h"
 #include "platform/qt/tool_bar.h"
 #include "platform/qt/toolkit.h"
+#include "platform/qt/typeface.h"
 #include "platform/qt/widget_window.h"
 #include "platform/qt/work_area.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QToolBar>
@@ -43,7 +46,6 @@ public:
         main_window().setAcceptDrops(true);
         main_window().setAnimated(false);
         main_window().resize(default_frame_size);
-        qt::add_status_fields(*main_window().statusBar());
     }
 
     [[nodiscard]] QMainWindow& main_window() const { return static_cast<QMainWindow&>(outer()); }
@@ -62,7 +64,16 @@ public:
         outer().move(area.left, area.top);
     }
 
+    void set_visible(bool visible) override {
+        if (visible)
+            add_status_bar();
+        widget_window::set_visible(visible);
+        if (visible)
+            prepare_backing_store();
+    }
+
     void focus() override {
+        add_status_bar();
         outer().setWindowState(outer().windowState() & ~Qt::WindowMinimized);
         outer().show();
         outer().raise();
@@ -84,6 +95,30 @@ private:
         }
     }
 
+    // The status bar is the first part of the frame to measure text, and so to wait for the fonts to be found: the
+    // rest of the frame is built meanwhile. Until it shows, the fields keep what they are given.
+    void add_status_bar() {
+        if (status_bar_added_)
+            return;
+        status_bar_added_ = true;
+        qt::wait_for_font_database();
+        qt::add_status_fields(*main_window().statusBar());
+    }
+
+    // The frame's first paint writes the whole of its backing store, megabytes of fresh memory, and would wait while
+    // the kernel mapped it a page at a time. Made now, it is mapped on the second thread while the book is read.
+    void prepare_backing_store() {
+        QBackingStore* store = outer().backingStore();
+        if (store == nullptr || store->size() == outer().size())
+            return;
+        store->resize(outer().size());
+        const QPaintDevice* device = store->paintDevice();
+        if (device != nullptr && device->devType() == QInternal::Image) {
+            const auto& pixels = static_cast<const QImage&>(*device);
+            qt::map_in_background(pixels.constBits(), static_cast<std::size_t>(pixels.sizeInBytes()));
+        }
+    }
+
     void accept_drop(QDropEvent& drop) {
         drop.setDropAction(Qt::CopyAction);
         drop.accept();
@@ -92,6 +127,7 @@ private:
     }
 
     qt::work_area* area_;
+    bool status_bar_added_ = false;
 };
 
 class main_frame final : public frame {

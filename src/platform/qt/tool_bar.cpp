@@ -92,7 +92,7 @@ private:
     }
 
     void add_button(const bar_item& item) {
-        QAction* action = addAction(to_qt(item.icon), display_text(item.tip).replace('&', "&&"));
+        QAction* action = addAction(to_qt(item.icon, iconSize()), display_text(item.tip).replace('&', "&&"));
         action->setToolTip(display_text(item.tip));
         action->setCheckable(item.kind == bar_item_kind::toggle);
         connect(action, &QAction::triggered, this, [this, id = item.id.value] { report(bar_action::clicked, id); });

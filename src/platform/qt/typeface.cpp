@@ -2,14 +2,18 @@
 #include "platform/qt/typeface.h"
 
 #include "platform/encoding.h"
+#include "platform/qt/background.h"
 #include "platform/qt/dispatch.h"
 #include "platform/qt/toolkit.h"
 
 #include <QFontDatabase>
+#include <QSet>
 #include <QTextLayout>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <memory>
 #include <tuple>
@@ -53,6 +57,7 @@ int sound_height(int height) {
 
 std::vector<font_face> list_faces() {
     qt::ensure_application();
+    qt::wait_for_font_database();
     std::vector<font_face> faces;
     for (const stand_in& entry : stand_ins) {
         if (entry.listed)
@@ -93,13 +98,59 @@ const std::vector<font_face>& font_faces() {
 
 namespace qt {
 
+namespace {
+
+std::shared_future<void>& font_database_filled() {
+    static std::shared_future<void> filled;
+    return filled;
+}
+
+} // namespace
+
+void start_reading_font_configuration() {
+    run_in_background([] {
+        // Qt sets the program's locale while it starts, and the configuration has numbers to read.
+        static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+        if (plain != nullptr)
+            uselocale(plain);
+        static_cast<void>(FcInit());
+    });
+}
+
+void start_filling_font_database() {
+    font_database_filled() = in_background([] { static_cast<void>(QFontDatabase::families()); });
+}
+
+void wait_for_font_database() {
+    if (font_database_filled().valid())
+        font_database_filled().wait();
+}
+
+namespace {
+
+bool is_installed(std::string_view face) {
+    static const QSet<QString> families = [] {
+        wait_for_font_database();
+        QSet<QString> names;
+        // Qt adds the foundry in brackets where two have a face of one name.
+        for (const QString& family : QFontDatabase::families())
+            names.insert(family.section(" [", 0, 0).toCaseFolded());
+        return names;
+    }();
+    return families.contains(display_text(face).toCaseFolded());
+}
+
+} // namespace
+
 QStringList families_for(std::string_view face) {
     QStringList families;
-    // An installed Symbol has its own code, whereas ours is mapped to Unicode.
-    if (!same_ignoring_case(face, symbol_face) && !face.empty())
-        families << display_text(face);
     const auto* entry =
         std::ranges::find_if(stand_ins, [face](const stand_in& s) { return same_ignoring_case(s.face, face); });
+    // An installed Symbol has its own code, whereas ours is mapped to Unicode. A face with a stand-in is left out
+    // when it is missing: Qt would look for it among all the installed faces, as slowly as it loads one, only to take
+    // the stand-in after all.
+    if (!same_ignoring_case(face, symbol_face) && !face.empty() && (entry == std::end(stand_ins) || is_installed(face)))
+        families << display_text(face);
     const char* family = entry == std::end(stand_ins) ? sans : entry->family;
     return families << family << (family == serif ? "DejaVu Serif" : "DejaVu Sans");
 }
@@ -123,6 +174,7 @@ typeface& typeface::of(const font& description) {
 typeface::typeface(const font& description)
     : font_(families_for(description.face), -1, description.weight, description.italic),
       symbol_(same_ignoring_case(description.face, symbol_face)) {
+    wait_for_font_database();
     font_.setPixelSize(reference_size);
     font_.setHintingPreference(QFont::PreferVerticalHinting);
     font_.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::NoSubpixelAntialias | QFont::ForceOutline));

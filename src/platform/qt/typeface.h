@@ -14,6 +14,13 @@
 
 namespace solvane::platform::qt {
 
+// Fontconfig reads its configuration on the second thread while Qt starts, and Qt fills its font database there as
+// soon as it has started: together they take most of the time before a window can show text.
+void start_reading_font_configuration();
+void start_filling_font_database();
+// The first text measurement waits for that, rather than doing it again beside it.
+void wait_for_font_database();
+
 // The installed families that draw a stored face name, best first.
 [[nodiscard]] QStringList families_for(std::string_view face);
 
