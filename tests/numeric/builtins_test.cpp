@@ -51,6 +51,23 @@ TEST(builtins, special_functions) {
     });
 }
 
+// Every digit counts: at whole numbers Gamma is the factorial, and past 2^1021 it overflows as the exponential does.
+TEST(builtins, gamma_is_exact_at_whole_numbers_and_overflows_past_the_largest_number) {
+    expect_results({
+        {"\\G(3)=", "2", 17},
+        {"\\G(5)=", "24", 17},
+        {"\\G(11)=", "3628800", 17},
+        {"\\G(29)-(28!)=", "0", 17},
+        {"\\G(171)=", "7.257415615307999e+306", 17},
+        {"\\G(0.5)=", "1.772453850905516", 16},
+        {"\\G(-2.5)=", "-0.945308720482942", 15},
+        {"c:\\G(171.5)", "overflow"},
+        {"\\G(171.5+0.1i)=", "overflow"},
+        {"\\G(1e-308)=", "overflow"},
+        {"\\G(-170.5)=", "0"},
+    });
+}
+
 TEST(builtins, statistics) {
     expect_results({
         {"v:{1;2;3;4}|mean(v)+var(v)*1i=", "2.5+1.25i"},

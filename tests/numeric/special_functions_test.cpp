@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace solvane::kernels {
 namespace {
 
@@ -53,20 +55,54 @@ TEST(special_functions, error_function_and_normal_distribution) {
     }
 }
 
-TEST(special_functions, gamma) {
+TEST(special_functions, gamma_of_a_whole_number_is_its_factorial_rounded_once) {
+    const std::pair<double, double> cases[] = {
+        {1, 1},
+        {3, 2},
+        {5, 24},
+        {11, 3628800},
+        {23, 1.1240007277776077e+21},
+        {29, 3.0488834461171387e+29},
+        {101, 9.332621544394415e+157},
+        {171, 7.257415615307999e+306},
+    };
+    for (const auto& [x, value] : cases) {
+        EXPECT_EQ(real_gamma(x), value) << x;
+        EXPECT_EQ(factorial(static_cast<int>(x) - 1), value) << x;
+    }
+}
+
+// Within a few units in the last place, as the C library's own tgamma is.
+TEST(special_functions, gamma_of_a_real_number) {
+    constexpr double ulps = 4;
+    const std::pair<double, double> cases[] = {
+        {0.5, 1.772453850905516},         {1.5, 0.886226925452758},          {7.5, 1871.2543057977884},
+        {-0.5, -3.544907701811032},       {-1.5, 2.363271801207355},         {-2.5, -0.9453087204829419},
+        {1e-300, 9.999999999999999e+299}, {1e-05, 99999.42279422555},        {0.001, 999.4237724845955},
+        {0.1, 9.51350769866873},          {1.0000001, 0.9999999422784434},   {2.0000001, 1.0000000422784376},
+        {3.7, 4.170651783796604},         {10.1, 454760.7514415856},         {33.3, 7.487577596522633e+35},
+        {-0.999999, -1000000.4227569912}, {-1.000001, 999999.5772993434},    {-2.0000001, -4999999.546790821},
+        {-3.3, 0.43851739219876307},      {-20.3, -6.435466204989327e-19},   {-170.5, -3.3127395215386074e-308},
+        {100.5, 9.320963104082716e+156},  {150.25, 1.3321507761951635e+261}, {170.5, 5.56209241456e+305},
+        {171.5, 9.4833675668248e+307},    {171.62, 1.7576826789978127e+308},
+    };
+    for (const auto& [x, value] : cases) {
+        const double unit = std::abs(std::nextafter(value, 0.0) - value);
+        EXPECT_LE(std::abs(real_gamma(x) - value), ulps * unit) << x;
+    }
+    EXPECT_TRUE(std::isinf(real_gamma(171.7)));
+}
+
+TEST(special_functions, gamma_of_a_complex_number) {
     const std::pair<complex, complex> cases[] = {
-        {{0.5, 0.0}, {1.772453850905516, 0.0}},
-        {{5.0, 0.0}, {24.0, 0.0}},
-        {{-0.5, 0.0}, {-3.544907701811032, 0.0}},
-        {{-20.3, 0.0}, {-6.435466204989327e-19, 0.0}},
-        {{170.5, 0.0}, {5.56209241456e+305, 0.0}},
-        {{1e-05, 0.0}, {99999.42279422555, 0.0}},
         {{1.0, 1.0}, {0.49801566811835607, -0.15494982830181067}},
         {{-3.5, 2.0}, {-0.0015618374328767546, 0.000461194272084374}},
         {{10.0, -30.0}, {-8.542931506169931e-07, 6.5860025841092e-07}},
+        {{0.5, 1e-3}, {1.7724460608486736, -0.003480215112210123}},
+        {{0.2, 300.0}, {-9.949511183062252e-206, -8.817440448032915e-207}},
     };
     for (const auto& [z, value] : cases)
-        EXPECT_LT(std::abs(complex_gamma(z) / value - 1.0), 1e-12) << z;
+        EXPECT_LT(std::abs(std::exp(complex_log_gamma(z)) / value - 1.0), 1e-12) << z;
 }
 
 } // namespace

@@ -50,12 +50,37 @@ public:
             write_to_file(left);
         } else if (is_matrix_node(left)) {
             assign_to_matrix_of_targets(left->right);
-        } else if (const auto place = prepare_target(left); place && evaluate_right_side()) {
-            assign_array_element(left, *place);
+        } else {
+            define(left);
         }
     }
 
 private:
+    // The right side may read the element being defined, so room is made for it first. When there is nothing to store
+    // after all, the array takes back the shape it had, or no value when it had no elements; the room that its blocks
+    // gained holds zeros.
+    void define(expr_node* target) const {
+        value_record* array = target->is(node_kind::name) ? nullptr : target->left->value;
+        const array_value before = array != nullptr ? array->entry.array : array_value{};
+        const std::optional<element_place> place = prepare_target(target);
+        if (!place) {
+            return;
+        }
+        if (evaluate_right_side()) {
+            assign_array_element(target, *place);
+        } else if (array != nullptr) {
+            take_back_shape(*array, before);
+        }
+    }
+
+    static void take_back_shape(value_record& array, const array_value& before) {
+        if (before.size() == 0) {
+            return free_value_contents(&array);
+        }
+        array.entry.array.rows = before.rows;
+        array.entry.array.cols = before.cols;
+    }
+
     // False also when there is nothing to store, because until() has ended the iteration.
     [[nodiscard]] bool evaluate_right_side() const {
         const int depth = value_stack.depth();

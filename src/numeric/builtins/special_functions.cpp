@@ -5,6 +5,7 @@
 #include "eval/values/checked_arithmetic.h"
 #include "eval/values/eval_errors.h"
 #include "eval/values/value_stack.h"
+#include "numeric/builtins/elementary.h"
 #include "numeric/builtins/operands.h"
 #include "numeric/kernels/special_functions.h"
 
@@ -92,6 +93,22 @@ double bessel_value(bessel_family family, int order, double x) {
     }
 }
 
+// Gamma is the checked exponential of its logarithm: above 2^1021 it overflows, and below 2^-1019 it is 0. A real
+// argument's value is found more closely otherwise, but keeps to that range.
+void return_complex_gamma(complex_number z) {
+    const kernels::complex logarithm = kernels::complex_log_gamma(to_complex(z));
+    return_scalar(1, to_complex(complex_exp({logarithm.real(), logarithm.imag()})));
+}
+
+void return_real_gamma(double x) {
+    const double value = kernels::real_gamma(x);
+    const double exponent = std::log2(std::abs(value));
+    if (exponent > largest_checked_exponent + 1)
+        set_math_error(math_error_type::overflow);
+    else
+        return_scalar(1, exponent < smallest_checked_exponent ? 0 : value);
+}
+
 } // namespace
 
 void bessel_builtin(eqn_region* /*region*/, expr_node* /*node*/, function_id id) {
@@ -119,8 +136,10 @@ void gamma_builtin(eqn_region* /*region*/, expr_node* /*node*/) {
     const complex_number z = top_entry().scalar();
     if (z.im == 0 && z.re <= 0 && z.re == std::floor(z.re))
         set_math_error(math_error_type::overflow);
+    else if (z.im == 0)
+        return_real_gamma(z.re);
     else
-        return_scalar(1, kernels::complex_gamma(to_complex(z)));
+        return_complex_gamma(z);
 }
 
 void factorial_op(eqn_region* /*region*/, expr_node* /*node*/) {

@@ -101,7 +101,7 @@ double erf_by_series(double x) {
 }
 
 // For a real part of at least a half: Stirling's series at z + 11, brought back down by the recurrence.
-complex complex_log_gamma(complex z) {
+complex log_gamma_by_series(complex z) {
     constexpr int shift = 11;
     constexpr double half_log_two_pi = 0.9189385332046727;
     constexpr std::array stirling_divisors{12.0, -360.0, 1260.0, -1680.0, 1188.0};
@@ -120,15 +120,14 @@ complex complex_log_gamma(complex z) {
     return (w - 0.5) * std::log(w) - w + half_log_two_pi + series - steps;
 }
 
-// Gamma(z) = pi / (sin(pi z) Gamma(1 - z)).
-complex gamma_by_reflection(complex z) {
+// ln(pi / sin(pi z)), by which Gamma(z) = pi / (sin(pi z) Gamma(1 - z)) reflects the left half plane.
+complex log_of_reflection(complex z) {
     constexpr double far_from_axis = 100;
-    const complex logarithm = -complex_log_gamma(1.0 - z);
     if (std::abs(z.imag()) < far_from_axis)
-        return std::exp(logarithm) * (pi / std::sin(pi * z));
+        return std::log(pi / std::sin(pi * z));
     // Out here the sine is a single exponential, which would overflow long before the result underflows.
     const complex half_turn(0, std::copysign(pi, z.imag()));
-    return -2.0 * half_turn * std::exp(logarithm + half_turn * z);
+    return std::log(-2.0 * half_turn) + half_turn * z;
 }
 
 } // namespace
@@ -166,16 +165,27 @@ double cnorm_value(double x) {
     return 0.5 * erf_value(x * std::sqrt(0.5)) + 0.5;
 }
 
-complex complex_gamma(complex z) {
-    const complex value = z.real() >= 0.5 ? std::exp(complex_log_gamma(z)) : gamma_by_reflection(z);
-    return z.imag() == 0 ? value.real() : value;
+complex complex_log_gamma(complex z) {
+    return z.real() >= 0.5 ? log_gamma_by_series(z) : log_of_reflection(z) - log_gamma_by_series(1.0 - z);
 }
 
+double real_gamma(double x) {
+    constexpr double last_whole_number = 171; // Gamma(171) = 170!, the largest factorial below the overflow
+    if (x > 0 && x == std::floor(x) && x <= last_whole_number)
+        return factorial(static_cast<int>(x) - 1);
+    return std::tgamma(x);
+}
+
+// Each step keeps the rounding error of its product, so that the result is n! rounded once.
 double factorial(int n) {
     double product = 1;
-    for (int factor = 2; factor <= n; ++factor)
-        product *= factor;
-    return product;
+    double error = 0;
+    for (int factor = 2; factor <= n; ++factor) {
+        const double rounded = product * factor;
+        error = std::fma(product, factor, -rounded) + error * factor;
+        product = rounded;
+    }
+    return product + error;
 }
 
 } // namespace solvane::kernels

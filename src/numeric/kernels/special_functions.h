@@ -15,9 +15,13 @@ namespace solvane::kernels {
 [[nodiscard]] double erf_value(double x);
 [[nodiscard]] double cnorm_value(double x);
 
-// Anywhere but at 0 and the negative integers.
-[[nodiscard]] complex complex_gamma(complex z);
+// A logarithm of Gamma(z), anywhere but at 0 and the negative integers; its imaginary part may be that of any branch.
+[[nodiscard]] complex complex_log_gamma(complex z);
 
+// Anywhere but at 0 and the negative integers; at a whole number the factorial. Infinite above 171.62.
+[[nodiscard]] double real_gamma(double x);
+
+// n! to the nearest double, for n from 0 to 170.
 [[nodiscard]] double factorial(int n);
 
 } // namespace solvane::kernels
