@@ -276,6 +276,24 @@ TEST_F(dde, saving_is_acknowledged_only_when_it_worked) {
     EXPECT_THAT(captions(), IsEmpty());
 }
 
+// Without a document window only opening a book and switching the calculation mode can act.
+TEST_F(dde, commands_on_the_document_are_refused_without_a_window) {
+    ASSERT_TRUE(run_dde_execute("[Close()]"));
+    ASSERT_THAT(captions(), IsEmpty());
+    const std::pair<std::string_view, bool> cases[] = {
+        {"[Calculatedoc()]", false},
+        {"[Print()]", false},
+        {"[Close()]", false},
+        {R"([Associate("a", "b")])", false},
+        {"[Save()]", false},
+        {R"([Saveas("x.swd")])", false},
+        {"[Manual()]", true},
+        {"[Automatic()]", true},
+    };
+    for (const auto& [command, acknowledged] : cases)
+        EXPECT_EQ(run_dde_execute(command), acknowledged) << command;
+}
+
 TEST_F(dde, a_section_is_opened_and_never_overwritten) {
     write_demo_book(home());
     const std::string section = home().path("demo/waves.swd");
