@@ -58,12 +58,18 @@ void dde_exec_associate(const std::string& variable, const std::string& path) {
     post_command(command_code::filename, variable + ' ' + path);
 }
 
-// Only opening and saving can fail. The user who keeps a window open has still been asked to close it.
+// Opening a book and switching the calculation mode need no document window; the rest are refused without one.
+bool needs_document_window(dde_verb verb) {
+    return verb != dde_verb::open && verb != dde_verb::manual && verb != dde_verb::automatic;
+}
+
+// Only opening and saving can fail once there is a window. The user who keeps a window open has still been asked to
+// close it.
 bool run_dde_command(const dde_command& command) {
     const std::vector<std::string>& arguments = command.arguments;
     platform::window* window = document_window(this_document);
-    if (window == nullptr && command.verb != dde_verb::open)
-        return command.verb != dde_verb::save && command.verb != dde_verb::save_as;
+    if (window == nullptr && needs_document_window(command.verb))
+        return false;
     switch (command.verb) {
     case dde_verb::open: return dde_exec_open(arguments[0]);
     case dde_verb::save: return dde_exec_save(*window);

@@ -6,6 +6,7 @@
 #include "core/commands/command_queue.h"
 #include "core/commands/text_command.h"
 #include "core/documents/document.h"
+#include "core/documents/repaint.h"
 #include "core/documents/scrolling.h"
 #include "core/files/region_buffer.h"
 #include "core/regions/active_region.h"
@@ -103,18 +104,20 @@ expr_node* parse_poked_equation(std::string_view text) {
     return tree;
 }
 
-// The new region takes the old one's label, so that the item goes on naming it.
+// The new region takes the old one's label, so that the item goes on naming it. Returns the new region, if any.
 template <typename Creator>
-void dde_replace_region_content(region_record& region, Creator create_at) {
+region_record* dde_replace_region_content(region_record& region, Creator create_at) {
     const std::uint16_t label = get_region_label(&region);
     const box place = region.bounds;
     if (eqn_region* equation = region.data.equation())
         mark_dependent_regions(equation);
     delete_region_and_repaint(&region);
     create_at(place);
-    if (region_record* created = find_region_by_label(region_id_counter_low(this_document), this_document))
+    region_record* created = find_region_by_label(region_id_counter_low(this_document), this_document);
+    if (created != nullptr)
         set_region_label(created, label);
     end_region_editing();
+    return created;
 }
 
 // Makes the text region at the old one's anchor. The crosshair cannot be moved out of the view, so it is only lent to
@@ -136,17 +139,30 @@ void replace_defined_value(eqn_region& definition, expr_node* value) {
     mark_dependent_regions(&definition);
 }
 
+// In manual mode a poked equation waits for Calculate, as one typed would: it is shown, and so is the calculation due.
+void calculate_poked(region_record* poked) {
+    if (!manual_mode_flag()) {
+        run_command_no_arg(command_code::calculate);
+        return;
+    }
+    repaint_current_document();
+    if (poked != nullptr)
+        recalculate_document_from(poked->data.equation());
+}
+
 bool poke_expression(region_record& region, std::string_view item, std::string_view data) {
     const bool is_equation = data.starts_with(equation_keyword);
     expr_node* tree =
         is_equation ? parse_poked_equation(data.substr(equation_keyword.size())) : parse_poked_value(data);
     if (tree == nullptr)
         return false;
+    region_record* poked = &region;
     if (is_equation || item.starts_with(label_prefix))
-        dde_replace_region_content(region, [&](const box& place) { new_equation_region_from_tree(tree, &place); });
+        poked = dde_replace_region_content(region,
+                                           [&](const box& place) { new_equation_region_from_tree(tree, &place); });
     else
         replace_defined_value(*region.data.equation(), tree);
-    run_command_no_arg(command_code::calculate);
+    calculate_poked(poked);
     return true;
 }
 

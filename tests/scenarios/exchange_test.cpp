@@ -238,6 +238,34 @@ TEST_F(dde, executes_switch_the_calculation_mode_and_bind_data_files) {
     EXPECT_THAT(saved_text(), HasSubstr(".CMD FILENAME values " + data));
 }
 
+// In manual mode a poke waits for Calculate, as an edit by keys does; a request still calculates what it asks for.
+TEST_F(dde, a_poke_in_manual_mode_waits_for_calculate) {
+    open_worksheet(".SLVN 303020000 1 74 3 0\n.CMD FILENAME f " + home().path("written.prn") +
+                       "\n.EQN 2 1 1 0\n{0:a}NAME:2\x11\n.EQN 3 0 2 0\nWRITEPRN({0:f}NAME):{0:a}NAME*3\x11\n"
+                       ".EQN 3 0 3 0\n{0:a}NAME={0}?_n_u_l_l_\x11\n",
+                   "written.swd");
+    const int slot = current_document();
+    const auto written = [this] { return home().read("written.prn"); };
+    ASSERT_EQ(written(), "       6\n");
+    ASSERT_TRUE(run_dde_execute("[Manual()]"));
+    for (const auto& [item, data] : {std::pair{"a", "5"}, {"<label>1", ".EQN a:8"}}) {
+        EXPECT_TRUE(dde_poke_region(slot, item, data));
+        EXPECT_EQ(written(), "       6\n") << data;
+        EXPECT_EQ(status(platform::status_field::mode), "calc F9 ") << data;
+    }
+    EXPECT_EQ(brief_body(equation_at(1)), "a:8");
+    EXPECT_EQ(shown_result(3), "2");
+    EXPECT_TRUE(run_dde_execute("[Calculatedoc()]"));
+    EXPECT_EQ(written(), "      24\n");
+    EXPECT_TRUE(dde_poke_region(slot, "a", "4"));
+    EXPECT_EQ(dde_request_region(slot, "a"), "4");
+    EXPECT_EQ(written(), "      12\n");
+    EXPECT_TRUE(manual_mode_flag(slot));
+    EXPECT_TRUE(run_dde_execute("[Automatic()]"));
+    EXPECT_TRUE(dde_poke_region(slot, "a", "7"));
+    EXPECT_EQ(written(), "      21\n");
+}
+
 TEST_F(dde, saving_is_acknowledged_only_when_it_worked) {
     poke("a", "5");
     EXPECT_TRUE(run_dde_execute("[Save()]"));
@@ -246,6 +274,24 @@ TEST_F(dde, saving_is_acknowledged_only_when_it_worked) {
     EXPECT_FALSE(run_dde_execute("[Close()"));
     EXPECT_TRUE(run_dde_execute("[Close()]"));
     EXPECT_THAT(captions(), IsEmpty());
+}
+
+// Without a document window only opening a book and switching the calculation mode can act.
+TEST_F(dde, commands_on_the_document_are_refused_without_a_window) {
+    ASSERT_TRUE(run_dde_execute("[Close()]"));
+    ASSERT_THAT(captions(), IsEmpty());
+    const std::pair<std::string_view, bool> cases[] = {
+        {"[Calculatedoc()]", false},
+        {"[Print()]", false},
+        {"[Close()]", false},
+        {R"([Associate("a", "b")])", false},
+        {"[Save()]", false},
+        {R"([Saveas("x.swd")])", false},
+        {"[Manual()]", true},
+        {"[Automatic()]", true},
+    };
+    for (const auto& [command, acknowledged] : cases)
+        EXPECT_EQ(run_dde_execute(command), acknowledged) << command;
 }
 
 TEST_F(dde, a_section_is_opened_and_never_overwritten) {
