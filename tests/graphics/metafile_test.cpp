@@ -155,6 +155,26 @@ TEST(metafile, a_picture_played_into_a_recording_keeps_its_shape) {
     EXPECT_NEAR((drawing.baseline - top) / height, 0.7, 0.03);
 }
 
+// Its bitmap back end draws no images, but the SVG one embeds them as PNG.
+TEST(metafile, libwmf_keeps_the_colours_of_a_bitmap_with_a_colour_table) {
+    constexpr std::array<color, 4> colors{red, blue, color{0, 128, 0}, white};
+    image picture({4, 1});
+    std::ranges::copy(colors, picture.pixels.begin());
+    wmf_recorder recorder({0, 0, 40, 10}, wmf_recorder::sizing::sized);
+    recorder.draw_image({0, 0, 40, 10}, picture);
+    const extent size = document_to_himetric({40, 10});
+    const test::temporary_folder folder;
+    const std::string path = folder.write(
+        "bitmap.wmf", placeable_metafile_bytes({size.width, size.height, map_mode::anisotropic, recorder.finish()}));
+    // The PNG is written in base64 over several lines.
+    const std::string embedded_png = " 2>/dev/null | tr -d '\\n\\t' | grep -o 'base64,[^\"]*' | cut -c8- | base64 -d";
+    const std::string bmp = test::run_tool("wmf2svg --inline " + path + embedded_png +
+                                           " | convert png:- -type TrueColor -alpha off BMP3:-");
+    const image drawn = image_from_dib(parse_bmp(bmp).value());
+    for (int x = 0; x < std::ssize(colors); ++x)
+        EXPECT_EQ(drawn.at((2 * x + 1) * drawn.width / 8, drawn.height / 2), colors.at(x)) << x;
+}
+
 TEST(metafile, only_a_sized_recording_scales_to_its_box) {
     for (const auto& [sizing, corner] :
          {std::pair{wmf_recorder::sizing::sized, point{30, 40}}, {wmf_recorder::sizing::own_size, {20, 30}}}) {
