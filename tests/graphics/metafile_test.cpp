@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <regex>
 
 namespace solvane {
 namespace {
@@ -92,6 +93,86 @@ TEST(metafile, libwmf_draws_the_same_picture) {
     const std::string svg = test::run_tool("wmf2svg --inline " + path + " 2>/dev/null");
     for (const char* part : {"font-style:italic", "<ellipse cx=\"(79|80)", "<image x=\"[78]"})
         EXPECT_THAT(svg, ::testing::ContainsRegex(part));
+}
+
+// What libwmf draws of a metafile: the boxes of its rectangles, and its first text.
+struct svg_drawing {
+    std::vector<std::array<double, 4>> rectangles; // left, top, width, height
+    double font_size = 0;
+    double baseline = 0;
+};
+
+svg_drawing libwmf_drawing_of(const metafile_picture& picture) {
+    const test::temporary_folder folder;
+    const std::string svg =
+        test::run_tool("wmf2svg " + folder.write("picture.wmf", placeable_metafile_bytes(picture)) + " 2>/dev/null");
+    svg_drawing drawing;
+    const std::regex rectangle(R"re(<rect x="([-0-9.]+)" y="([-0-9.]+)" width="([-0-9.]+)" height="([-0-9.]+)")re");
+    for (auto each = std::sregex_iterator(svg.begin(), svg.end(), rectangle); each != std::sregex_iterator(); ++each)
+        drawing.rectangles.push_back(
+            {std::stod((*each)[1]), std::stod((*each)[2]), std::stod((*each)[3]), std::stod((*each)[4])});
+    // The baseline is the last number of the text's matrix.
+    std::smatch text;
+    if (std::regex_search(svg, text, std::regex(R"re(font-size:([0-9.]+).* ([-0-9.]+)\))re"))) {
+        drawing.font_size = std::stod(text[1]);
+        drawing.baseline = std::stod(text[2]);
+    }
+    return drawing;
+}
+
+// A picture pasted from elsewhere, in units ten times as fine as a document's: a white ground, a rectangle across 90 %
+// of it and a text 40 % of its height, whose baseline lies at 70 %.
+metafile_picture fine_pasted_picture() {
+    constexpr rect ground{0, 0, 1000, 500};
+    wmf_recorder recorder(ground, wmf_recorder::sizing::sized);
+    recorder.state.pen = no_pen;
+    recorder.rectangle(ground);
+    recorder.state.pen = {black, 10};
+    recorder.state.brush = {red};
+    recorder.rectangle({50, 100, 950, 400});
+    recorder.state.font = {.height = 200};
+    recorder.text({100, 350}, "Hi");
+    const extent size = document_to_himetric({100, 50});
+    return {size.width, size.height, map_mode::anisotropic, recorder.finish()};
+}
+
+TEST(metafile, a_picture_played_into_a_recording_keeps_its_shape) {
+    // As a copy of its region records it: clipped to its box, which lies within the region's.
+    constexpr rect region{0, 0, 110, 60};
+    constexpr rect box{5, 5, 105, 55};
+    wmf_recorder recorder(region, wmf_recorder::sizing::sized);
+    {
+        const saved_state saved(recorder);
+        recorder.clip(box, clip_shape::rectangle);
+        play_wmf(fine_pasted_picture().bits, recorder, box);
+    }
+    const extent size = document_to_himetric(region.size());
+    const svg_drawing drawing = libwmf_drawing_of({size.width, size.height, map_mode::anisotropic, recorder.finish()});
+    ASSERT_EQ(drawing.rectangles.size(), 2U);
+    const auto [left, top, width, height] = drawing.rectangles[0];
+    EXPECT_NEAR(drawing.rectangles[1][2] / width, 0.9, 0.03);
+    EXPECT_NEAR(drawing.font_size / height, 0.4, 0.03);
+    EXPECT_NEAR((drawing.baseline - top) / height, 0.7, 0.03);
+}
+
+// Its bitmap back end draws no images, but the SVG one embeds them as PNG.
+TEST(metafile, libwmf_keeps_the_colours_of_a_bitmap_with_a_colour_table) {
+    constexpr std::array<color, 4> colors{red, blue, color{0, 128, 0}, white};
+    image picture({4, 1});
+    std::ranges::copy(colors, picture.pixels.begin());
+    wmf_recorder recorder({0, 0, 40, 10}, wmf_recorder::sizing::sized);
+    recorder.draw_image({0, 0, 40, 10}, picture);
+    const extent size = document_to_himetric({40, 10});
+    const test::temporary_folder folder;
+    const std::string path = folder.write(
+        "bitmap.wmf", placeable_metafile_bytes({size.width, size.height, map_mode::anisotropic, recorder.finish()}));
+    // The PNG is written in base64 over several lines.
+    const std::string embedded_png = " 2>/dev/null | tr -d '\\n\\t' | grep -o 'base64,[^\"]*' | cut -c8- | base64 -d";
+    const std::string bmp = test::run_tool("wmf2svg --inline " + path + embedded_png +
+                                           " | convert png:- -type TrueColor -alpha off BMP3:-");
+    const image drawn = image_from_dib(parse_bmp(bmp).value());
+    for (int x = 0; x < std::ssize(colors); ++x)
+        EXPECT_EQ(drawn.at((2 * x + 1) * drawn.width / 8, drawn.height / 2), colors.at(x)) << x;
 }
 
 TEST(metafile, only_a_sized_recording_scales_to_its_box) {

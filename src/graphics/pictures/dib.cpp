@@ -214,6 +214,10 @@ std::string packed_dib_bytes(const dib& bitmap) {
     put_u32(bytes, bitmap.height);
     put_u16(bytes, 1); // planes
     put_u16(bytes, bitmap.depth);
+    // Not compressed, so neither the size of the bits nor a resolution is needed.
+    bytes.append(4 * sizeof(std::uint32_t), '\0');
+    // 0 would mean the whole table too, but some readers take it for none.
+    put_u32(bytes, static_cast<std::uint32_t>(bitmap.colors.size()));
     bytes.resize(dib_info_header_size);
     return bytes + color_table_bytes(bitmap) + bitmap.bits;
 }

@@ -20,12 +20,19 @@ namespace {
 constexpr int finest = 16;
 constexpr std::size_t most_points = INT16_MAX;
 constexpr double pixel_centre = 0.5;
+// Glyphs are stretched only when a mapping's two scales differ by more than rounding would make them.
+constexpr double least_stretch = 0.02;
 
 std::string words(std::initializer_list<int> values) {
     std::string bytes;
     for (const int value : values)
         put_s16(bytes, value);
     return bytes;
+}
+
+// A length as a parameter holds it.
+int whole_units(double length) {
+    return static_cast<int>(std::lround(std::clamp<double>(length, INT16_MIN, INT16_MAX)));
 }
 
 std::string long_word(std::uint32_t value) {
@@ -48,13 +55,14 @@ std::string brush_parameters(const brush& fill) {
     return words({kind}) + long_word(fill.color.packed()) + words({hatch});
 }
 
-std::string font_parameters(const font& face) {
+// `size` is the em's height and the mean character width in device units; a width of 0 keeps the face's own shape.
+std::string font_parameters(const font& face, extent size) {
     const int angle = face.rotation * wmf::tenths_per_degree;
     const char character_set = equal_ignoring_case(face.face, "Symbol") ? wmf::symbol_character_set : 0;
     std::string name = face.face.substr(0, wmf::face_name_size - 1);
     name.resize(wmf::face_name_size);
     // The last four bytes leave precision, quality and pitch to the player.
-    return words({-face.height, 0, angle, angle, face.weight}) +
+    return words({-size.height, size.width, angle, angle, face.weight}) +
            std::string{face.italic, face.underline, face.strike_out, character_set, 0, 0, 0, 0} + name;
 }
 
@@ -72,7 +80,7 @@ wmf_recorder::wmf_recorder(const rect& area, sizing kind)
     put(function::set_window_origin, {0, 0});
     if (kind == sizing::sized)
         put(function::set_window_extent, {area.height(), area.width()});
-    put(function::set_text_align, {wmf::align::baseline});
+    set(function::set_text_align, words({wmf::align::baseline}));
 }
 
 std::string wmf_recorder::finish() {
@@ -82,12 +90,14 @@ std::string wmf_recorder::finish() {
     return wmf::whole_metafile(records_, static_cast<int>(slots_in_use_.size()));
 }
 
-// A metafile can only clip to rectangles, so an ellipse clips to its bounds.
+// A metafile can only clip to rectangles, so an ellipse clips to its bounds. Some players begin a saved state with
+// the default settings, so the settings are stated again after a save.
 void wmf_recorder::clip(const rect& area, clip_shape shape) {
     use_fine_units(false);
     if (!saves_written_.empty() && !saves_written_.back()) {
         put(function::save_state, {});
         saves_written_.back() = true;
+        settings_.clear();
     }
     put_box(shape == clip_shape::outside_rectangle ? function::exclude_clip : function::intersect_clip, area);
 }
@@ -157,7 +167,8 @@ void wmf_recorder::text(point baseline, std::string_view characters) {
     if (characters.empty())
         return;
     use_fine_units(false);
-    select(font_, function::create_font, font_parameters(state.font));
+    select(font_, function::create_font, font_parameters(state.font, device_font_size()));
+    set(function::set_text_align, words({wmf::align::baseline}));
     set(function::set_text_color, long_word(state.text_color.packed()));
     set(function::set_background_mode,
         words({state.text_background ? wmf::opaque_background : wmf::transparent_background}));
@@ -167,8 +178,13 @@ void wmf_recorder::text(point baseline, std::string_view characters) {
     const point at = placed(baseline);
     std::string parameters = words({at.y, at.x, static_cast<int>(characters.size()), 0}).append(characters);
     parameters.append(characters.size() % 2, '\0');
-    for (const char& character : characters)
-        put_s16(parameters, text_width({&character, 1}));
+    // Each advance ends where the characters so far end, so that rounding does not add up along the line.
+    int logical_end = 0;
+    for (const char& character : characters) {
+        const int start = across(logical_end);
+        logical_end += text_width({&character, 1});
+        put_s16(parameters, across(logical_end) - start);
+    }
     wmf::put_record(records_, function::spaced_text, parameters);
 }
 
@@ -261,13 +277,40 @@ void wmf_recorder::use_fine_units(bool fine) {
 
 void wmf_recorder::prepare(const pen& pen, const brush& brush, bool fine) {
     use_fine_units(fine);
-    const int width = pen.width * (fine ? fineness_ : 1);
+    const int width = (pen.width > 0 ? std::max(1, across(pen.width)) : 0) * (fine ? fineness_ : 1);
     select(pen_, function::create_pen, words({static_cast<int>(pen.style), width, 0}) + long_word(pen.color.packed()));
     select(brush_, function::create_brush, brush_parameters(brush));
     set(function::set_background_mode, words({wmf::transparent_background}));
     set(function::set_raster_mode, words({raster_code(state.mode)}));
     set(function::set_fill_rule,
         words({state.fill_rule == fill_rule::winding ? wmf::winding_fill : wmf::alternate_fill}));
+}
+
+double wmf_recorder::scale_across() const {
+    const mapping& map = state.mapping;
+    return map.window_extent.width == 0 ? 0 : std::abs(1.0 * map.viewport_extent.width / map.window_extent.width);
+}
+
+double wmf_recorder::scale_down() const {
+    const mapping& map = state.mapping;
+    return map.window_extent.height == 0 ? 0 : std::abs(1.0 * map.viewport_extent.height / map.window_extent.height);
+}
+
+int wmf_recorder::across(int logical_length) const {
+    return whole_units(logical_length * scale_across());
+}
+
+int wmf_recorder::down(int logical_length) const {
+    return whole_units(logical_length * scale_down());
+}
+
+// A mapping that stretches one way stretches the glyphs too, as a window draws them.
+extent wmf_recorder::device_font_size() const {
+    const int height = std::max(1, down(state.font.height));
+    const double stretch = scale_down() > 0 ? scale_across() / scale_down() : 1;
+    if (std::abs(stretch - 1) < least_stretch)
+        return {0, height};
+    return {std::max(1, across(measure_font(state.font).average_width)), height};
 }
 
 point wmf_recorder::placed(point logical) const {

@@ -58,6 +58,12 @@ private:
     void use_fine_units(bool fine);
     void prepare(const platform::pen& pen, const platform::brush& brush, bool fine);
 
+    // Lengths, like places, go through the state's mapping: a picture played into the recording keeps its shape.
+    [[nodiscard]] double scale_across() const;
+    [[nodiscard]] double scale_down() const;
+    [[nodiscard]] int across(int logical_length) const;
+    [[nodiscard]] int down(int logical_length) const;
+    [[nodiscard]] platform::extent device_font_size() const;
     [[nodiscard]] platform::point placed(platform::point logical) const;
     [[nodiscard]] platform::rect placed(const platform::rect& logical) const;
     [[nodiscard]] point_list placed(std::span<const platform::point> points) const;
