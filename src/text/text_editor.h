@@ -87,6 +87,9 @@ struct text_point {
     int column = 0;
 };
 
+// The place of the caret in the region being edited, from which a search in it goes on.
+[[nodiscard]] std::optional<text_point> edited_text_caret();
+
 // Searches from `from` (from the start or the end of the text when that lies outside it). On a match the region is
 // open with its caret at the match, whose place is returned; with none, editing ends.
 [[nodiscard]] std::optional<text_point> find_text_in_region(text_block* block, text_point from, bool backward,

@@ -82,6 +82,10 @@ bool found_text_is_current() {
 
 } // namespace
 
+std::optional<text_point> edited_text_caret() {
+    return text_region_active() ? std::optional(caret_text_position()) : std::nullopt;
+}
+
 std::optional<text_point> find_text_in_region(text_block* block, text_point from, bool backward,
                                               std::string_view wanted) {
     if (block == nullptr || block->text.empty() || wanted.empty())

@@ -2,6 +2,12 @@
 #include "graphics/draw/draw_marks.h"
 
 #include "core/documents/document.h"
+#include "core/documents/draw_origin.h"
+#include "core/regions/active_region.h"
+#include "core/tree/eqn_region.h"
+#include "core/tree/expr_node.h"
+#include "equation/edit/editor_state.h"
+#include "equation/layout/layout.h"
 #include "graphics/draw/draw_text.h"
 #include "graphics/fonts/style_fonts.h"
 #include "platform/profile.h"
@@ -9,8 +15,12 @@
 #include "support/fixtures.h"
 #include "support/recording_surface.h"
 
+#include <set>
+
 namespace solvane::test {
 namespace {
+
+using ::testing::ElementsAre;
 
 class drawing : public scratchpad {
 protected:
@@ -50,6 +60,33 @@ TEST_F(drawing, inverted_marks_and_the_crosshair_leave_no_trace) {
     EXPECT_NE(document_image(), before);
     draw_crosshair(false);
     EXPECT_EQ(document_image(), before);
+}
+
+TEST_F(drawing, the_caret_after_a_name_keeps_clear_of_its_last_glyph_inside_the_region_and_inverts_away) {
+    for (const char* keys : {"(a+b)*c", "\n3/4"}) {
+        type(keys);
+        const eqn_region& equation = *eqn_editor.edited_equation;
+        make_boxes_absolute(eqn_editor.edited_equation);
+        const box name = region_box_to_window(equation.region, eqn_editor.cursorBoxNode->layout_box);
+        const box region = region_box_to_window(equation.region, equation.box);
+        const platform::image shown = document_image();
+        set_origin_for_box(equation.region->bounds);
+        toggle_insertion_bars();
+        const platform::image hidden = document_image();
+        toggle_insertion_bars();
+        EXPECT_EQ(document_image(), shown) << keys;
+
+        std::set<int> bar_columns;
+        for (int y = 0; y < shown.height; ++y) {
+            for (int x = 0; x < shown.width; ++x) {
+                if (shown.at(x, y) != hidden.at(x, y)) {
+                    bar_columns.insert(x);
+                    EXPECT_TRUE(point_in_box(y, x, region)) << keys << " at " << x << ", " << y;
+                }
+            }
+        }
+        EXPECT_THAT(bar_columns, ElementsAre(name.right + 1, name.right + 2)) << keys;
+    }
 }
 
 TEST_F(drawing, the_marked_document_and_a_monochrome_printer_change_the_colour) {

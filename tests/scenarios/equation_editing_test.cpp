@@ -17,6 +17,7 @@
 #include "exchange/clipboard.h"
 #include "graphics/pictures/bitmap_picture.h"
 #include "graphics/pictures/picture_format.h"
+#include "resources/menu_id.h"
 #include "support/equation_text.h"
 #include "support/fixtures.h"
 
@@ -349,6 +350,34 @@ TEST_F(equation_editing, find_visits_each_match_and_replace_changes_only_names) 
     EXPECT_THAT(take_boxes(), ElementsAre("Not found"));
     run(command_code::replace_all, "+ab abab");
     EXPECT_EQ(body(1) + ' ' + body(2), "abab:2 abab+cx");
+}
+
+TEST_F(equation_editing, find_goes_on_past_a_match_at_the_right_edge_of_a_region_until_not_found) {
+    // Between "ab:1" above and "cab:2" and "zz:1" below. What each Find Next selects, or the box it shows.
+    const auto finds = [&](const std::string& middle) {
+        open_worksheet(".SLVN 303020000 0 0 4 0\n.EQN 2 1 1 0\n{0:ab}NAME:1\x11\n" + middle +
+                       ".EQN 7 0 3 0\n{0:cab}NAME:2\x11\n.EQN 3 0 4 0\n{0:zz}NAME:1\x11\n");
+        std::vector<std::string> found;
+        while (found.size() < 8 && (found.empty() || found.back() != "Not found")) {
+            run(command_code::search, "+ab");
+            command(menu_id::refresh);
+            const std::vector<std::string> boxes = take_boxes();
+            found.push_back(boxes.empty() ? get_selection_str() : boxes.front());
+        }
+        command(menu_id::close);
+        return found;
+    };
+    const auto text = [](const std::string& rtf) { return ".TXT 3 0 2 0\nCg a30,30,11\n{\\rtf1 " + rtf + "}\n"; };
+    // Repainting puts the crosshair after a match back on the grid, beyond the region when the match ends in the right
+    // half of a grid step. Narrow pads move that end through a whole step.
+    for (std::string pad; pad.size() < 4; pad += 'i') {
+        SCOPED_TRACE(pad);
+        EXPECT_THAT(finds(text(pad + "xx ab yy ab")), ElementsAre("ab", "ab", "ab", "cab", "Not found"));
+        EXPECT_THAT(finds(text("x ab\\par zzz ab\\par " + pad + "xx ab yy ab")),
+                    ElementsAre("ab", "ab", "ab", "ab", "ab", "cab", "Not found"));
+        EXPECT_THAT(finds(".EQN 3 0 2 0\n{0:q}NAME:{0:" + pad + "ab}NAME\x11\n"),
+                    ElementsAre("ab", pad + "ab", "cab", "Not found"));
+    }
 }
 
 TEST_F(equation_editing, find_reaches_the_end_of_a_long_equation_and_replace_all_passes_over_results) {

@@ -223,14 +223,26 @@ bool find_in_region(region_record& region, std::optional<sheet_point> point, con
     return match.has_value();
 }
 
+// Where the search starts in the region, relative to its anchor; none for the whole region. In the region being
+// edited it goes on from the caret, or the cursor, after the last match: a repaint puts the crosshair back on the grid,
+// which can take it past a match at the right end of a line and out of the region's box.
+std::optional<sheet_point> start_in_region(const region_record& region, sheet_point cross) {
+    if (&region == editing.active_region) {
+        if (const std::optional<text_point> caret = edited_text_caret())
+            return sheet_point{caret->row, caret->column};
+    } else if (!point_in_box(cross.row, cross.column, region.bounds)) {
+        return std::nullopt;
+    }
+    return cross - anchor_point(region.bounds);
+}
+
 void find_next(const search& what) {
     const sheet_point start = document_at().cross;
     for (region_record* region = first_region_to_search(start, what.backward); region != nullptr;) {
         region_record* const following = what.backward ? region->prev : region->next;
-        const bool holds_start = point_in_box(start.row, start.column, region->bounds);
+        const std::optional<sheet_point> from = start_in_region(*region, start);
         rcbl_seek(this_document, region);
-        if (find_in_region(*region, holds_start ? std::optional(start - anchor_point(region->bounds)) : std::nullopt,
-                           what))
+        if (find_in_region(*region, from, what))
             return;
         end_region_editing();
         region = following;

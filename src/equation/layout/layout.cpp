@@ -13,10 +13,12 @@
 #include "equation/layout/normalise.h"
 #include "equation/results/inline_result.h"
 #include "equation/results/output_table.h"
+#include "graphics/draw/draw_marks.h"
 #include "graphics/draw/draw_state.h"
 #include "graphics/draw/draw_text.h"
 #include "graphics/fonts/font_styles.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace solvane {
@@ -42,9 +44,9 @@ void layout_root(const node_context& at) {
         own.right += 2 * at.font.width;
     own.top -= 1;
     own.bottom += 1;
-    // Slanted letters reach beyond their boxes.
+    // Slanted letters reach beyond their boxes, and the caret stands beside the last character.
     const int margin = query_font_style(font_tag::variables).italic ? at.font.units(3) : 1;
-    own.right += 2 * margin;
+    own.right += margin + std::max(margin, insertion_bar_width);
     move_box(0, margin, top);
     at.node.layout_box = own;
     at.equation.box = own;

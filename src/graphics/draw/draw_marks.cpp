@@ -21,7 +21,6 @@ namespace {
 
 using platform::raster_mode;
 
-constexpr int caret_width = 2;
 constexpr int cut_corner = grid_step_y / 2;
 
 // Draws with a pen in a raster mode for the length of a scope.
@@ -126,6 +125,13 @@ std::array<platform::point, 6> cursor_outline(const box& area, bool before) {
     return {{{left, top}, {left, bottom}, {right, bottom}, {right, top + cut}, {right - cut, top}, {left, top}}};
 }
 
+// The bar stands across the boundary between two characters; after the last one, where no glyph follows, it keeps
+// clear of that glyph, whose ink may reach the last pixel column of its width.
+int caret_bar_offset(const expr_node& name) {
+    const bool after_last = eqn_editor.eqn_caret_index >= static_cast<int>(name.text.size());
+    return eqn_editor.eqn_caret_offset - (after_last ? 0 : insertion_bar_width / 2);
+}
+
 void draw_cursor_mark(raster_mode mode) {
     const expr_node* node = eqn_editor.cursorBoxNode;
     if (!cursor_has_mark(node))
@@ -135,8 +141,8 @@ void draw_cursor_mark(raster_mode mode) {
     const platform::color color = platform_color(before ? color_index::red : color_index::blue);
     const marking target({color}, mode);
     if (node->is(node_kind::name) && eqn_editor.eqn_caret_index >= 0) {
-        const int left = area.left + eqn_editor.eqn_caret_offset - caret_width / 2;
-        target->fill_rect({left, area.top, left + caret_width, area.bottom + 1}, {color});
+        const int left = area.left + caret_bar_offset(*node);
+        target->fill_rect({left, area.top, left + insertion_bar_width, area.bottom + 1}, {color});
     } else {
         target->polyline(cursor_outline(area, before));
     }

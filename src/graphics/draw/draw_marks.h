@@ -33,6 +33,10 @@ void fill_region_hatch(const eqn_region& equation, const expr_node& node);
 // Shows or removes the insertion crosshair at the text position. Nothing happens while a region is being edited.
 void draw_crosshair(bool show);
 
+// The bar of the equation caret inside a name. After the last character it stands wholly beside it, so an equation's
+// root leaves that much room after its last name.
+inline constexpr int insertion_bar_width = 2;
+
 // Draws the mark of the equation cursor: a bar inside a name, else a frame round the node. Adds the region origin.
 void draw_insertion_bars();
 
