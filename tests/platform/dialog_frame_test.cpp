@@ -1,4 +1,4 @@
-// What dialogs and message boxes tell the window manager of their frames.
+// What dialogs and message boxes tell the window manager of their frames, and message boxes with no display.
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "support/window_frames.h"
@@ -81,6 +81,22 @@ TEST(dialog_frames, have_no_minimise_or_maximise_and_are_wide_enough_for_their_c
     // The box that has the program's name for its caption.
     const window_frame not_found = box_frame("");
     EXPECT_GE(not_found.size.width, not_found.caption_width);
+}
+
+TEST(message_boxes, with_no_display_write_their_text_to_standard_error_and_take_the_safe_answer) {
+    constexpr std::pair<message_buttons, answer> safe_answers[] = {
+        {message_buttons::ok, answer::ok},
+        {message_buttons::ok_cancel, answer::cancel},
+        {message_buttons::yes_no, answer::no},
+        {message_buttons::yes_no_cancel, answer::cancel},
+        {message_buttons::retry_cancel, answer::cancel},
+    };
+    for (const auto& [buttons, safe] : safe_answers) {
+        ::testing::internal::CaptureStderr();
+        const answer reply = show_message_box({"Save changes?", "", message_icon::question, buttons});
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Save changes?\n");
+        EXPECT_EQ(reply, safe);
+    }
 }
 
 } // namespace
