@@ -1,8 +1,9 @@
 // Message boxes.
-#include "platform/message_box.h"
+#include "platform/qt/message_box.h"
 
 #include "platform/application.h"
 #include "platform/encoding.h"
+#include "platform/qt/dialog_frame.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/toolkit.h"
 
@@ -40,16 +41,9 @@ QMessageBox::StandardButton button_for(answer reply) {
 
 answer ask_user(const message_box& box) {
     QMessageBox widget(qt::dialog_parent());
-    widget.setWindowTitle(box.caption.empty() ? "Solvane" : qt::display_text(box.caption));
-    widget.setIcon(icons.at(static_cast<std::size_t>(box.icon)));
-    widget.setTextFormat(Qt::PlainText);
-    widget.setText(qt::display_text(box.text).remove('\r').replace("\n ", "\n").trimmed());
-    const std::vector<answer> answers = answers_of(box.buttons);
-    for (const answer reply : answers)
-        widget.addButton(button_for(reply));
-    widget.setDefaultButton(button_for(answers.front()));
-    widget.setEscapeButton(button_for(answers.back()));
+    qt::fill_message_widget(widget, box);
     const int pressed = qt::run_modally(widget);
+    const std::vector<answer> answers = answers_of(box.buttons);
     for (const answer reply : answers) {
         if (button_for(reply) == pressed)
             return reply;
@@ -58,6 +52,24 @@ answer ask_user(const message_box& box) {
 }
 
 } // namespace
+
+namespace qt {
+
+void fill_message_widget(QMessageBox& widget, const message_box& box) {
+    frame_as_dialog(widget);
+    widget.setWindowTitle(box.caption.empty() ? "Solvane" : display_text(box.caption));
+    widget.setIcon(icons.at(static_cast<std::size_t>(box.icon)));
+    widget.setTextFormat(Qt::PlainText);
+    widget.setText(display_text(box.text).remove('\r').replace("\n ", "\n").trimmed());
+    const std::vector<answer> answers = answers_of(box.buttons);
+    for (const answer reply : answers)
+        widget.addButton(button_for(reply));
+    widget.setDefaultButton(button_for(answers.front()));
+    widget.setEscapeButton(button_for(answers.back()));
+    make_room_for_caption(widget);
+}
+
+} // namespace qt
 
 answer safe_answer(message_buttons buttons) {
     return answers_of(buttons).back();

@@ -2,6 +2,7 @@
 #include "platform/qt/native_dialog.h"
 
 #include "platform/application.h"
+#include "platform/qt/dialog_frame.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/dispatch.h"
 #include "platform/qt/modal.h"
@@ -74,11 +75,12 @@ void dialog_widget::closeEvent(QCloseEvent* what) {
 native_dialog::native_dialog(const dialog_form& form, dialog_handler handler)
     : widget_(new dialog_widget(dialog_parent())), handler_(std::make_shared<dialog_handler>(std::move(handler))) {
     widget_->owner = this;
-    set_title(form.title);
+    frame_as_dialog(*widget_);
     lay_out_dialog(*widget_, form.contents, [widget = widget_.data()](dialog_event what) {
         if (widget->owner != nullptr)
             widget->owner->report(what);
     });
+    set_title(form.title);
     fill(form.contents);
     QObject::connect(qApp, &QApplication::focusChanged, widget_, [widget = widget_.data()](QWidget*, QWidget* focused) {
         if (widget->owner != nullptr && focused != nullptr && focused->window() == widget)
@@ -250,8 +252,10 @@ std::string native_dialog::title() const {
 }
 
 void native_dialog::set_title(std::string_view title) {
-    if (widget_)
-        widget_->setWindowTitle(display_text(title));
+    if (!widget_)
+        return;
+    widget_->setWindowTitle(display_text(title));
+    make_room_for_caption(*widget_);
 }
 
 void native_dialog::activate() {
@@ -327,6 +331,7 @@ std::unique_ptr<dialog> open_dialog(const dialog_form& form, dialog_handler hand
         widget.setWindowFlags(Qt::Tool | Qt::WindowDoesNotAcceptFocus);
         widget.setAttribute(Qt::WA_ShowWithoutActivating);
         widget.layout()->setContentsMargins(widget.layout()->contentsMargins() / 3);
+        qt::make_room_for_caption(widget);
     }
     shown->report({dialog_action::opened});
     if (shown->is_open())
