@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace solvane::platform {
 
@@ -100,6 +101,14 @@ char32_t symbol_to_unicode(char character) {
     if (code >= symbol_upper_start)
         return symbol_upper_half[code - symbol_upper_start];
     return code - symbol_lower_start < symbol_lower_half.size() ? symbol_lower_half[code - symbol_lower_start] : U' ';
+}
+
+std::optional<char> symbol_from_unicode(char32_t code) {
+    for (unsigned byte = symbol_lower_start; byte <= std::numeric_limits<unsigned char>::max(); ++byte) {
+        if (symbol_to_unicode(static_cast<char>(byte)) == code)
+            return static_cast<char>(byte);
+    }
+    return std::nullopt;
 }
 
 std::string to_utf8(std::string_view text) {

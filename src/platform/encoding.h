@@ -13,6 +13,8 @@ namespace solvane::platform {
 
 // What a character of the face "Symbol" shows: 'a' is alpha.
 [[nodiscard]] char32_t symbol_to_unicode(char character);
+// The character of the face "Symbol" that shows a code, where one does.
+[[nodiscard]] std::optional<char> symbol_from_unicode(char32_t code);
 
 [[nodiscard]] std::string to_utf8(std::string_view text);
 // A character that Windows-1252 lacks becomes '?'; a byte that is not part of valid UTF-8 is kept.

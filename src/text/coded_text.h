@@ -10,6 +10,8 @@
 namespace solvane {
 
 inline constexpr char paragraph_end = '\x11';
+// Text has no tab stops: a typed Tab gives blanks.
+inline constexpr int blanks_in_a_tab = 5;
 
 enum class RTF_KIND {
     escape,  // two bytes for one character

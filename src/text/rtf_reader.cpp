@@ -3,6 +3,7 @@
 #include "text/rtf_reader.h"
 
 #include "core/base/text.h"
+#include "platform/encoding.h"
 #include "text/coded_text.h"
 #include "text/font_groups.h"
 
@@ -10,6 +11,8 @@
 #include <charconv>
 #include <climits>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace solvane {
 namespace {
@@ -147,6 +150,36 @@ std::string halve_rtf_number(const measure_word& measure, int half_points) {
 
 constexpr std::size_t longest_face_name = 63;
 
+// Words that stand for a character, which other programs write for what has no key of its own.
+struct symbol_word {
+    std::string_view name;
+    char character;
+};
+
+constexpr symbol_word symbol_words[] = {
+    {"bullet", '\x95'},    {"endash", '\x96'},    {"emdash", '\x97'}, {"lquote", '\x91'}, {"rquote", '\x92'},
+    {"ldblquote", '\x93'}, {"rdblquote", '\x94'}, {"~", '\xA0'},      {"_", '-'},
+};
+
+// A Unicode letter is written as its number, followed by a stand-in for readers that do not know it. The number is
+// a signed 16-bit one, so that those above 32767 come negative.
+constexpr int first_code_unit = -32768;
+constexpr int last_code_unit = 65535;
+constexpr int code_units = 65536;
+constexpr int usual_stand_in_length = 1;
+
+// What the text can hold of a Unicode letter: Windows-1252, but none of the control characters.
+std::optional<char> text_character(char32_t code) {
+    constexpr char32_t first_control = 0x7F;
+    constexpr char32_t last_control = 0x9F;
+    if (code < U' ' || (first_control <= code && code <= last_control))
+        return std::nullopt;
+    return platform::from_unicode(code);
+}
+
+// The face in which the text shows Greek letters and mathematical signs.
+constexpr std::string_view greek_face = "Symbol";
+
 class rtf_reader {
 public:
     rtf_reader(std::string_view body, const face_indexer& index_of_face)
@@ -183,6 +216,7 @@ private:
             input_.skip_rtf_group();
         } else {
             ++open_groups_;
+            stand_in_lengths_.push_back(stand_in_lengths_.back());
             text_ += '{';
         }
     }
@@ -191,6 +225,7 @@ private:
         if (open_groups_ == 0)
             return false;
         --open_groups_;
+        stand_in_lengths_.pop_back();
         text_ += '}';
         return true;
     }
@@ -205,6 +240,15 @@ private:
             wrong_version_ = wrong_version_ || word.number != 1;
         } else if (word.name == "f" && word.number) {
             rtf_translate_font(*word.number);
+        } else if (word.name == "u" && word.number) {
+            read_unicode_letter(*word.number);
+        } else if (word.name == "uc" && word.number) {
+            stand_in_lengths_.back() = std::max(*word.number, 0);
+        } else if (word.name == "tab" && !word.number) {
+            text_.append(blanks_in_a_tab, ' ');
+        } else if (const auto* symbol = std::ranges::find(symbol_words, word.name, &symbol_word::name);
+                   symbol != std::end(symbol_words) && !word.number) {
+            text_ += symbol->character;
         } else {
             translate_attribute(word);
             translate_measure(word);
@@ -221,6 +265,31 @@ private:
         const auto* measure = std::ranges::find(measure_words, word.name, &measure_word::name);
         if (measure != std::end(measure_words) && word.number)
             text_ += halve_rtf_number(*measure, *word.number);
+    }
+
+    // A letter that neither the text nor the Greek face has keeps its stand-in.
+    void read_unicode_letter(int number) {
+        if (number < first_code_unit || number > last_code_unit)
+            return;
+        const auto code = static_cast<char32_t>(number < 0 ? number + code_units : number);
+        if (const std::optional<char> character = text_character(code)) {
+            append_coded_character(text_, *character);
+        } else if (const std::optional<char> greek = platform::symbol_from_unicode(code)) {
+            text_ += '{' + rtf_code_string(rtf_code::face, index_of_face_(greek_face));
+            append_coded_character(text_, *greek);
+            text_ += '}';
+        } else {
+            return;
+        }
+        skip_stand_in();
+    }
+
+    // Each character, word or group counts one; the stand-in ends with its group.
+    void skip_stand_in() {
+        for (int left = stand_in_lengths_.back(); left > 0 && !ends_group(input_.peek()); --left) {
+            if (input_.next().kind == rtf_token::type::open)
+                input_.skip_rtf_group();
+        }
     }
 
     void rtf_translate_font(int number) {
@@ -264,7 +333,8 @@ private:
     const face_indexer& index_of_face_;
     std::map<int, std::string> font_table_;
     std::string text_;
-    int open_groups_ = 0; // besides the outermost, whose braces are not kept
+    int open_groups_ = 0;                                      // besides the outermost, whose braces are not kept
+    std::vector<int> stand_in_lengths_{usual_stand_in_length}; // of each open group, the outermost first
     bool seen_plain_ = false;
     bool wrong_version_ = false;
 };

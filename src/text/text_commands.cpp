@@ -141,7 +141,6 @@ void set_wrap_width_from_caret() {
 }
 
 void type_tab() {
-    constexpr int blanks_in_a_tab = 5;
     for (int blank = 0; blank < blanks_in_a_tab; ++blank)
         text_key_edit(' ');
 }

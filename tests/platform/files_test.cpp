@@ -110,6 +110,13 @@ TEST(encoding, every_byte_survives_unicode) {
     EXPECT_EQ(symbol_to_unicode('p'), U'π');
     EXPECT_EQ(symbol_to_unicode('\xA5'), U'∞');
     EXPECT_EQ(symbol_to_unicode('\xF2'), U'∫');
+    for (int code = ' '; code < 256; ++code) {
+        const char character = static_cast<char>(code);
+        EXPECT_EQ(symbol_to_unicode(symbol_from_unicode(symbol_to_unicode(character)).value()),
+                  symbol_to_unicode(character));
+    }
+    EXPECT_EQ(symbol_from_unicode(U'α'), 'a');
+    EXPECT_EQ(symbol_from_unicode(U'é'), std::nullopt);
 }
 
 } // namespace

@@ -83,6 +83,40 @@ TEST_F(plot_number, on_a_radius_keeps_its_power_of_ten_clear_of_the_rim) {
     }
 }
 
+// Where the digits of a number stand, in the fixed metrics of the test surface.
+plot_box digits_of(const drawn_item& text) {
+    const int em = text.state.font.height;
+    const platform::point baseline = text.points.front();
+    const int right = baseline.x + static_cast<int>(text.text.size()) * ((em + 1) / 2);
+    return {baseline.x, baseline.y - (em - em / 4), right, baseline.y};
+}
+
+bool keep_apart(const plot_box& a, const plot_box& b, int gap) {
+    return a.right < b.left || b.right < a.left || a.bottom + gap <= b.top || b.bottom + gap <= a.top;
+}
+
+TEST_F(plot_number, on_a_radius_keep_their_distance_from_each_other_the_rim_and_the_angles) {
+    const plot_axis_data radii{.minimum = 3, .maximum = 3};
+    for (const int side : {128, 150, 170, 200, 300}) {
+        surface.items.clear();
+        const plot_box box{100, 100, 100 + side, 100 + side};
+        grfAxis(axis_kind::radial, scale_radial_axis(radii, {}).value(), {}).draw_numbers(box, {0, 0, 800, 600});
+        const std::vector<drawn_item> radial = surface.items_of(primitive::text);
+        grfAxis(axis_kind::angular, scale_angular_axis({}), {}).draw_numbers(box, {0, 0, 800, 600});
+        const std::vector<drawn_item> texts = surface.items_of(primitive::text);
+
+        ASSERT_GE(radial.size(), 2U) << side;
+        EXPECT_EQ(radial.back().text, "4") << side;
+        EXPECT_GE(digits_of(radial.back()).top, box.top + grfAxis::number_gap) << side;
+        for (std::size_t i = 0; i < radial.size(); ++i) {
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                EXPECT_TRUE(keep_apart(digits_of(texts[i]), digits_of(texts[j]), grfAxis::number_gap))
+                    << side << ": " << texts[i].text << " and " << texts[j].text;
+            }
+        }
+    }
+}
+
 // The label of a y axis reads upwards: it is as wide as a line of its font, and as high as its text is long.
 TEST_F(plot_label, in_the_rotated_font_reserves_its_length_upwards_and_its_line_across) {
     const graph_label label = graph_label::rotated_text("volts");

@@ -449,6 +449,17 @@ TEST_F(plots, a_long_format_text_is_read_back_as_it_was_saved) {
     EXPECT_EQ(read_contour_format(plot_at(4)->text).title, format.title);
 }
 
+TEST_F(plots, a_surface_stored_with_empty_braces_opens_and_is_saved_with_the_default_format) {
+    plot_sheet sheet;
+    sheet.equation(2, 1, "i:0;4").equation(2, 10, "j:0;3").equation(2, 20, "(M)[(i,j):i*j");
+    open_worksheet(sheet.plot3d(5, 1, "M", "").text());
+    EXPECT_THAT(take_boxes(), testing::IsEmpty());
+    ASSERT_EQ(region_count(), 4);
+    ASSERT_TRUE(plot_at(4)->is(node_kind::surface));
+    EXPECT_EQ(shown_error(4), "");
+    EXPECT_THAT(saved_text(), HasSubstr("{0:M}NAME{" + std::string(default_plot3d_format()) + "}{57}\x1B"));
+}
+
 TEST_F(scratchpad, a_format_result_without_a_plot_changes_nothing) {
     type("a:1\n");
     const std::string saved = saved_text();

@@ -31,7 +31,7 @@ TEST(rtf_reader, translates_what_it_knows_and_drops_the_rest) {
         {R"({\rtf1{\plain a{\b b{\i c}d}e}}trailing)", R"({a}{\b b}{\b \i c}{\b d}{e})"},
         {R"({\rtf1 \fs24Hello \up6 x\dn5 y})", R"({\fs12 Hello \up3 x\dn2 y})"},
         {R"({\rtf1 \fs99999999999 a\fs-4 b\up-2 c})", R"({\fs500 a\fs1 b\up0 c})"},
-        {R"({\rtf1 \'e9t\'e9 au \u233?})", "\xE9t\xE9 au ?"},
+        {R"({\rtf1 \'e9t\'e9 au \u233?})", "\xE9t\xE9 au \xE9"},
         {R"({\rtf1 \'5c\'7b\'7d\'00\'02\'11\'zz\'7}x)", R"(\\\{\})"},
         {R"({\rtf1{\pict \}\{ {x}}a})", "a"},
         {R"({\rtf1\averyveryverylongcontrolword123 a})", "a"},
@@ -39,6 +39,24 @@ TEST(rtf_reader, translates_what_it_knows_and_drops_the_rest) {
         {"{\\rtf1{\\fonttbl\r\n{\\f-1\\fnil X;}\r\n{\\f0 \\fswiss{\\*\\panose 02}Arial;}}\\f9 a{\\f0 b}{\\f-1 c}}",
          R"(a{\f5 b}{\f1 c})"},
         {R"({\rtf1{\fonttbl{\f2000000000\fnil )" + std::string(200, 'n') + R"(;}}{\f2000000000 a}})", R"({\f63 a})"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+TEST(rtf_reader, reads_letters_by_their_number_and_the_words_for_signs) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({\rtf1 caf\u233?, na\u239?ve, 5\u8364? \u8212- \u8220"q\u8221" \u123?})",
+         "caf\xE9, na\xEFve, 5\x80 \x97 \x93q\x94 \\{"},
+        {R"({\rtf1 \u945?\u946? \u8734?})", "{\\f6 a}{\\f6 b} {\\f6 \xA5}"},
+        // Without a letter of ours the stand-in stays, also for a number written negative.
+        {R"({\rtf1 \u1488?\u55357?\u56832?\u-4064?\u9?\u65536?\u99999999999?})", "???????"},
+        {R"({\rtf1 \uc2\u233\'e9\'e9x\uc0\u233 y})", "\xE9x\xE9y"},
+        {R"({\rtf1 {\uc3\u233?}\u233??\u233{\f1 e}x\u233\par y})", "{\xE9}\xE9?\xE9x\xE9y"},
+        {R"({\rtf1 \bullet\tab one\~two\_three \endash\emdash\lquote\rquote\ldblquote\rdblquote})",
+         "\x95     one\xA0two-three \x96\x97\x91\x92\x93\x94"},
+        {R"({\rtf1 {\pard \ql \f0 \sa0 \li360 \fi-360 \bullet \tx360\tab first item\par}})",
+         "{\x95     first item\x11}"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;

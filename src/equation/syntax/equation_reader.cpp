@@ -31,6 +31,7 @@
 #include "plots/plot_format_file.h"
 #include "resources/message.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -195,8 +196,8 @@ private:
     }
 
     bool read_name() {
-        const std::string prefix = std::exchange(prefix_, {});
-        previous_prefix_.clear();
+        const std::string prefix = take_prefix();
+        previous_prefix_.reset();
         text_scanner fields(prefix);
         const std::optional<int> number = fields.integer();
         const std::string_view braced_text = number && fields.literal(":") ? fields.word() : "";
@@ -251,6 +252,8 @@ private:
         }
     }
 
+    std::string take_prefix() { return std::exchange(prefix_, std::nullopt).value_or(std::string()); }
+
     bool read_prefix() {
         std::optional<std::string> text = source_.read_brace_text();
         if (text)
@@ -296,14 +299,14 @@ private:
 
     bool read_evaluation() {
         attach(new_expr_node(node_kind::compute))->wide_value =
-            static_cast<std::uint16_t>(leading_number(std::exchange(prefix_, {})));
+            static_cast<std::uint16_t>(leading_number(take_prefix()));
         return true;
     }
 
     bool read_result_part() {
         enum field { format_word, first_column, first_row, shown_columns, shown_rows, width, height, field_count };
         expr_node* result = attach(new_expr_node(node_kind::ovalue));
-        const std::string prefix = std::exchange(prefix_, {});
+        const std::string prefix = take_prefix();
         std::vector<int> fields;
         for (text_scanner scanner(prefix); const std::optional<int> number = scanner.integer();)
             fields.push_back(*number);
@@ -327,16 +330,16 @@ private:
 
     bool read_plot() {
         expr_node* plot = attach(new_expr_node(node_kind::plot));
-        plot_records_follow_ = prefix_.empty();
+        plot_records_follow_ = prefix_.value_or("").empty();
         if (!plot_records_follow_)
-            parse_inline_plot_format(std::exchange(prefix_, {}), plot);
+            parse_inline_plot_format(take_prefix(), plot);
         return true;
     }
 
     // The size stands before the first link only; a link takes it from the one that becomes its left operand.
     bool read_matrix_link() {
         expr_node* link = attach(new_expr_node(node_kind::inarray));
-        const std::string prefix = std::exchange(prefix_, {});
+        const std::string prefix = take_prefix();
         text_scanner size(prefix);
         if (const std::optional<int> rows = size.integer()) {
             link->small_value = *rows;
@@ -349,19 +352,20 @@ private:
     }
 
     bool read_extended_operator() {
-        const node_kind kind = extended_kind_from_code(leading_number(std::exchange(prefix_, {})));
+        const node_kind kind = extended_kind_from_code(leading_number(take_prefix()));
         if (!is_graphic_kind(kind))
             return read_plain_operator(kind);
-        // The format becomes the node's text, which is written back between braces on a line of its own size.
-        if (previous_prefix_.empty() ||
-            (kind != node_kind::gui && previous_prefix_.size() > longest_graphic_format(kind)))
+        // The format becomes the node's text, which is written back between braces on a line of its own size. A 3-D
+        // plot whose braces are empty has no format text, and layout gives it the default one.
+        if (!previous_prefix_ || (previous_prefix_->empty() && kind != node_kind::surface) ||
+            (kind != node_kind::gui && previous_prefix_->size() > longest_graphic_format(kind)))
             return false;
         if (kind == node_kind::bitmap)
             source_.stream_sync_to_char();
         else if (is_leaf_kind(kind))
             source_.take_rest_of_record();
         expr_node* node = attach(new_expr_node(kind));
-        if (!read_graphic_data(in_, *node, std::exchange(previous_prefix_, {})))
+        if (!read_graphic_data(in_, *node, *std::exchange(previous_prefix_, std::nullopt)))
             unread_picture_ = node;
         constexpr int parametric_matrices = 3;
         if (kind == node_kind::surface && file_version_le_30301() &&
@@ -388,8 +392,9 @@ private:
     eqn_region& equation_;
     int code_ = 0;
     bool is_old_greek_ = false;
-    std::string prefix_;
-    std::string previous_prefix_;
+    // The texts of the last two pairs of braces, as long as nothing has taken them.
+    std::optional<std::string> prefix_;
+    std::optional<std::string> previous_prefix_;
     std::vector<expr_node*> anchors_; // the root, and the integrals whose ")" is still to come
     expr_node* last_ = nullptr;
     expr_node* unread_picture_ = nullptr;

@@ -163,7 +163,7 @@ bool read_graphic_data(stream& in, expr_node& node, std::string_view prefix) {
         return take_bitmap(node, read_dib_record(in));
     if (node.kind == node_kind::metafile)
         return read_metafile(in, node);
-    if (reading_old_format())
+    if (reading_old_format() && !node.text.empty())
         convert_old_size(node);
     return true;
 }

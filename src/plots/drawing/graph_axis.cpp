@@ -122,13 +122,20 @@ void grfAxis::draw_tick(plot_canvas& canvas, const plot_box& box, double fractio
 
 std::size_t grfAxis::label_step(const plot_box& box) const {
     const std::vector<axis_tick>& ticks = scale_.ticks.main;
-    if (ticks.size() < 2)
+    if (ticks.size() < 2 || numbers_.empty())
         return 1;
     const bool stacked = kind_ == axis_kind::vertical || kind_ == axis_kind::radial;
-    const int room_to_move_in = kind_ == axis_kind::radial ? tallest_axis_number() / 3 : 0;
-    const double needed = (stacked ? tallest_axis_number() : widest_axis_number()) + number_gap + room_to_move_in;
+    const double moved_in =
+        kind_ == axis_kind::radial ? radial_move_in(numbers_.back(), ticks.back().fraction, box) : 0;
+    const double needed = (stacked ? tallest_axis_number() : widest_axis_number()) + number_gap + moved_in;
     const double spacing = std::max(std::abs(ticks[1].fraction - ticks[0].fraction) * length(box), 0.01);
     return static_cast<std::size_t>(std::ceil(needed / spacing));
+}
+
+// The outermost numbers move in, to keep as far from the rim, and from the angle above it, as numbers keep from a box.
+double grfAxis::radial_move_in(const graph_label& number, double fraction, const plot_box& box) {
+    const double farthest = radius_of(box) - number_gap - (number.height() + number.raised()) / 2.0;
+    return std::max(fraction * radius_of(box) - farthest, 0.0);
 }
 
 plot_box grfAxis::number_place(const graph_label& number, double fraction, const plot_box& box) const {
@@ -138,9 +145,8 @@ plot_box grfAxis::number_place(const graph_label& number, double fraction, const
     case axis_kind::horizontal: return number.below(moved(box.at(fraction, 0), 0, gap + highest_power()));
     case axis_kind::vertical: return number.left_of(moved(box.at(0, fraction), -gap, 0));
     case axis_kind::radial: {
-        // The outermost moves in, to stay clear of the rim and of the angle above it.
-        const double farthest = radius_of(box) - (number.height() + number.raised() + gap) / 2.0;
-        return number.right_of(moved(box.centre(), gap, -std::min(fraction * radius_of(box), farthest)));
+        const double height = fraction * radius_of(box) - radial_move_in(number, fraction, box);
+        return number.right_of(moved(box.centre(), gap, -height));
     }
     case axis_kind::angular: break;
     }

@@ -44,6 +44,8 @@ public:
 private:
     [[nodiscard]] double length(const plot_box& box) const;
     [[nodiscard]] std::size_t label_step(const plot_box& box) const;
+    // How far a number of a radial axis stands nearer the centre than its tick.
+    [[nodiscard]] static double radial_move_in(const graph_label& number, double fraction, const plot_box& box);
     [[nodiscard]] plot_box number_place(const graph_label& number, double fraction, const plot_box& box) const;
     void draw_grid_line(plot_canvas& canvas, const plot_box& box, double fraction) const;
     void draw_tick(plot_canvas& canvas, const plot_box& box, double fraction) const;
