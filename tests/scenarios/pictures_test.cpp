@@ -79,15 +79,23 @@ TEST_F(pictures, the_format_dialog_frames_a_bitmap) {
 }
 
 TEST_F(pictures, a_sketch_shows_the_bitmap_file_that_it_names_or_says_that_it_cannot) {
-    run_tool("convert -size 48x24 xc:#FF8000 -type TrueColor BMP3:" + home().path("good.bmp"));
+    // The shortest Windows header, the longest that convert writes today, and its runs of 8 bits.
+    const std::pair<const char*, const char*> good[] = {{"old.bmp", "-type TrueColor BMP3:"},
+                                                        {"today.bmp", "-type TrueColor BMP:"},
+                                                        {"runs.bmp", "-type Palette -compress RLE BMP:"}};
+    for (const auto& [name, options] : good)
+        run_tool(std::string("convert -size 48x24 xc:#FF8000 ") + options + home().path(name));
     home().write("bad.bmp", "BM and no more");
-    for (const auto& [row, name] : {std::pair{24, "good.bmp"}, {96, "bad.bmp"}}) {
-        click({40, row});
+    // Side by side, since the window is short.
+    const std::pair<platform::point, const char*> sketches[] = {
+        {{40, 24}, "old.bmp"}, {{120, 24}, "today.bmp"}, {{200, 24}, "runs.bmp"}, {{40, 96}, "bad.bmp"}};
+    for (const auto& [place, name] : sketches) {
+        click(place);
         command(menu_id::create_picture);
         type(std::string(name) + "\n");
     }
-    EXPECT_EQ(count_pixels(orange), picture_area);
-    EXPECT_EQ(shown_error(2), "Unable to load picture");
+    EXPECT_EQ(count_pixels(orange), std::ssize(good) * picture_area);
+    EXPECT_EQ(shown_error(4), "Unable to load picture");
 }
 
 } // namespace

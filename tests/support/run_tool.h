@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +17,11 @@ inline std::string run_tool(const std::string& command) {
     if (pipe == nullptr || ::pclose(pipe) != 0)
         throw std::runtime_error("failed: " + command);
     return output;
+}
+
+// Whether the shell finds the program, for the tests that are skipped without it.
+inline bool has_tool(const std::string& name) {
+    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 } // namespace solvane::test

@@ -2,7 +2,11 @@
 #include "graphics/pictures/dib.h"
 
 #include "graphics/pictures/binary.h"
+#include "graphics/pictures/bmp_runs.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <unordered_map>
 
 namespace solvane {
@@ -18,10 +22,26 @@ constexpr std::int64_t most_pixels = 1 << 26;
 constexpr std::uint32_t core_header_size = 12;
 constexpr std::size_t core_color_entry_size = 3;
 
+// Later headers begin with the same fields, then hold the colour masks (from 52 bytes, and alpha's from 56) and a
+// colour space that the pixels can be shown without.
+constexpr std::uint32_t windows_header_sizes[] = {dib_info_header_size, 52, 56, 108, 124};
+constexpr std::uint32_t header_with_masks = 52;
+constexpr std::uint32_t header_with_alpha_mask = 56;
+
+enum class bmp_compression : std::uint32_t { none = 0, runs_of_8_bits = 1, runs_of_4_bits = 2, bit_fields = 3 };
+
+// Red, green and blue. Without masks of their own, 16 bits are five for each colour and 32 bits are eight.
+using color_masks = std::array<std::uint32_t, 3>;
+constexpr color_masks masks_of_16_bits{0x7C00, 0x03E0, 0x001F};
+constexpr color_masks masks_of_32_bits{0xFF0000, 0x00FF00, 0x0000FF};
+
 struct info_header {
     std::int64_t width = 0;
     std::int64_t height = 0; // negative when the top row comes first
     int depth = 0;
+    bmp_compression compression = bmp_compression::none;
+    color_masks masks{};
+    std::uint32_t alpha_mask = 0; // not shown, but it may share no bits with the colours
     std::size_t table_entries = 0;
     std::size_t entry_size = dib_color_entry_size;
 };
@@ -42,41 +62,106 @@ int shift_of_pixel(int x, int depth) {
     return 8 - depth - x * depth % 8;
 }
 
-std::optional<info_header> read_info_header(binary_reader& in) {
+bool is_wide_depth(int depth) {
+    return depth == 16 || depth == 32;
+}
+
+info_header read_core_header(binary_reader& in) {
     info_header header;
-    const std::uint32_t size = in.u32();
-    const bool is_core = size == core_header_size;
-    header.width = is_core ? in.s16() : in.s32();
-    header.height = is_core ? in.s16() : in.s32();
+    header.width = in.s16();
+    header.height = in.s16();
     in.u16(); // planes
     header.depth = in.u16();
     header.table_entries = dib_color_count(header.depth);
-    if (is_core) {
-        header.entry_size = core_color_entry_size;
-        return header;
-    }
-    const bool compressed = in.u32() != 0;
-    in.take(3 * sizeof(std::uint32_t)); // image size and resolution
-    if (const std::uint32_t used = in.u32(); used != 0)
-        header.table_entries = used;
-    in.u32(); // important colours
-    if (size != dib_info_header_size || compressed)
-        return std::nullopt;
+    header.entry_size = core_color_entry_size;
     return header;
 }
 
+void read_masks(binary_reader& in, bool with_alpha, info_header& header) {
+    for (std::uint32_t& mask : header.masks)
+        mask = in.u32();
+    if (with_alpha)
+        header.alpha_mask = in.u32();
+}
+
+std::optional<info_header> read_info_header(binary_reader& in) {
+    const std::uint32_t size = in.u32();
+    if (size == core_header_size)
+        return read_core_header(in);
+    if (std::ranges::find(windows_header_sizes, size) == std::end(windows_header_sizes))
+        return std::nullopt;
+    binary_reader fields(in.take(size - sizeof size));
+    info_header header;
+    header.width = fields.s32();
+    header.height = fields.s32();
+    fields.u16(); // planes
+    header.depth = fields.u16();
+    header.compression = static_cast<bmp_compression>(fields.u32());
+    fields.take(3 * sizeof(std::uint32_t)); // image size and resolution
+    header.table_entries = dib_color_count(header.depth);
+    if (const std::uint32_t used = fields.u32(); used != 0)
+        header.table_entries = used;
+    fields.u32(); // important colours
+    header.masks = header.depth == 16 ? masks_of_16_bits : masks_of_32_bits;
+    // The shortest header is followed by its masks.
+    if (header.compression == bmp_compression::bit_fields)
+        read_masks(size >= header_with_masks ? fields : in, size >= header_with_alpha_mask, header);
+    return header;
+}
+
+bool is_one_piece(std::uint32_t mask) {
+    const std::uint32_t lowest = mask >> std::countr_zero(mask);
+    return (lowest & (lowest + 1)) == 0;
+}
+
+// Each colour has bits of its own, side by side within the pixel.
+bool are_sound_masks(const info_header& header) {
+    const std::uint64_t pixel = (std::uint64_t{1} << header.depth) - 1;
+    std::uint64_t taken = 0;
+    for (const std::uint32_t mask : {header.masks[0], header.masks[1], header.masks[2], header.alpha_mask}) {
+        if ((mask & taken) != 0 || (mask & ~pixel) != 0 || (mask != 0 && !is_one_piece(mask)))
+            return false;
+        taken |= mask;
+    }
+    return std::ranges::find(header.masks, 0U) == header.masks.end();
+}
+
+// Runs are only stored bottom row first.
+bool is_sound_encoding(const info_header& header) {
+    switch (header.compression) {
+    case bmp_compression::none: return is_dib_depth(header.depth) || is_wide_depth(header.depth);
+    case bmp_compression::runs_of_8_bits: return header.depth == 8 && header.height > 0;
+    case bmp_compression::runs_of_4_bits: return header.depth == 4 && header.height > 0;
+    case bmp_compression::bit_fields: return is_wide_depth(header.depth) && are_sound_masks(header);
+    }
+    return false;
+}
+
+bool is_run_length(bmp_compression compression) {
+    return compression == bmp_compression::runs_of_8_bits || compression == bmp_compression::runs_of_4_bits;
+}
+
+// A channel of fewer than eight bits repeats them until it has eight, so that its largest value becomes 255.
+std::uint8_t channel_value(std::uint32_t pixel, std::uint32_t mask) {
+    const int bits = std::popcount(mask);
+    const std::uint32_t value = (pixel & mask) >> std::countr_zero(mask);
+    if (bits >= 8)
+        return static_cast<std::uint8_t>(value >> (bits - 8));
+    std::uint32_t repeated = 0;
+    int filled = 0;
+    for (; filled < 8; filled += bits)
+        repeated = repeated << bits | value;
+    return static_cast<std::uint8_t>(repeated >> (filled - 8));
+}
+
 // Rows of 16 and 32 bits become rows of 24.
-std::string true_color_row(std::string_view row, int width, int depth) {
-    const auto widen = [](unsigned five_bits) { return static_cast<std::uint8_t>((five_bits & 31) * 255 / 31); };
+std::string true_color_row(std::string_view row, int width, const info_header& header) {
+    const auto& [red, green, blue] = header.masks;
     binary_reader in(row);
     std::string result;
     for (int x = 0; x < width; ++x) {
-        if (depth == 32) {
-            put_color(result, color_at(in.take(4)));
-        } else {
-            const unsigned packed = in.u16();
-            put_color(result, {widen(packed >> 10), widen(packed >> 5), widen(packed)});
-        }
+        const std::uint32_t pixel = header.depth == 32 ? in.u32() : in.u16();
+        put_color(result, {channel_value(pixel, red), channel_value(pixel, green), channel_value(pixel, blue)});
     }
     result.resize(dib_row_size(width, true_color_depth));
     return result;
@@ -89,8 +174,24 @@ void take_rows(dib& bitmap, std::string_view bits, const info_header& header) {
         if (header.depth == bitmap.depth)
             bitmap.bits += row;
         else
-            bitmap.bits += true_color_row(row, bitmap.width, header.depth);
+            bitmap.bits += true_color_row(row, bitmap.width, header);
     }
+}
+
+// The number of bytes that the bits take; nothing when they are cut short.
+std::optional<std::size_t> take_bits(dib& bitmap, std::string_view bits, const info_header& header) {
+    if (is_run_length(header.compression)) {
+        std::optional<decoded_runs> decoded = decode_bmp_runs(bits, bitmap.width, bitmap.height, header.depth);
+        if (!decoded)
+            return std::nullopt;
+        bitmap.bits = std::move(decoded->rows);
+        return decoded->used;
+    }
+    const std::size_t size = dib_row_size(bitmap.width, header.depth) * bitmap.height;
+    if (size > bits.size())
+        return std::nullopt;
+    take_rows(bitmap, bits, header);
+    return size;
 }
 
 } // namespace
@@ -167,26 +268,24 @@ std::optional<dib> parse_bmp(std::string_view bytes, std::size_t* length) {
         bits_offset = in.u32();
     }
     const std::optional<info_header> header = read_info_header(in);
-    if (!header || !is_sound_dib_size(header->width, std::abs(header->height)))
-        return std::nullopt;
-    const bool is_wide = header->depth == 16 || header->depth == 32;
-    if (!is_wide && !is_dib_depth(header->depth))
+    if (!header || !is_sound_dib_size(header->width, std::abs(header->height)) || !is_sound_encoding(*header))
         return std::nullopt;
 
     dib bitmap{static_cast<int>(header->width), static_cast<int>(std::abs(header->height)),
-               is_wide ? true_color_depth : header->depth};
+               is_wide_depth(header->depth) ? true_color_depth : header->depth};
     const std::size_t table_offset = bytes.size() - in.rest().size();
     const std::string_view table = in.take(header->table_entries * header->entry_size);
     if (bits_offset == 0)
         bits_offset = table_offset + table.size();
-    const std::size_t bits_size = dib_row_size(bitmap.width, header->depth) * bitmap.height;
-    if (in.overrun() || bits_offset < table_offset + table.size() || bits_offset + bits_size > bytes.size())
+    if (in.overrun() || bits_offset < table_offset + table.size() || bits_offset > bytes.size())
         return std::nullopt;
 
     bitmap.colors = parse_color_table(table, bitmap.depth, header->entry_size);
-    take_rows(bitmap, bytes.substr(bits_offset), *header);
+    const std::optional<std::size_t> bits_size = take_bits(bitmap, bytes.substr(bits_offset), *header);
+    if (!bits_size)
+        return std::nullopt;
     if (length != nullptr)
-        *length = bits_offset + bits_size;
+        *length = bits_offset + *bits_size;
     return bitmap;
 }
 

@@ -40,8 +40,9 @@ struct dib {
 // At the least depth that keeps every colour.
 [[nodiscard]] dib dib_from_image(const platform::image& picture);
 
-// A BMP file with a Windows or OS/2 header, or the same without its file header. Nothing for what is cut short,
-// compressed or otherwise unsound. `length` receives the number of bytes that the bitmap takes.
+// A BMP file with a Windows or OS/2 header, or the same without its file header: rows as they are, with colour masks
+// or as runs. Nothing for what is cut short or otherwise unsound. `length` receives the number of bytes that the
+// bitmap takes.
 [[nodiscard]] std::optional<dib> parse_bmp(std::string_view bytes, std::size_t* length = nullptr);
 
 // The colour table as files hold it: blue, green, red and a zero for each entry.
