@@ -158,8 +158,8 @@ bool poke_expression(region_record& region, std::string_view item, std::string_v
         return false;
     region_record* poked = &region;
     if (is_equation || item.starts_with(label_prefix))
-        poked = dde_replace_region_content(region,
-                                           [&](const box& place) { new_equation_region_from_tree(tree, &place); });
+        poked =
+            dde_replace_region_content(region, [&](const box& place) { new_equation_region_from_tree(tree, &place); });
     else
         replace_defined_value(*region.data.equation(), tree);
     calculate_poked(poked);

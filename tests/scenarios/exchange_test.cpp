@@ -281,14 +281,10 @@ TEST_F(dde, commands_on_the_document_are_refused_without_a_window) {
     ASSERT_TRUE(run_dde_execute("[Close()]"));
     ASSERT_THAT(captions(), IsEmpty());
     const std::pair<std::string_view, bool> cases[] = {
-        {"[Calculatedoc()]", false},
-        {"[Print()]", false},
-        {"[Close()]", false},
-        {R"([Associate("a", "b")])", false},
-        {"[Save()]", false},
-        {R"([Saveas("x.swd")])", false},
-        {"[Manual()]", true},
-        {"[Automatic()]", true},
+        {"[Calculatedoc()]", false}, {"[Print()]", false},
+        {"[Close()]", false},        {R"([Associate("a", "b")])", false},
+        {"[Save()]", false},         {R"([Saveas("x.swd")])", false},
+        {"[Manual()]", true},        {"[Automatic()]", true},
     };
     for (const auto& [command, acknowledged] : cases)
         EXPECT_EQ(run_dde_execute(command), acknowledged) << command;
