@@ -157,8 +157,9 @@ struct symbol_word {
 };
 
 constexpr symbol_word symbol_words[] = {
-    {"bullet", '\x95'},    {"endash", '\x96'},    {"emdash", '\x97'}, {"lquote", '\x91'}, {"rquote", '\x92'},
-    {"ldblquote", '\x93'}, {"rdblquote", '\x94'}, {"~", '\xA0'},      {"_", '-'},
+    {"bullet", '\x95'}, {"endash", '\x96'},    {"emdash", '\x97'},    {"lquote", '\x91'},
+    {"rquote", '\x92'}, {"ldblquote", '\x93'}, {"rdblquote", '\x94'}, {"~", '\xA0'},
+    {"_", '-'},         {"enspace", ' '},      {"emspace", ' '},      {"qmspace", ' '},
 };
 
 // A Unicode letter is written as its number, followed by a stand-in for readers that do not know it. The number is
@@ -231,7 +232,8 @@ private:
     }
 
     void dispatch_rtf_code(const rtf_token& word) {
-        if (word.name == "par" && !word.number) {
+        // A line broken inside a paragraph ends one here, which has no other kind of break.
+        if ((word.name == "par" || word.name == "line") && !word.number) {
             text_ += paragraph_end;
         } else if (word.name == "plain") {
             text_ += seen_plain_ ? "}{" : "{";

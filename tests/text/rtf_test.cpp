@@ -57,6 +57,7 @@ TEST(rtf_reader, reads_letters_by_their_number_and_the_words_for_signs) {
          "\x95     one\xA0two-three \x96\x97\x91\x92\x93\x94"},
         {R"({\rtf1 {\pard \ql \f0 \sa0 \li360 \fi-360 \bullet \tx360\tab first item\par}})",
          "{\x95     first item\x11}"},
+        {R"({\rtf1 E\line F\enspace G\emspace H\qmspace I})", "E\021F G H I"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
