@@ -12,6 +12,7 @@
 #include "eval/values/eval_errors.h"
 #include "eval/values/eval_state.h"
 #include "eval/values/value_stack.h"
+#include "platform/processor.h"
 
 #include <array>
 #include <cmath>
@@ -177,6 +178,8 @@ bool eval_subexpression(eqn_region* region, expr_node* node) {
     if (evaluation_failed()) {
         return false;
     }
+    // Whatever ran before, the toolkit or the C library, may have left the vector registers slow for the walk.
+    platform::clear_upper_vector_state();
     const scoped_value in_region(eval_state.current_region, region);
     const scoped_value at_node(eval_state.current_node, node);
     evaluate_node(region, node);
