@@ -111,6 +111,44 @@ TEST(expressions, size_and_depth_are_limited_with_a_message) {
     EXPECT_EQ(evaluate("rows({1" + repeated(";1", 2999) + "})="), "3000");
 }
 
+// A real name or constant is read where it is, not pushed, where nothing else would differ: a zero, a complex value, an
+// array, a result out of the ordinary or a full stack still take the whole way.
+TEST(expressions, names_read_in_place_give_what_pushed_ones_give) {
+    expect_results({
+        {"x:3 | y:0 | x/y=", "singularity"},
+        {"x:3 | z:2i | x/z=", "-1.5i"},
+        {"x:1e200 | 1e200*x=", "overflow"},
+        {"x:1e-200 | x/1e200=", "0"},
+        {"x:0 | x*(1/x)=", "0"},
+        {"x:2 | sin(x)=", "0.909297"},
+        {"x:0 | cos(x)=", "1"},
+        {"z:1+2i | sin(z)=", "3.16578+1.9596i"},
+        {"x:-2 | ln(x)=", "0.693147+3.14159i"},
+        {"x:1e10 | sin(x)=", "significance lost"},
+        {"x:1000 | exp(x)=", "overflow"},
+        {"x:3 | sin(x,2)=", "too many arguments"},
+        {"v:{1;2} | sin(v)=", "non-scalar value"},
+        {"x:3 | f(y):y*2 | f(x)/x=", "2"},
+        {"i:1;3 | sin(i)+i/i=", "1.84147, 1.9093, 1.14112"},
+    });
+}
+
+TEST(expressions, names_read_in_place_overflow_the_stack_where_pushed_ones_would) {
+    const auto nested = [](int depth, std::string_view innermost) {
+        std::string text = "x:1 | ";
+        for (int i = 0; i < depth; ++i) {
+            text += "x+(";
+        }
+        return text + std::string(innermost) + std::string(static_cast<std::size_t>(depth), ')') + "=";
+    };
+    EXPECT_EQ(evaluate(nested(54, "x")), "55");
+    EXPECT_EQ(evaluate(nested(55, "x")), "stack overflow");
+    EXPECT_EQ(evaluate(nested(54, "sin(x)")), "54.8415");
+    EXPECT_EQ(evaluate(nested(55, "sin(x)")), "stack overflow");
+    EXPECT_EQ(evaluate(nested(53, "x*x")), "54");
+    EXPECT_EQ(evaluate(nested(54, "x*x")), "stack overflow");
+}
+
 TEST(arrays, arithmetic) {
     expect_results({
         {"{1;2}*{3;4}=", "11"},

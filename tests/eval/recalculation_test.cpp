@@ -9,6 +9,7 @@
 #include "eval/values/eval_errors.h"
 #include "eval/values/value_stack.h"
 #include "support/sheet_cases.h"
+#include "support/vector_state.h"
 
 namespace solvane::test {
 namespace {
@@ -22,6 +23,19 @@ TEST(recalculation, a_change_reaches_what_depends_on_it) {
     EXPECT_EQ(page.shown(2), "undefined");
     page.insert_above(1, "x:2");
     EXPECT_EQ(page.shown(), "4");
+}
+
+// Code built for a later processor, the toolkit's or the C library's, may leave them in use, and then every step of the
+// walk is many times slower.
+TEST(recalculation, an_evaluation_begins_with_the_vector_registers_clear) {
+    if (!can_see_vector_state()) {
+        GTEST_SKIP() << "the processor cannot tell whether they are in use";
+    }
+    const sheet page("x:2 | x+1=");
+    leave_upper_vector_state_in_use();
+    page.calculate(2);
+    EXPECT_FALSE(upper_vector_state_in_use());
+    EXPECT_EQ(page.shown(), "3");
 }
 
 TEST(recalculation, a_region_whose_inputs_stand_is_not_evaluated_again) {

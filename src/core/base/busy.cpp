@@ -6,6 +6,7 @@
 #include "core/base/scoped_value.h"
 #include "core/base/status_bar.h"
 #include "platform/event_loop.h"
+#include "platform/processor.h"
 #include "platform/window.h"
 
 #include <cfenv>
@@ -71,6 +72,7 @@ void blink_marker() {
     busy.last_blink = now;
     busy.marker_on = !busy.marker_on;
     status_set_busy_marker(busy.marker_on);
+    platform::clear_upper_vector_state();
 }
 
 void keep_mouse_event(const platform::mouse_event& mouse) {
@@ -204,6 +206,7 @@ bool poll_user_interrupt(bool pump) {
     busy.interrupted = user_confirms_interrupt();
     busy.polling = false;
     std::fesetenv(&arithmetic);
+    platform::clear_upper_vector_state();
 
     if (busy.interrupted) {
         ++busy.interruptions;

@@ -27,8 +27,9 @@ public:
 };
 
 // True when the user has pressed Esc and confirmed. It looks at the event queue only every 30 ms, so it is cheap
-// enough for every few hundred steps of a loop, and it leaves the floating-point flags as they were. Without `pump`
-// it only blinks the busy marker.
+// enough for every few hundred steps of a loop, and it leaves the floating-point flags as they were and the vector
+// registers clear (platform/processor.h), whatever the toolkit did meanwhile. Without `pump` it only blinks the busy
+// marker.
 bool poll_user_interrupt(bool pump = true);
 
 // Whether the last poll ended with an interrupt.

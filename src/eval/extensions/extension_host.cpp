@@ -9,6 +9,7 @@
 #include "eval/values/function_registry.h"
 #include "eval/values/value_stack.h"
 #include "platform/library.h"
+#include "platform/processor.h"
 
 #include <algorithm>
 #include <span>
@@ -108,6 +109,8 @@ void call_extension_function(eqn_region& region, expr_node& node, function_id id
     }
     clear_eqerrcode_latch();
     extension_host.execute(&region, &node, function->local_index, value_stack.top);
+    // An extension may be built for a later processor than ours, and leave the vector registers slow for us.
+    platform::clear_upper_vector_state();
     clear_eqerrcode_latch();
 }
 

@@ -12,6 +12,7 @@
 #include "eval/values/eval_errors.h"
 #include "eval/values/eval_state.h"
 #include "eval/values/value_stack.h"
+#include "platform/processor.h"
 
 #include <array>
 #include <cmath>
@@ -24,15 +25,20 @@ constexpr unsigned nodes_between_polls = 64;
 
 void walk_operator(eqn_region* region, expr_node* node);
 
-// False when the evaluation has failed.
+// False when the evaluation has failed. The walk is entered only while it has not.
 [[gnu::always_inline]] inline bool walk(eqn_region* region, expr_node* node) {
     eval_state.current_node = node;
-    if (node->kind == node_kind::name || node->flags.constant) {
-        push_value_cell(node->value);
-    } else {
+    if (node->kind != node_kind::name && !node->flags.constant) {
         walk_operator(region, node);
+        return !evaluation_failed();
     }
-    return !evaluation_failed();
+    // Pushing a value can fail only by overflowing the stack.
+    if (!value_stack.is_below(value_stack_area::cached_value_limit)) [[unlikely]] {
+        push_value_cell_beyond_capacity(node->value);
+        return false;
+    }
+    copy_value_cell(*value_stack.top++, node->value->entry);
+    return true;
 }
 
 using operand_types = std::array<arg_type_code, 2>;
@@ -93,7 +99,7 @@ void apply_handler(eqn_region* region, expr_node* node, const op_handler& handle
 
 // A result of ordinary size is what the checked operation would give too, without the look at the exponents.
 template <class Plain, double (*Checked)(double, double)>
-double operate(double a, double b) {
+[[gnu::always_inline]] inline double operate(double a, double b) {
     const double result = Plain()(a, b);
     return std::abs(result) > 1e-300 && std::abs(result) < 1e300 ? result : Checked(a, b);
 }
@@ -109,6 +115,16 @@ void walk_arithmetic(eqn_region* region, expr_node* node) {
         mark_short_circuit(node->right);
         return;
     }
+    // A real name or constant on the right, as in i+1 or x/i, need not be pushed to be popped at once.
+    value_entry& left_only = top_entry();
+    const double* right_leaf = real_leaf_value(node->right);
+    if (right_leaf != nullptr && left_only.type == value_type::real && (Kind != node_kind::divide || *right_leaf != 0))
+        [[likely]] {
+        eval_state.current_node = node;
+        // The entry is found again after the operation, which may call out, so that nothing is held across a call.
+        top_entry().re = Operation(left_only.re, *right_leaf);
+        return;
+    }
     if (!walk(region, node->right)) {
         return;
     }
@@ -117,7 +133,7 @@ void walk_arithmetic(eqn_region* region, expr_node* node) {
     const value_entry& right = stack_entry(-1);
     if (left.type == value_type::real && right.type == value_type::real && (Kind != node_kind::divide || right.re != 0))
         [[likely]] {
-        left.re = Operation(left.re, right.re);
+        stack_entry(-2).re = Operation(left.re, right.re);
         --value_stack.top;
     } else {
         check_and_apply(region, node, op_handler_of(Kind));
@@ -177,6 +193,8 @@ bool eval_subexpression(eqn_region* region, expr_node* node) {
     if (evaluation_failed()) {
         return false;
     }
+    // Whatever ran before, the toolkit or the C library, may have left the vector registers slow for the walk.
+    platform::clear_upper_vector_state();
     const scoped_value in_region(eval_state.current_region, region);
     const scoped_value at_node(eval_state.current_node, node);
     evaluate_node(region, node);

@@ -47,6 +47,15 @@ std::optional<double> evaluate_limit(eqn_region* region, expr_node* limit) {
     return value;
 }
 
+// A group only passes its operand's value on, so that each term may go straight to what it holds; unless binding has
+// folded the group into a constant, which is taken as it is.
+expr_node* inside_groups(expr_node* node) {
+    while (node_is(node, node_kind::parens) && !node->flags.constant) {
+        node = node->right;
+    }
+    return node;
+}
+
 } // namespace
 
 void range_accumulate(eqn_region* region, expr_node* node) {
@@ -59,10 +68,11 @@ void range_accumulate(eqn_region* region, expr_node* node) {
     const scoped_value own_end(eval_state.range_subscript_done, false);
     const scoped_value own_last_value(eval_state.store_last_value, false);
 
-    evaluate_node(region, node->right);
+    expr_node* const body = inside_groups(node->right);
+    evaluate_node(region, body);
     for (int i = 1; i < range.count && !eval_state.range_subscript_done; ++i) {
         variable.re += range.step;
-        if (!add_term(region, node, node->right, is_sum)) {
+        if (!add_term(region, node, body, is_sum)) {
             return;
         }
     }

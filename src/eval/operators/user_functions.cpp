@@ -77,6 +77,49 @@ message withdraw_errors(eqn_region* region, const eqn_region_flags& flags_before
     return error != message::none ? error : message::invalid;
 }
 
+const function_value& applied_function(const expr_node* application) {
+    return application->left->value->entry.function;
+}
+
+// A function of one scalar applied to a real name or constant, as in sin(x), takes the value where it is: the same as
+// pushing it and calling the function on the stack, with less to do. Nothing is held across the calls, so that this,
+// the commonest application, needs no frame to speak of.
+bool apply_to_real_leaf(expr_node* application) {
+    if (applied_function(application).arg_count != 1) {
+        return false;
+    }
+    const scalar_function routine = scalar_routine_of(applied_function(application).id);
+    const expr_node* arguments = argument_list(application);
+    const double* argument = routine != nullptr && arguments != nullptr ? real_leaf_value(arguments) : nullptr;
+    if (argument == nullptr || *argument == 0) {
+        return false;
+    }
+    eval_state.current_node = application;
+    push_scalar(routine({*argument, 0}));
+    return true;
+}
+
+[[gnu::noinline]] void apply_to_arguments(eqn_region* region, expr_node* application) {
+    const function_value function = applied_function(application);
+    const value_entry* const arguments = value_stack.top;
+    evaluate_node(region, argument_list(application));
+    if (evaluation_failed()) {
+        return;
+    }
+    // Binding has counted the arguments, unless an extension passed this function in.
+    if (const auto given = value_stack.top - arguments; given != function.arg_count) [[unlikely]] {
+        set_eval_error(region, application,
+                       given > function.arg_count ? message::too_many_arguments : message::too_few_arguments);
+        return;
+    }
+    eval_state.current_node = application;
+    if (function.id == function_id::user_defined) {
+        apply_user_function(region, application, function);
+    } else {
+        call_builtin_function(region, application, function.id);
+    }
+}
+
 } // namespace
 
 void function_apply_op(eqn_region* region, expr_node* application) {
@@ -88,26 +131,11 @@ void function_apply_op(eqn_region* region, expr_node* application) {
         set_eval_error(region, application->left, message::illegal_function_name);
         return;
     }
-    const function_value function = name.function;
-    if (function.id == function_id::if_function) {
+    if (name.function.id == function_id::if_function) {
         return if_builtin(region, application);
     }
-    const int depth = value_stack.depth();
-    evaluate_node(region, argument_list(application));
-    if (evaluation_failed()) {
-        return;
-    }
-    // Binding has counted the arguments, unless an extension passed this function in.
-    if (const int given = value_stack.depth() - depth; given != function.arg_count) [[unlikely]] {
-        set_eval_error(region, application,
-                       given > function.arg_count ? message::too_many_arguments : message::too_few_arguments);
-        return;
-    }
-    eval_state.current_node = application;
-    if (function.id == function_id::user_defined) {
-        apply_user_function(region, application, function);
-    } else {
-        call_builtin_function(region, application, function.id);
+    if (!apply_to_real_leaf(application)) [[unlikely]] {
+        apply_to_arguments(region, application);
     }
 }
 

@@ -40,7 +40,8 @@ inline constinit evaluator_state eval_state;
 
 // True once the walk must stop, for an error or an interruption.
 [[nodiscard]] inline bool evaluation_failed() {
-    return eval_state.error_count != 0 || eval_state.stopped;
+    // One test rather than two: the walk asks after every node.
+    return (eval_state.error_count | static_cast<int>(eval_state.stopped)) != 0;
 }
 
 } // namespace solvane

@@ -24,6 +24,10 @@ value_entry& push_beyond_capacity() {
     return top_entry();
 }
 
+void push_value_cell_beyond_capacity(const value_record* record) {
+    copy_value_cell(push_beyond_capacity(), record->entry);
+}
+
 function_id push_function_value(function_value function) {
     value_entry& entry = push_entry();
     entry.set_parts(value_type::function, {});

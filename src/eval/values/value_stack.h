@@ -24,6 +24,9 @@ struct value_stack_area {
     [[nodiscard]] value_entry* base() { return slots.data() + margin; }
 
     [[nodiscard]] int depth() { return static_cast<int>(top - base()); }
+
+    // The same as depth() < entries, without the division that depth() takes: every push asks it.
+    [[nodiscard]] bool is_below(int entries) { return top < base() + entries; }
 };
 
 inline constinit value_stack_area value_stack;
@@ -53,7 +56,7 @@ value_entry& push_beyond_capacity();
 
 // A new top entry for the caller to fill.
 inline value_entry& push_entry() {
-    if (value_stack.depth() >= value_stack_area::capacity) [[unlikely]] {
+    if (!value_stack.is_below(value_stack_area::capacity)) [[unlikely]] {
         return push_beyond_capacity();
     }
     return *value_stack.top++;
@@ -78,17 +81,25 @@ inline void push_scalar(complex_number z) {
 
 function_id push_function_value(function_value function);
 
-// Pushes a copy that borrows the record's blocks. A range variable gives its current value.
-inline void push_value_cell(const value_record* record) {
-    const value_entry& value = record->entry;
-    value_entry& slot =
-        value_stack.depth() < value_stack_area::cached_value_limit ? *value_stack.top++ : push_beyond_capacity();
+// Makes the slot a copy of the value that borrows its blocks. A range variable gives its current value.
+inline void copy_value_cell(value_entry& slot, const value_entry& value) {
     if (value.is_scalar()) [[likely]] {
         slot.set_parts(value.parts(), value.scalar());
     } else {
         slot = value;
         slot.type = without(value.type, value_type::owned);
     }
+}
+
+// The same as push_value_cell() on a stack that is full, apart from it, so that the walk holds nothing across a call.
+void push_value_cell_beyond_capacity(const value_record* record);
+
+// Pushes a copy that borrows the record's blocks.
+inline void push_value_cell(const value_record* record) {
+    if (!value_stack.is_below(value_stack_area::cached_value_limit)) [[unlikely]] {
+        return push_value_cell_beyond_capacity(record);
+    }
+    copy_value_cell(*value_stack.top++, record->entry);
 }
 
 // Pushes a copy that borrows its blocks. Here 0 is the top entry and -1 the one below it.

@@ -32,7 +32,6 @@
 namespace solvane {
 namespace {
 
-using scalar_function = complex_number (*)(complex_number);
 using stack_routine = void (*)(eqn_region*, expr_node*, function_id);
 
 // A function has one of the two.
@@ -201,7 +200,22 @@ void check_and_run(eqn_region* region, expr_node* node, function_id id, bool by_
     }
 }
 
+// Apart from the commonest call, so that this one needs no frame to speak of.
+[[gnu::noinline]] void call_with_checks(eqn_region* region, expr_node* node, function_id id, bool by_node) {
+    const bool splits = eval_state.in_vectorize || id == function_id::re || id == function_id::im;
+    if (splits && has_array_to_split(argument_types(id))) {
+        const scoped_value one_element(eval_state.in_vectorize, false);
+        apply_elementwise(region, node, argument_types(id), [&] { check_and_run(region, node, id, by_node); });
+    } else {
+        check_and_run(region, node, id, by_node);
+    }
+}
+
 } // namespace
+
+scalar_function scalar_routine_of(function_id id) {
+    return implementations[id].of_scalar;
+}
 
 void call_builtin_function(eqn_region* region, expr_node* node, function_id id, bool by_node) {
     // The commonest call needs no check: every function of one scalar takes a real number other than 0.
@@ -211,13 +225,7 @@ void call_builtin_function(eqn_region* region, expr_node* node, function_id id, 
         last.set_scalar(of_scalar({last.re, 0}));
         return;
     }
-    const bool splits = eval_state.in_vectorize || id == function_id::re || id == function_id::im;
-    if (splits && has_array_to_split(argument_types(id))) {
-        const scoped_value one_element(eval_state.in_vectorize, false);
-        apply_elementwise(region, node, argument_types(id), [&] { check_and_run(region, node, id, by_node); });
-    } else {
-        check_and_run(region, node, id, by_node);
-    }
+    call_with_checks(region, node, id, by_node);
 }
 
 void if_builtin(eqn_region* region, expr_node* node) {

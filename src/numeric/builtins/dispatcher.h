@@ -5,11 +5,18 @@
 #pragma once
 
 #include "eval/values/function_id.h"
+#include "eval/values/value_entry.h"
 
 namespace solvane {
 
 struct eqn_region;
 struct expr_node;
+
+using scalar_function = complex_number (*)(complex_number);
+
+// The routine of a function of one scalar, such as sin, which takes any real number but 0 with no check at all; null
+// for every other function.
+[[nodiscard]] scalar_function scalar_routine_of(function_id id);
 
 // `node` is the application. With `by_node` a wrong argument is marked itself; without, as when an extension calls,
 // the application is.
