@@ -33,11 +33,8 @@ double checked_power(double base, double exponent) {
     if (base == 0) {
         return 0;
     }
-    const double result_exponent = std::log2(std::abs(base)) * exponent;
-    if (result_exponent > largest_checked_exponent + 1) {
-        return record_overflow();
-    }
-    return result_exponent < smallest_checked_exponent ? 0 : checked_result(std::pow(base, exponent));
+    return within_checked_range(std::log2(std::abs(base)) * exponent,
+                                [&] { return checked_result(std::pow(base, exponent)); });
 }
 
 complex_number complex_add(complex_number a, complex_number b) {

@@ -55,6 +55,16 @@ inline constexpr int smallest_checked_exponent = -1019;
     return std::isinf(quotient) ? record_overflow() : quotient;
 }
 
+// A result whose binary exponent would be `result_exponent`: above the checked range "overflow", below it 0, and
+// otherwise what `value()` gives, which is computed only then.
+template <class Value>
+[[nodiscard]] double within_checked_range(double result_exponent, Value value) {
+    if (result_exponent > largest_checked_exponent + 1) {
+        return record_overflow();
+    }
+    return result_exponent < smallest_checked_exponent ? 0 : value();
+}
+
 // 0 to any power is 0. A negative base needs an integer exponent.
 [[nodiscard]] double checked_power(double base, double exponent);
 

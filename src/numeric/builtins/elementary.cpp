@@ -14,11 +14,7 @@ namespace solvane {
 namespace {
 
 double checked_exp(double x) {
-    const double result_exponent = x * std::numbers::log2e;
-    if (result_exponent > largest_checked_exponent + 1) {
-        return record_overflow();
-    }
-    return result_exponent < smallest_checked_exponent ? 0 : std::exp(x);
+    return within_checked_range(x * std::numbers::log2e, [x] { return std::exp(x); });
 }
 
 // Unlike -x it never gives a negative zero, which would choose the other side of a branch cut.

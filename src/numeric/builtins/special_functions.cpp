@@ -102,11 +102,7 @@ void return_complex_gamma(complex_number z) {
 
 void return_real_gamma(double x) {
     const double value = kernels::real_gamma(x);
-    const double exponent = std::log2(std::abs(value));
-    if (exponent > largest_checked_exponent + 1)
-        set_math_error(math_error_type::overflow);
-    else
-        return_scalar(1, exponent < smallest_checked_exponent ? 0 : value);
+    return_scalar(1, within_checked_range(std::log2(std::abs(value)), [value] { return value; }));
 }
 
 } // namespace
