@@ -29,6 +29,9 @@ void draw_sample(surface& target) {
     target.rectangle(sheet);
     target.state.font = {.face = "Times New Roman", .height = 16, .italic = true};
     target.text({8, 20}, "f(x) = 2");
+    target.state.font.rotation = 90;
+    target.text({100, 80}, "y(t)");
+    target.state.font.rotation = 0;
     target.state.brush = {red};
     target.rectangle({8, 30, 48, 60});
     {
@@ -153,6 +156,129 @@ TEST(metafile, a_picture_played_into_a_recording_keeps_its_shape) {
     EXPECT_NEAR(drawing.rectangles[1][2] / width, 0.9, 0.03);
     EXPECT_NEAR(drawing.font_size / height, 0.4, 0.03);
     EXPECT_NEAR((drawing.baseline - top) / height, 0.7, 0.03);
+}
+
+std::string libwmf_svg_of(const std::string& bits, extent size) {
+    const test::temporary_folder folder;
+    const extent himetric = document_to_himetric(size);
+    const std::string path = folder.write(
+        "picture.wmf", placeable_metafile_bytes({himetric.width, himetric.height, map_mode::anisotropic, bits}));
+    return test::run_tool("wmf2svg " + path + " 2>/dev/null");
+}
+
+// The background mode in effect at each shape and text, for a player that begins each saved state with the defaults;
+// 0 where none is stated, which such a player takes as opaque.
+std::vector<std::pair<function, int>> background_modes_met(std::string_view bits) {
+    std::vector<int> modes{0};
+    std::vector<std::pair<function, int>> met;
+    for (const auto& [code, parameters] : wmf::records_of(bits)) {
+        if (code == function::save_state)
+            modes.push_back(0);
+        else if (code == function::restore_state && modes.size() > 1)
+            modes.pop_back();
+        else if (code == function::set_background_mode)
+            modes.back() = binary_reader(parameters).u16();
+        else if (code == function::rectangle || code == function::polyline || code == function::spaced_text)
+            met.emplace_back(code, modes.back());
+    }
+    return met;
+}
+
+// The background shows through a hatch's gaps, a styled pen's and around text, and only there: a solid fill ignores
+// it on our screen, but libwmf draws it half transparent when the mode is transparent.
+TEST(metafile, solid_fills_are_opaque_and_the_rest_keep_their_background_mode) {
+    constexpr color green{0, 128, 0};
+    wmf_recorder recorder(sheet, wmf_recorder::sizing::sized);
+    recorder.text({8, 20}, "T");
+    recorder.state.brush = {red};
+    recorder.rectangle({8, 30, 48, 60});
+    recorder.state.brush = {blue, brush_style::cross};
+    recorder.rectangle({50, 30, 90, 60});
+    recorder.state.pen.style = pen_style::dot;
+    recorder.line({0, 90}, {192, 90});
+    recorder.state.pen.style = pen_style::solid;
+    {
+        // A save written to the metafile starts, for libwmf, with the defaults.
+        const saved_state saved(recorder);
+        recorder.clip({100, 0, 192, 80}, clip_shape::rectangle);
+        recorder.rectangle({100, 30, 140, 60});
+        recorder.state.text_background = white;
+        recorder.text({100, 20}, "T");
+    }
+    recorder.state.brush = {green};
+    recorder.rectangle({150, 30, 190, 60});
+    const std::string bits = recorder.finish();
+
+    EXPECT_THAT(background_modes_met(bits), ElementsAre(std::pair{function::spaced_text, wmf::transparent_background},
+                                                        std::pair{function::rectangle, wmf::opaque_background},
+                                                        std::pair{function::rectangle, wmf::transparent_background},
+                                                        std::pair{function::polyline, wmf::transparent_background},
+                                                        std::pair{function::rectangle, wmf::transparent_background},
+                                                        std::pair{function::spaced_text, wmf::opaque_background},
+                                                        std::pair{function::rectangle, wmf::opaque_background}));
+    const std::string svg = libwmf_svg_of(bits, sheet.size());
+    std::vector<std::pair<std::string, std::string>> fills;
+    const std::regex fill("fill-opacity:([0-9.]+); fill-rule:[a-z]+; fill:([a-z]+)");
+    for (auto each = std::sregex_iterator(svg.begin(), svg.end(), fill); each != std::sregex_iterator(); ++each)
+        fills.emplace_back((*each)[2], (*each)[1]);
+    EXPECT_THAT(fills, ElementsAre(std::pair{"red", "1.0"}, std::pair{"blue", "0.5"}, std::pair{"blue", "0.5"},
+                                   std::pair{"green", "1.0"}));
+}
+
+// How many advances each text record carries.
+std::vector<std::size_t> advance_counts(std::string_view bits) {
+    constexpr std::size_t place_and_count = 4 * sizeof(std::int16_t);
+    std::vector<std::size_t> counts;
+    for (const auto& [code, parameters] : wmf::records_of(bits)) {
+        if (code != function::spaced_text)
+            continue;
+        const std::size_t characters = binary_reader(parameters.substr(2 * sizeof(std::int16_t))).u16();
+        const std::size_t advances_at = place_and_count + characters + characters % 2;
+        counts.push_back((parameters.size() - std::min(parameters.size(), advances_at)) / sizeof(std::int16_t));
+    }
+    return counts;
+}
+
+// Where libwmf writes each piece of a text whose matrix starts with `turn`: the pieces, and their places along the
+// line, in order along it.
+std::vector<std::pair<std::string, double>> libwmf_text_pieces(const std::string& svg, std::string_view turn,
+                                                               bool upward) {
+    const std::regex piece(R"re(matrix\(([-0-9. ]+) ([-0-9.]+) ([-0-9.]+)\)"\s*>([^<]*)<)re");
+    std::vector<std::pair<std::string, double>> pieces;
+    for (auto each = std::sregex_iterator(svg.begin(), svg.end(), piece); each != std::sregex_iterator(); ++each) {
+        if ((*each)[1].str().starts_with(turn))
+            pieces.emplace_back((*each)[4], upward ? -std::stod((*each)[3]) : std::stod((*each)[2]));
+    }
+    std::ranges::sort(pieces, {}, &std::pair<std::string, double>::second);
+    return pieces;
+}
+
+// Upright text keeps its advances, so that a player with other fonts keeps the line's length; libwmf shortens them
+// along a turned line, where its letters would overlap.
+TEST(metafile, turned_text_leaves_its_letters_apart_in_libwmf) {
+    constexpr std::string_view label = "Volts";
+    wmf_recorder recorder(sheet, wmf_recorder::sizing::sized);
+    recorder.state.font = {.face = "Times New Roman", .height = 16};
+    recorder.text({8, 20}, label);
+    recorder.state.font.rotation = 90;
+    recorder.text({100, 90}, label);
+    const std::string bits = recorder.finish();
+    EXPECT_THAT(advance_counts(bits), ElementsAre(label.size(), 0U));
+
+    const std::string svg = libwmf_svg_of(bits, sheet.size());
+    const auto upright = libwmf_text_pieces(svg, "1.000000 -0.000000 0.000000 1.000000", false);
+    const auto turned = libwmf_text_pieces(svg, "0.000000 -1.000000 1.000000 0.000000", true);
+    ASSERT_EQ(upright.size(), label.size());
+    ASSERT_THAT(turned, testing::Not(testing::IsEmpty()));
+    std::string turned_text;
+    for (const auto& [piece, place] : turned)
+        turned_text += piece;
+    EXPECT_EQ(turned_text, label);
+    // Where the letters are drawn one by one, each stands as far from the next as it does upright.
+    for (std::size_t i = 1; i < turned.size() && turned.size() == upright.size(); ++i) {
+        EXPECT_GE(turned[i].second - turned[i - 1].second, 0.9 * (upright[i].second - upright[i - 1].second))
+            << turned[i].first;
+    }
 }
 
 // Its bitmap back end draws no images, but the SVG one embeds them as PNG.

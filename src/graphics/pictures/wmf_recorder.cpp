@@ -22,6 +22,7 @@ constexpr std::size_t most_points = INT16_MAX;
 constexpr double pixel_centre = 0.5;
 // Glyphs are stretched only when a mapping's two scales differ by more than rounding would make them.
 constexpr double least_stretch = 0.02;
+constexpr int full_turn = 360; // degrees
 
 std::string words(std::initializer_list<int> values) {
     std::string bytes;
@@ -64,6 +65,17 @@ std::string font_parameters(const font& face, extent size) {
     // The last four bytes leave precision, quality and pitch to the player.
     return words({-size.height, size.width, angle, angle, face.weight}) +
            std::string{face.italic, face.underline, face.strike_out, character_set, 0, 0, 0, 0} + name;
+}
+
+// The background shows only through a hatched brush's gaps and a styled pen's, which let what lies below show as our
+// screen does. A solid fill ignores the mode, but some players draw it half transparent unless the mode is opaque.
+std::optional<int> background_mode_for(const pen& outline, const brush& fill) {
+    const bool styled_pen = outline.style != pen_style::solid && outline.style != pen_style::none;
+    if (styled_pen || fill.style >= brush_style::horizontal)
+        return wmf::transparent_background;
+    if (fill.style == brush_style::solid)
+        return wmf::opaque_background;
+    return std::nullopt;
 }
 
 int raster_code(raster_mode mode) {
@@ -162,7 +174,8 @@ void wmf_recorder::arc(const rect& bounds, point start, point end, arc_shape sha
         {end.y, end.x, start.y, start.x, box.bottom, box.right, box.top, box.left});
 }
 
-// Each character's width goes with it, so that a player with other fonts keeps the layout.
+// Each character's width goes with it, so that a player with other fonts keeps the layout. Turned text goes without:
+// some players shorten the widths along a turned line, and the letters then overlap.
 void wmf_recorder::text(point baseline, std::string_view characters) {
     if (characters.empty())
         return;
@@ -178,14 +191,21 @@ void wmf_recorder::text(point baseline, std::string_view characters) {
     const point at = placed(baseline);
     std::string parameters = words({at.y, at.x, static_cast<int>(characters.size()), 0}).append(characters);
     parameters.append(characters.size() % 2, '\0');
-    // Each advance ends where the characters so far end, so that rounding does not add up along the line.
+    if (state.font.rotation % full_turn == 0)
+        parameters += advances(characters);
+    wmf::put_record(records_, function::spaced_text, parameters);
+}
+
+// Each advance ends where the characters so far end, so that rounding does not add up along the line.
+std::string wmf_recorder::advances(std::string_view characters) const {
+    std::string widths;
     int logical_end = 0;
     for (const char& character : characters) {
         const int start = across(logical_end);
         logical_end += text_width({&character, 1});
-        put_s16(parameters, across(logical_end) - start);
+        put_s16(widths, across(logical_end) - start);
     }
-    wmf::put_record(records_, function::spaced_text, parameters);
+    return widths;
 }
 
 void wmf_recorder::draw_image(const rect& target, const image& picture) {
@@ -280,7 +300,8 @@ void wmf_recorder::prepare(const pen& pen, const brush& brush, bool fine) {
     const int width = (pen.width > 0 ? std::max(1, across(pen.width)) : 0) * (fine ? fineness_ : 1);
     select(pen_, function::create_pen, words({static_cast<int>(pen.style), width, 0}) + long_word(pen.color.packed()));
     select(brush_, function::create_brush, brush_parameters(brush));
-    set(function::set_background_mode, words({wmf::transparent_background}));
+    if (const std::optional<int> background = background_mode_for(pen, brush))
+        set(function::set_background_mode, words({*background}));
     set(function::set_raster_mode, words({raster_code(state.mode)}));
     set(function::set_fill_rule,
         words({state.fill_rule == fill_rule::winding ? wmf::winding_fill : wmf::alternate_fill}));

@@ -64,6 +64,7 @@ private:
     [[nodiscard]] int across(int logical_length) const;
     [[nodiscard]] int down(int logical_length) const;
     [[nodiscard]] platform::extent device_font_size() const;
+    [[nodiscard]] std::string advances(std::string_view characters) const;
     [[nodiscard]] platform::point placed(platform::point logical) const;
     [[nodiscard]] platform::rect placed(const platform::rect& logical) const;
     [[nodiscard]] point_list placed(std::span<const platform::point> points) const;
