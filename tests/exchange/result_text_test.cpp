@@ -60,12 +60,12 @@ TEST_F(result_text, keeps_the_sign_and_both_parts_and_refuses_what_overflows_in_
          1,
          "1.320482339791978E-307+2.056529396262405E-307*i\r\n"},
         {{{-std::pow(2.0, 1021), 0}, {3, 0}}, 1, "-2.247116418577895E+307\t3\r\n"},
-        // In kilometres and days. A quotient below the checked range is shown as it is, which the zero threshold
-        // makes 0 unless it is one of the few that the threshold lets through.
+        // In kilometres and days. A quotient below the checked range is 0, as the region shows it, even where the
+        // zero threshold would let the number through.
         {{{15000, 0}}, kilometre, "15\r\n"},
         {{{-15000, 2}}, kilometre, "-15+0.002*i\r\n"},
         {{{5e-305, 0}}, kilometre, "0\r\n"},
-        {{{std::ldexp(-1.6, -1004), 0}}, day, "-1.080166225119466E-307\r\n"},
+        {{{std::ldexp(-1.6, -1004), 0}}, day, "0\r\n"},
         // Too large to show in millimetres: the region shows "overflow".
         {{{1e307, 0}}, millimetre, std::nullopt},
         {{{-1e307, 0}}, millimetre, std::nullopt},
