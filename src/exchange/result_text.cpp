@@ -11,6 +11,8 @@
 #include "exchange/value_text.h"
 #include "resources/message.h"
 
+#include <optional>
+
 namespace solvane {
 namespace {
 
@@ -26,10 +28,22 @@ std::string format_real_as_text(double x, const result_format_settings& format) 
     return text;
 }
 
-std::string format_complex_as_text(complex_number z, double unit_scale, const result_format_settings& format) {
-    const double divisor = unit_scale != 0 ? unit_scale : 1;
-    z = apply_complex_tolerance({checked_divide(z.re, divisor), checked_divide(z.im, divisor)},
-                                format.complex_tolerance);
+// The number in the result's units, which divide it unless they are missing (1), as the region shows it: nothing where
+// a part is too large for the checked range, as the region then shows "overflow", and 0 below that range.
+std::optional<complex_number> in_result_units(complex_number z, double unit_scale) {
+    if (unit_scale == 1 || unit_scale == 0)
+        return z;
+    if (quotient_overflows(z.re, unit_scale) || quotient_overflows(z.im, unit_scale))
+        return std::nullopt;
+    return complex_number{checked_divide(z.re, unit_scale), checked_divide(z.im, unit_scale)};
+}
+
+std::optional<std::string> format_complex_as_text(complex_number value, double unit_scale,
+                                                  const result_format_settings& format) {
+    const std::optional<complex_number> shown = in_result_units(value, unit_scale);
+    if (!shown)
+        return std::nullopt;
+    const complex_number z = apply_complex_tolerance(*shown, format.complex_tolerance);
     std::string text = z.re != 0 || z.im == 0 ? format_real_as_text(z.re, format) : std::string();
     if (const std::string imaginary = z.im != 0 ? format_real_as_text(z.im, format) : ""; !imaginary.empty()) {
         if (z.im > 0 && !text.empty())
@@ -39,14 +53,36 @@ std::string format_complex_as_text(complex_number z, double unit_scale, const re
     return text.empty() ? "0" : text;
 }
 
+// The value part of the evaluation that holds `node`; null when it shows no result.
+const expr_node* result_part_at(expr_node* node) {
+    const expr_node* evaluation = root_top_expression(expr_root(node));
+    const expr_node* result = node_is(evaluation, node_kind::compute) ? evaluation->right : nullptr;
+    return node_is(result, node_kind::ovalue) && result->value != nullptr ? result : nullptr;
+}
+
+// Empty for a value that is no number or matrix; nothing where one of its numbers overflows in the result's units.
+std::optional<std::string> text_of_result(const expr_node& result) {
+    const value_entry& value = result.value->entry;
+    const result_format format = result.wide_value;
+    if (value.is_array())
+        return format_matrix_as_text(value, unit_scale_of(&result), format);
+    if (value.is_scalar())
+        return format_complex_as_text(value.scalar(), unit_scale_of(&result), numfmt_word_fields(format));
+    return "";
+}
+
 } // namespace
 
-std::string format_matrix_as_text(const value_entry& matrix, double unit_scale, std::uint32_t format) {
+std::optional<std::string> format_matrix_as_text(const value_entry& matrix, double unit_scale, std::uint32_t format) {
     const result_format_settings settings = numfmt_word_fields(format);
     std::string text;
     for (int row = 0; row < matrix.array.rows; ++row) {
         for (int column = 0; column < matrix.array.cols; ++column) {
-            text += format_complex_as_text(matrix.array.at(row, column), unit_scale, settings);
+            const std::optional<std::string> element =
+                format_complex_as_text(matrix.array.at(row, column), unit_scale, settings);
+            if (!element)
+                return std::nullopt;
+            text += *element;
             text += column + 1 < matrix.array.cols ? "\t" : "\r\n";
         }
     }
@@ -54,27 +90,19 @@ std::string format_matrix_as_text(const value_entry& matrix, double unit_scale, 
 }
 
 std::string result_text_at(expr_node* node) {
-    const expr_node* evaluation = root_top_expression(expr_root(node));
-    const expr_node* result = node_is(evaluation, node_kind::compute) ? evaluation->right : nullptr;
-    if (!node_is(result, node_kind::ovalue) || result->value == nullptr)
-        return {};
-    const value_entry& value = result->value->entry;
-    const result_format format = evaluation_format_word(evaluation);
-    if (value.is_array())
-        return format_matrix_as_text(value, unit_scale_of(result), format);
-    if (value.is_scalar())
-        return format_complex_as_text(value.scalar(), unit_scale_of(result), numfmt_word_fields(format));
-    return {};
+    const expr_node* result = result_part_at(node);
+    return result != nullptr ? text_of_result(*result).value_or("") : "";
 }
 
 void copy_result_to_clipboard(expr_node* node) {
-    const std::string text = result_text_at(node);
-    if (text.empty()) {
-        status_show_message(message::cursor_must_be_on_answer);
+    const expr_node* result = result_part_at(node);
+    const std::optional<std::string> text = result != nullptr ? text_of_result(*result) : "";
+    if (!text || text->empty()) {
+        status_show_message(text ? message::cursor_must_be_on_answer : message::overflow);
         return;
     }
     clipboard_clear();
-    clipboard_put_text(text);
+    clipboard_put_text(*text);
     status_show_message(message::result_copied);
 }
 

@@ -15,14 +15,16 @@ struct value_entry;
 
 // ---- Results to text
 
-// The result of the equation that holds `node`; empty when it shows none.
+// The result of the equation that holds `node`; empty when it shows none, or a number of it overflows in its units.
 [[nodiscard]] std::string result_text_at(expr_node* node);
 
 // Puts that text on the clipboard, and says on the status bar how it went.
 void copy_result_to_clipboard(expr_node* node);
 
-// Every element is divided by `unit_scale`. A `format` word of 0 stands for the worksheet's number format.
-[[nodiscard]] std::string format_matrix_as_text(const value_entry& matrix, double unit_scale, std::uint32_t format);
+// Every element is divided by `unit_scale`, unless that is 1. A `format` word of 0 stands for the worksheet's number
+// format. Nothing when a quotient leaves the checked range, where the region shows "overflow".
+[[nodiscard]] std::optional<std::string> format_matrix_as_text(const value_entry& matrix, double unit_scale,
+                                                               std::uint32_t format);
 
 // ---- Text to expressions
 

@@ -157,6 +157,38 @@ TEST_F(dde, poked_values_come_back_as_text) {
     EXPECT_TRUE(poke("a", table_of(21, 20)));
 }
 
+// As the region shows them, however large or small; a number too large for its units is refused, as its region shows
+// "overflow", and a copy of it leaves the clipboard as it was.
+TEST_F(scratchpad, results_are_requested_and_copied_with_their_signs_and_both_parts) {
+    post_command(command_code::format, " rd=d ct=10 im=i et=3 zt=307 pr=15 tr=0 vm=0");
+    type("a:(-2)^1021\na=\nb:exp(-706+1i)\nb=\nc:-15000*m+2i*m\nc=");
+    press("Right");
+    type("km\ni:0;9\nv[i:-exp(700)*km\nv=");
+    press("Right");
+    type("mm\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"a", "-2.247116418577895E+307"},
+        {"b", "1.320482339791978E-307+2.056529396262405E-307*i"},
+        {"c", "-15+0.002*i"},
+        {"v", "refused"},
+    };
+    for (const auto& [item, text] : cases)
+        EXPECT_EQ(dde_request_region(current_document(), item).value_or("refused"), text) << item;
+
+    // At the first number; of the table, its band of headers, which selects the column.
+    const auto copy_result_of = [this](int region, platform::point offset) {
+        const eqn_region* equation = equation_at(region);
+        const box result =
+            region_box_to_window(equation->region, equation_top_expression(equation)->right->left->layout_box);
+        click({result.left + offset.x, result.top + offset.y});
+        command(menu_id::copy);
+        return platform::clipboard_data(clipboard_format::text);
+    };
+    EXPECT_EQ(copy_result_of(2, {4, 4}), "-2.247116418577895E+307");
+    EXPECT_EQ(copy_result_of(9, {32, 6}), "-2.247116418577895E+307");
+    EXPECT_EQ(status(), "overflow");
+}
+
 TEST_F(dde, what_cannot_be_read_changes_nothing) {
     for (const char* data : {"", "+", "zz", ".EQN ", "1\t2\n3\n", "1,000\n2,000\n", "\n"}) {
         EXPECT_FALSE(poke("<label>1", data)) << data;

@@ -48,8 +48,13 @@ void copy_result(expr_node* node) {
         copy_result_to_clipboard(node->is(node_kind::odisp) ? node->parent : node);
         return;
     }
+    const std::optional<std::string> text = spdsht_selection_text(node);
+    if (!text) {
+        status_show_message(message::overflow);
+        return;
+    }
     clipboard_clear();
-    clipboard_put_text(spdsht_selection_text(node));
+    clipboard_put_text(*text);
 }
 
 void copy_picture_of(const expr_node* node) {

@@ -200,15 +200,15 @@ void spdsht_resize(expr_node* leaf, int dx, int dy) {
         spdsht_model_resize(table->model, dx, dy);
 }
 
-std::string spdsht_selection_text(const expr_node* leaf) {
+std::optional<std::string> spdsht_selection_text(const expr_node* leaf) {
     const spdsht* table = table_of(leaf);
     const value_entry* value = value_of_result(leaf);
     if (table == nullptr || !table->selection || value == nullptr)
-        return {};
+        return std::string();
     if (!value->is_array())
         return "0";
     const std::optional<value_entry> block = spdsht_extract_block(*value, *table->selection);
-    return block ? format_matrix_as_text(*block, unit_scale_of(leaf->parent), leaf->parent->wide_value) : "";
+    return block ? format_matrix_as_text(*block, unit_scale_of(leaf->parent), leaf->parent->wide_value) : std::string();
 }
 
 table_extent spdsht_size(const expr_node* leaf) {

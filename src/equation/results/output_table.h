@@ -4,6 +4,7 @@
 
 #include "equation/results/result_format.h"
 
+#include <optional>
 #include <string>
 
 namespace solvane {
@@ -41,8 +42,8 @@ void SpdshtMouseAction(expr_node* leaf, table_mouse_action action, int x, int y)
 // The user dragged the table's corner. The caller lays the equation out again.
 void spdsht_resize(expr_node* leaf, int dx, int dy);
 
-// The selected cells as clipboard text; empty when there are none.
-[[nodiscard]] std::string spdsht_selection_text(const expr_node* leaf);
+// The selected cells as clipboard text; empty when there are none, nothing when one overflows in the result's units.
+[[nodiscard]] std::optional<std::string> spdsht_selection_text(const expr_node* leaf);
 
 // The geometry that is stored with the equation.
 struct table_extent {

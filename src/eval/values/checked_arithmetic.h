@@ -44,15 +44,19 @@ inline constexpr int smallest_checked_exponent = -1019;
     return exponent > largest_checked_exponent ? record_overflow() : a * b;
 }
 
+// Whether a / b lies above the checked range, where checked_divide overflows; it records nothing.
+[[nodiscard]] inline bool quotient_overflows(double a, double b) {
+    // The exponent of a denormal divisor overstates it, so the quotient is tested too.
+    return a != 0 &&
+           (binary_exponent(a) - binary_exponent(b) > largest_checked_exponent || b == 0 || std::isinf(a / b));
+}
+
 // 0/0 is 0 and any other division by zero overflows: the caller tests for a singularity.
 [[nodiscard]] inline double checked_divide(double a, double b) {
-    const int exponent = binary_exponent(a) - binary_exponent(b);
-    if (a == 0 || exponent < smallest_checked_exponent) [[unlikely]] {
+    if (a == 0 || binary_exponent(a) - binary_exponent(b) < smallest_checked_exponent) [[unlikely]] {
         return 0;
     }
-    // The exponent of a denormal divisor overstates it, so the quotient is tested too.
-    const double quotient = exponent > largest_checked_exponent || b == 0 ? HUGE_VAL : a / b;
-    return std::isinf(quotient) ? record_overflow() : quotient;
+    return quotient_overflows(a, b) ? record_overflow() : a / b;
 }
 
 // A result whose binary exponent would be `result_exponent`: above the checked range "overflow", below it 0, and
