@@ -44,6 +44,8 @@ public:
 
     [[nodiscard]] rtf_token peek() const { return rtf_tokenizer(*this).next(); }
 
+    [[nodiscard]] std::size_t bytes_left() const { return rest_.size(); }
+
     // Reads through the closing brace of the group that is open.
     void skip_rtf_group() {
         for (int depth = 1; depth > 0 && !rest_.empty();)
@@ -386,6 +388,17 @@ int rtf_depth_change(std::string_view line) {
     for (rtf_token token = input.next(); token.kind != rtf_token::type::end; token = input.next())
         change += rtf_tokenizer::depth_change(token);
     return change;
+}
+
+std::size_t rtf_document_length(std::string_view rtf) {
+    rtf_tokenizer input(rtf);
+    int depth = 0;
+    for (rtf_token token = input.next(); token.kind != rtf_token::type::end; token = input.next()) {
+        depth += rtf_tokenizer::depth_change(token);
+        if (token.kind == rtf_token::type::close && depth == 0)
+            return rtf.size() - input.bytes_left();
+    }
+    return rtf.size();
 }
 
 } // namespace solvane
