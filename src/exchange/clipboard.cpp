@@ -11,6 +11,7 @@
 #include "graphics/pictures/bitmap_picture.h"
 #include "graphics/pictures/metafile_picture.h"
 #include "platform/clipboard.h"
+#include "text/rtf_reader.h"
 
 #include <algorithm>
 
@@ -27,19 +28,9 @@ std::optional<std::string> terminated_text(clipboard_format format) {
 
 // Whatever a program leaves behind the brace that closes the document, such as the zero bytes that fill its block,
 // becomes blanks. Rich text that is cut short has no such brace and is kept whole: the braces of its inner groups
-// close nothing that ends it.
+// close nothing that ends it. The braces are counted as the reader counts them, so that none in binary data counts.
 std::string blank_after_closing_brace(std::string rtf) {
-    int depth = 0;
-    for (std::size_t at = 0; at < rtf.size(); ++at) {
-        if (rtf[at] == '\\') {
-            ++at; // an escaped brace or backslash is text
-        } else if (rtf[at] == '{') {
-            ++depth;
-        } else if (rtf[at] == '}' && --depth == 0) {
-            std::fill(rtf.begin() + static_cast<std::ptrdiff_t>(at + 1), rtf.end(), ' ');
-            break;
-        }
-    }
+    std::fill(rtf.begin() + static_cast<std::ptrdiff_t>(rtf_document_length(rtf)), rtf.end(), ' ');
     return rtf;
 }
 

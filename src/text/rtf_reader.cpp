@@ -44,6 +44,8 @@ public:
 
     [[nodiscard]] rtf_token peek() const { return rtf_tokenizer(*this).next(); }
 
+    [[nodiscard]] std::size_t bytes_left() const { return rest_.size(); }
+
     // Reads through the closing brace of the group that is open.
     void skip_rtf_group() {
         for (int depth = 1; depth > 0 && !rest_.empty();)
@@ -79,7 +81,15 @@ private:
         const rtf_token word{.kind = rtf_token::type::word, .name = take_while(is_letter), .number = read_number()};
         if (rest_.starts_with(' '))
             take(1);
+        if (word.name == "bin")
+            skip_binary_data(word.number.value_or(0));
         return word;
+    }
+
+    // `\binN` is followed by N bytes that are not RTF, braces among them; a count past the end takes what is there.
+    void skip_binary_data(int count) {
+        if (count > 0)
+            take(static_cast<std::size_t>(count));
     }
 
     std::optional<int> read_number() {
@@ -108,11 +118,19 @@ private:
     std::string_view rest_;
 };
 
-// Groups that hold no running text, by the start of their first word.
+// Groups that hold no running text, by the start of their first word. A field shows its result, and keeps its
+// instruction (such as a link's address) to itself.
 constexpr std::string_view hidden_destinations[] = {
     "colortbl", "stylesheet", "pict", "atnid", "footnote", "annotation", "header", "footer", "info",
-    "field",    "xe",         "bxe",  "ixe",   "txe",      "rxe",        "tc",     "bkmk",   "*",
+    "fldinst",  "xe",         "bxe",  "ixe",   "txe",      "rxe",        "tc",     "bkmk",   "*",
 };
+
+// Words that end a paragraph here, which has no other kind of break: a line, a table's row, a page, a section or a
+// column broken inside the text. A backslash before a line end is an older spelling of `\par`.
+constexpr std::string_view paragraph_words[] = {"par", "line", "row", "page", "sect", "column", "\n", "\r"};
+
+// Words that give what a typed Tab gives, which keeps a table's cells apart.
+constexpr std::string_view tab_words[] = {"tab", "cell"};
 
 // A word that switches an attribute on, and off when followed by 0.
 struct attribute_word {
@@ -143,6 +161,12 @@ constexpr measure_word measure_words[] = {
     {"up", rtf_code::raise, 0},
     {"dn", rtf_code::lower, 0},
 };
+
+// Whether the word, with no number, is one of these.
+template <std::size_t count>
+bool is_word_of(const std::string_view (&words)[count], const rtf_token& word) {
+    return !word.number && std::ranges::find(words, word.name) != std::end(words);
+}
 
 std::string halve_rtf_number(const measure_word& measure, int half_points) {
     return rtf_code_string(measure.code, std::clamp(half_points / 2, measure.least_points, largest_font_points));
@@ -202,7 +226,7 @@ private:
         case rtf_token::type::end: return false;
         case rtf_token::type::close: return close_group();
         case rtf_token::type::open: open_group(); break;
-        case rtf_token::type::character: append_coded_character(text_, token.character); break;
+        case rtf_token::type::character: append_text_character(token.character); break;
         case rtf_token::type::word: dispatch_rtf_code(token); break;
         }
         return true;
@@ -232,9 +256,10 @@ private:
     }
 
     void dispatch_rtf_code(const rtf_token& word) {
-        // A line broken inside a paragraph ends one here, which has no other kind of break.
-        if ((word.name == "par" || word.name == "line") && !word.number) {
+        if (is_word_of(paragraph_words, word)) {
             text_ += paragraph_end;
+        } else if (is_word_of(tab_words, word)) {
+            append_tab();
         } else if (word.name == "plain") {
             text_ += seen_plain_ ? "}{" : "{";
             seen_plain_ = true;
@@ -246,8 +271,6 @@ private:
             read_unicode_letter(*word.number);
         } else if (word.name == "uc" && word.number) {
             stand_in_lengths_.back() = std::max(*word.number, 0);
-        } else if (word.name == "tab" && !word.number) {
-            text_.append(blanks_in_a_tab, ' ');
         } else if (const auto* symbol = std::ranges::find(symbol_words, word.name, &symbol_word::name);
                    symbol != std::end(symbol_words) && !word.number) {
             text_ += symbol->character;
@@ -256,6 +279,16 @@ private:
             translate_measure(word);
         }
     }
+
+    // A tab byte is written by programs that do not spell it `\tab`.
+    void append_text_character(char character) {
+        if (character == '\t')
+            append_tab();
+        else
+            append_coded_character(text_, character);
+    }
+
+    void append_tab() { text_.append(blanks_in_a_tab, ' '); }
 
     void translate_attribute(const rtf_token& word) {
         const auto* attribute = std::ranges::find(attribute_words, word.name, &attribute_word::name);
@@ -355,6 +388,17 @@ int rtf_depth_change(std::string_view line) {
     for (rtf_token token = input.next(); token.kind != rtf_token::type::end; token = input.next())
         change += rtf_tokenizer::depth_change(token);
     return change;
+}
+
+std::size_t rtf_document_length(std::string_view rtf) {
+    rtf_tokenizer input(rtf);
+    int depth = 0;
+    for (rtf_token token = input.next(); token.kind != rtf_token::type::end; token = input.next()) {
+        depth += rtf_tokenizer::depth_change(token);
+        if (token.kind == rtf_token::type::close && depth == 0)
+            return rtf.size() - input.bytes_left();
+    }
+    return rtf.size();
 }
 
 } // namespace solvane

@@ -24,4 +24,7 @@ using face_indexer = std::function<int(std::string_view face)>;
 // How many more groups are open after a line of RTF than before it.
 [[nodiscard]] int rtf_depth_change(std::string_view line);
 
+// How much of the bytes the RTF's first group takes, through its closing brace; all of them when it is cut short.
+[[nodiscard]] std::size_t rtf_document_length(std::string_view rtf);
+
 } // namespace solvane

@@ -88,7 +88,8 @@ TEST_F(pasted_numbers, words_copied_from_a_text_are_no_table) {
 TEST_F(pasted_numbers, rich_text_ends_at_the_brace_that_closes_it) {
     using namespace std::string_literals;
     for (const auto& [put, got] : {std::pair{"{\\rtf1 {\\b x}\\}}\0\0"s, "{\\rtf1 {\\b x}\\}}  "s},
-                                   {"{\\rtf1 {\\b x} cut"s, "{\\rtf1 {\\b x} cut"s}}) {
+                                   {"{\\rtf1 {\\b x} cut"s, "{\\rtf1 {\\b x} cut"s},
+                                   {"{\\rtf1 {\\pict\\bin2 }}}x}\0"s, "{\\rtf1 {\\pict\\bin2 }}}x} "s}}) {
         platform::clear_clipboard();
         platform::put_clipboard(clipboard_format::rich_text, put);
         EXPECT_EQ(clipboard_get_rtf(), got);

@@ -292,6 +292,12 @@ TEST_F(text_regions, styles_survive_the_way_from_pandoc_and_back) {
     EXPECT_EQ(run_tool("pandoc -f rtf -t markdown " + home().write("out.rtf", rtf)), markdown);
 }
 
+TEST_F(text_regions, a_link_from_pandoc_keeps_its_words_and_not_its_address) {
+    const std::string markdown = "A [link](https://example.com/x) here.\n";
+    paste(clipboard_format::rich_text, run_tool("pandoc -s -t rtf " + home().write("link.md", markdown)));
+    EXPECT_EQ(visible_characters(block().text), "A link here.\021");
+}
+
 TEST_F(text_regions, a_paste_replaces_the_selection_and_keeps_its_codes_to_itself) {
     select_second_word_of_three();
     paste(clipboard_format::rich_text, R"({\rtf1\b 2})");

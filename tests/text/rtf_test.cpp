@@ -39,6 +39,16 @@ TEST(rtf_reader, translates_what_it_knows_and_drops_the_rest) {
         {"{\\rtf1{\\fonttbl\r\n{\\f-1\\fnil X;}\r\n{\\f0 \\fswiss{\\*\\panose 02}Arial;}}\\f9 a{\\f0 b}{\\f-1 c}}",
          R"(a{\f5 b}{\f1 c})"},
         {R"({\rtf1{\fonttbl{\f2000000000\fnil )" + std::string(200, 'n') + R"(;}}{\f2000000000 a}})", R"({\f63 a})"},
+        // What other programs write for breaks, cells, links and pictures.
+        {"{\\rtf1 First\\\nSecond\\\r\nThird\\\rFourth}", "First\021Second\021Third\021Fourth"},
+        {R"({\rtf1\trowd\cellx900\cellx1800 A1\cell B1\cell \row C\page D\sect E\column F\sectd\pagebb})",
+         "A1     B1     \021C\021D\021E\021F"},
+        {"{\\rtf1 a\tb\\'09c}", "a     b     c"},
+        {R"({\rtf1 A {\field{\*\fldinst{HYPERLINK "x"}}{\fldrslt{\ul link}}} here.{\field{\fldinst PAGE}{\fldrslt 3}}})",
+         R"(A {\ul link} here.{3})"},
+        {R"({\rtf1 a{\pict\wmetafile8\bin4 }}}}}b\bin2 {}c{\*\blip\bin3 }{\}d{\field{\fldrslt\bin1 }\'e9}}})",
+         "abcd{\xE9}"},
+        {R"({\rtf1 a\bin-5 b\bin0 c\bin1 }d\bin99999999999 }e})", "abcd"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
