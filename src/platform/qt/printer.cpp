@@ -135,7 +135,7 @@ public:
     spooled_job(const printer& device, std::string_view title)
         : corner_(printable_corner(device)), page_(device.printable.size()) {
         configure(printer_, device);
-        // The pages are played at whatever resolution the printer works at.
+        // Playing the recorded pages scales them to whichever resolution the user chose.
         printer_.setResolution(device.resolution > 0 ? device.resolution : job_resolution);
         printer_.setFullPage(true);
         printer_.setDocName(qt::display_text(title));
@@ -237,7 +237,7 @@ std::vector<int> printer_resolutions(const printer& device) {
             offered.push_back(dots);
     }
     std::ranges::sort(offered, std::greater());
-    offered.erase(std::ranges::unique(offered).begin(), offered.end());
+    offered.erase(std::unique(offered.begin(), offered.end()), offered.end());
     return offered;
 }
 
