@@ -191,14 +191,18 @@ std::optional<std::string> run_randomize_dialog() {
         "Randomize", column({row({label("&Seed Value(1):"), edit(randomize_control::seed).wide(12), label("> or = 1")}),
                              ok_cancel_buttons()})};
     std::uint32_t seed = 0;
-    const auto fill = [](dialog& form) {
+    const auto show_seed = [](dialog& form) {
         form.set_text(randomize_control::seed, std::to_string(get_random_seed()));
+    };
+    const auto fill = [&](dialog& form) {
+        show_seed(form);
         form.select_dialog_edit(randomize_control::seed);
     };
+    // A refused seed is only put back, with nothing selected, so that the caret stays where the user typed.
     const auto accept = [&](dialog& form) {
         seed = parse_unsigned_long(form.text(randomize_control::seed)).value_or(0);
         if (seed == 0)
-            fill(form);
+            show_seed(form);
         return seed != 0;
     };
     return run_modal_dialog(randomize_form, fill, accept) ? std::optional(std::to_string(seed)) : std::nullopt;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace solvane::platform {
 
@@ -26,9 +27,13 @@ struct printer {
     bool color = true;
     bool two_sided = false;
     int copies = 1;
+    int resolution = 0; // The print quality, in dots per inch; 0 until the user chooses one of `printer_resolutions`.
 
     bool operator==(const printer&) const = default;
 };
+
+// The print qualities that the printer offers, in dots per inch, the finest first. Empty when it tells none.
+[[nodiscard]] std::vector<int> printer_resolutions(const printer& device);
 
 // The one that win.ini names ("[windows]", "device=PDF,pdf,<path>"), else the desktop's default, else the PDF printer.
 // Nothing when win.ini names a printer that does not exist.

@@ -1,8 +1,6 @@
 // Help: the help files, help on what the cursor is on, and help mode, in which a command is explained, not performed.
 #pragma once
 
-#include "resources/menu_id.h"
-
 namespace solvane {
 
 enum class help_file { main, keyboard, quick_reference, about, using_help };
@@ -15,8 +13,6 @@ void show_context_help();
 
 // The same after a click in help mode, which opens nothing when there is no such topic.
 void show_clicked_help();
-
-void show_command_help(menu_id id);
 
 void enter_help_mode();
 void leave_help_mode();

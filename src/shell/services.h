@@ -106,4 +106,9 @@ void set_book_menu_items(std::span<const book_menu_item> items);
 void enable_menu_command(menu_id id, bool enabled);
 void check_menu_command(menu_id id, bool checked);
 
+// ---- Help
+
+// The help page of a command, as help mode shows it when the command is chosen; dialogs open it for their Help.
+void show_command_help(menu_id id);
+
 } // namespace solvane

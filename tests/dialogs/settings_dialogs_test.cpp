@@ -119,9 +119,15 @@ TEST_F(scratchpad, builtin_variables_give_what_changed) {
 }
 
 TEST_F(scratchpad, randomize_gives_even_an_unchanged_seed) {
-    on_dialog([](dialog_user& user) {
-        expect_refused(user, randomize_control::seed, "0", "1");
-        expect_refused(user, randomize_control::seed, "-5", "1");
+    on_dialog([this](dialog_user& user) {
+        for (const std::string_view refused : {"0", "-5"}) {
+            user.fill(randomize_control::seed, refused);
+            user.ok();
+            ASSERT_TRUE(user->is_open()) << refused;
+            EXPECT_EQ(user->text(randomize_control::seed), "1") << refused;
+            EXPECT_EQ(user.selected_text(randomize_control::seed), "") << refused; // unlike the other fields
+            EXPECT_EQ(status(), "") << refused;
+        }
         user.ok();
     });
     EXPECT_EQ(run_randomize_dialog(), "1");

@@ -4,8 +4,12 @@
 #include "core/base/text.h"
 #include "core/commands/command_queue.h"
 #include "graphics/print/print_dialogs.h"
+#include "graphics/print/printer_setup.h"
+#include "platform/help.h"
+#include "platform/printer.h"
 #include "plots/plot3d_format.h"
 #include "resources/menu_id.h"
+#include "shell/help_contexts.h"
 #include "support/failing_write.h"
 #include "support/fixtures.h"
 #include "support/pdf_printer.h"
@@ -196,6 +200,22 @@ TEST_F(printing, the_preview_turns_pages_and_leads_to_the_print_dialog) {
     });
     command(menu_id::print_preview);
     EXPECT_THAT(printed_pages(), ElementsAre(HasSubstr("third")));
+}
+
+TEST_F(printing, the_print_dialog_sets_the_quality_and_has_help) {
+    open_section();
+    on_dialog([](dialog_user& form) {
+        EXPECT_THAT(form->entries(print_control::quality), ElementsAre("1152 dpi"));
+        EXPECT_EQ(form->selection(print_control::quality), 0);
+        form.click(print_control::help);
+        EXPECT_EQ(platform::shown_help_page(), std::to_string(help_context_for_command(menu_id::print)));
+        ASSERT_TRUE(form->is_open());
+        form.choose(print_control::quality, "1152 dpi");
+        form.ok();
+    });
+    command(menu_id::print);
+    EXPECT_EQ(selected_printer()->resolution, 1152);
+    EXPECT_THAT(printed_pages(), testing::SizeIs(3));
 }
 
 TEST_F(printing, a_selection_is_printed_alone) {

@@ -12,6 +12,11 @@
 #include "graphics/print/printer_setup.h"
 #include "platform/dialog.h"
 #include "platform/printer.h"
+#include "resources/menu_id.h"
+#include "shell/services.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace solvane {
 namespace {
@@ -21,11 +26,13 @@ using platform::dialog;
 
 enum control_id {
     setup_id = 1024,
+    help_id = static_cast<int>(print_control::help),
     to_file_id = 1040,
     all_id = 1056,
     current_page_id = 1057,
     pages_id = 1058,
     printer_name_id = 1088,
+    quality_id = static_cast<int>(print_control::quality),
     from_id = static_cast<int>(print_control::from),
     to_id = 1153,
     copies_id = 1154,
@@ -45,22 +52,43 @@ struct print_dialog_state {
 print_dialog_state state;
 
 platform::dialog_form print_form() {
-    return {"Print",
-            column({
-                row({label("Printer:"), label("").with_id(printer_name_id), stretch(),
-                     button(setup_id, "P&rint Setup...")}),
-                group("Range", column({radio(all_id, "&All"), radio(selection_id, "S&election"),
-                                       radio(current_page_id, "C&urrent Page"),
-                                       row({radio(pages_id, "&Pages"), label("&From:"), edit(from_id).wide(4),
-                                            label("&To:"), edit(to_id).wide(4), stretch()})})),
-                row({label("&Copies:"), edit(copies_id).wide(4), stretch(), check(to_file_id, "Print to Fi&le")}),
-                button_row({button(preview_id, "Pre&view..."), ok_button(), cancel_button()}),
-            })};
+    return {
+        "Print",
+        column({
+            row({label("Printer:"), label("").with_id(printer_name_id), stretch(),
+                 button(setup_id, "P&rint Setup...")}),
+            group("Range", column({radio(all_id, "&All"), radio(selection_id, "S&election"),
+                                   radio(current_page_id, "C&urrent Page"),
+                                   row({radio(pages_id, "&Pages"), label("&From:"), edit(from_id).wide(4),
+                                        label("&To:"), edit(to_id).wide(4), stretch()})})),
+            row({label("Print &Quality:"), combo(quality_id), stretch(), label("&Copies:"), edit(copies_id).wide(4)}),
+            check(to_file_id, "Print to Fi&le"),
+            button_row({button(preview_id, "Pre&view..."), ok_button(), cancel_button(), button(help_id, "&Help")}),
+        })};
+}
+
+std::vector<int> offered_resolutions() {
+    const platform::printer* device = selected_printer();
+    return device != nullptr ? platform::printer_resolutions(*device) : std::vector<int>{};
+}
+
+// The printer's current quality, or its finest until one is chosen.
+void show_quality(dialog& form) {
+    const std::vector<int> offered = offered_resolutions();
+    std::vector<std::string> entries;
+    for (const int dots : offered)
+        entries.push_back(format_text("%d dpi", dots));
+    form.set_entries(quality_id, entries);
+    const auto current = std::ranges::find(offered, selected_printer() ? selected_printer()->resolution : 0);
+    const int index = current != offered.end() ? static_cast<int>(current - offered.begin()) : 0;
+    form.select(quality_id, offered.empty() ? -1 : index);
+    form.set_enabled(quality_id, !offered.empty());
 }
 
 void show_printer(dialog& form) {
     const platform::printer* device = selected_printer();
     form.set_text(printer_name_id, device != nullptr ? device->name : "None");
+    show_quality(form);
     form.set_text(copies_id, std::to_string(device != nullptr ? device->copies : 1));
     form.set_checked(to_file_id, device != nullptr && device->print_to_file);
     form.set_enabled(to_file_id, device != nullptr && device->name != platform::pdf_printer_name);
@@ -122,6 +150,9 @@ std::optional<std::string> read_print_argument(dialog& form) {
         platform::printer device = *selected_printer();
         device.copies = *copies;
         device.print_to_file = form.is_checked(to_file_id);
+        const std::vector<int> offered = offered_resolutions();
+        if (const int chosen = form.selection(quality_id); chosen >= 0 && chosen < std::ssize(offered))
+            device.resolution = offered[chosen];
         select_printer(device);
     }
     return format_text("%d %d %d", pages->first, pages->last, form.is_checked(selection_id));
@@ -145,6 +176,8 @@ std::optional<std::string> print_dialog() {
             set_up_printer(form);
         } else if (event.is_click(preview_id)) {
             open_print_preview();
+        } else if (event.is_click(help_id)) {
+            show_command_help(menu_id::print);
         } else if (event.is_click(platform::ok_id)) {
             argument = read_print_argument(form);
             if (argument)

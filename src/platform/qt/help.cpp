@@ -7,6 +7,7 @@
 #include "platform/qt/toolkit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTextBlock>
@@ -14,6 +15,7 @@
 #include <QTextTable>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace solvane::platform {
 
@@ -141,6 +143,14 @@ void place_on_screen(QWidget& window) {
     window.move(screen.center() - window.rect().center());
 }
 
+// A modal dialog leaves usable only the windows that belong to it, and a dialog's Help is asked for while it is open.
+void belong_to_active_window(help_viewer& window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* owner = modal != nullptr && modal != &window ? modal : window.parentWidget();
+    if (window.windowHandle() != nullptr && owner != nullptr && owner->window()->windowHandle() != nullptr)
+        window.windowHandle()->setTransientParent(owner->window()->windowHandle());
+}
+
 } // namespace
 
 bool show_help(help_book book, const std::string& page) {
@@ -152,6 +162,7 @@ bool show_help(help_book book, const std::string& page) {
     }
     viewer->open(std::move(book), page);
     viewer->showNormal();
+    belong_to_active_window(*viewer);
     viewer->raise();
     viewer->activateWindow();
     return true;

@@ -3,6 +3,7 @@
 
 #include "platform/application.h"
 #include "platform/files.h"
+#include "platform/qt/file_columns.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/toolkit.h"
 #include "platform/qt/typeface.h"
@@ -59,6 +60,7 @@ std::optional<std::string> ask_for_file(const file_request& request, const std::
     QFileDialog dialog(qt::dialog_parent(), qt::display_text(request.title));
     if (request.detail)
         add_detail_line(dialog, request);
+    qt::show_columns_whole(dialog);
     dialog.setNameFilters(name_filters(request));
     dialog.setDefaultSuffix(qt::display_text(request.default_extension));
     dialog.setAcceptMode(request.purpose == file_purpose::save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

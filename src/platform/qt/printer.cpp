@@ -18,7 +18,9 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 
 namespace solvane::platform {
 
@@ -133,7 +135,8 @@ public:
     spooled_job(const printer& device, std::string_view title)
         : corner_(printable_corner(device)), page_(device.printable.size()) {
         configure(printer_, device);
-        printer_.setResolution(job_resolution);
+        // Playing the recorded pages scales them to whichever resolution the user chose.
+        printer_.setResolution(device.resolution > 0 ? device.resolution : job_resolution);
         printer_.setFullPage(true);
         printer_.setDocName(qt::display_text(title));
     }
@@ -217,7 +220,25 @@ std::optional<printer> pick_printer(const printer& current) {
     name_accept_buttons(dialog, "OK");
     if (qt::run_modally(dialog) != QDialog::Accepted)
         return std::nullopt;
-    return describe(device);
+    printer chosen = describe(device);
+    if (chosen.name == current.name)
+        chosen.resolution = current.resolution;
+    return chosen;
+}
+
+std::vector<int> printer_resolutions(const printer& device) {
+    // A file is written in curves and text, whose resolution is that of its coordinates.
+    if (device.name == pdf_printer_name)
+        return {job_resolution};
+    qt::ensure_application();
+    std::vector<int> offered;
+    for (const int dots : QPrinterInfo::printerInfo(qt::display_text(device.name)).supportedResolutions()) {
+        if (dots > 0)
+            offered.push_back(dots);
+    }
+    std::ranges::sort(offered, std::greater());
+    offered.erase(std::unique(offered.begin(), offered.end()), offered.end());
+    return offered;
 }
 
 started_job start_print_job(const printer& device, std::string_view title) {
