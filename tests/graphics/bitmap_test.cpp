@@ -49,6 +49,7 @@ constexpr std::size_t header_size_at = 14;
 constexpr std::size_t height_at = 22;
 constexpr std::size_t depth_at = 28;
 constexpr std::size_t compression_at = 30;
+constexpr std::size_t core_depth_at = 24;
 constexpr std::uint32_t as_rows = 0;
 constexpr std::uint32_t runs_of_8_bits = 1;
 constexpr std::uint32_t runs_of_4_bits = 2;
@@ -256,6 +257,76 @@ TEST(bmp_file, what_imagemagick_writes_today_is_shown_as_it_decodes_it) {
         ASSERT_TRUE(write_dib_record(stored, *picture));
         EXPECT_EQ(read_record_text(stored.bytes())->stored, picture->stored);
     }
+}
+
+// The same pixels behind the oldest header: 12 bytes, with no compression and no masks, and colour entries of three
+// bytes. Convert writes it only up to 24 bits, so it is made from the files of a later header.
+std::string with_core_header(std::string_view file) {
+    constexpr std::size_t bits_offset_at = 10;
+    constexpr std::size_t colors_used_at = 46;
+    constexpr std::uint32_t core_header_size = 12;
+    const int depth = static_cast<int>(field(file, depth_at) & 0xFFFF);
+    binary_reader table(file.substr(header_size_at + field(file, header_size_at)));
+    std::string colors;
+    for (std::uint32_t i = 0; i < field(file, colors_used_at); ++i)
+        colors += table.take(dib_color_entry_size).substr(0, 3);
+    colors.resize(3 * dib_color_count(depth), '\0');
+    std::string info = words({core_header_size});
+    for (const std::size_t at : {header_size_at + 4, height_at})
+        put_u16(info, field(file, at));
+    put_u16(info, 1);
+    put_u16(info, depth);
+    const std::string_view bits = file.substr(field(file, bits_offset_at));
+    const std::size_t offset = bmp_file_header_size + info.size() + colors.size();
+    return "BM" + words({static_cast<std::uint32_t>(offset + bits.size()), 0, static_cast<std::uint32_t>(offset)}) +
+           info + colors + std::string(bits);
+}
+
+TEST(bmp_file, the_oldest_header_is_read_at_every_depth_as_imagemagick_reads_it) {
+    if (!test::has_tool("convert"))
+        GTEST_SKIP() << "no convert";
+    const test::temporary_folder folder;
+    const std::string fixture = make_fixture(folder);
+    const std::pair<int, std::string> files[] = {
+        {1, "-monochrome BMP3:"},
+        {4, "-colors 12 -type Palette -compress none BMP3:"},
+        {8, "-colors 200 -type Palette -compress none BMP3:"},
+        // Without masks of their own, 16 bits are 5-5-5 and 32 bits 8-8-8, whatever the highest bits hold.
+        {16, "-type TrueColor -define bmp:subtype=RGB555 BMP:"},
+        {24, "-type TrueColor BMP3:"},
+        {32, with_alpha + "-define bmp:subtype=ARGB32 BMP:"s},
+    };
+    for (const auto& [depth, options] : files) {
+        SCOPED_TRACE(options);
+        const std::string file = with_core_header(test::run_tool("convert " + fixture + " " + options + "-"));
+        ASSERT_EQ(field(file, core_depth_at) & 0xFFFF, static_cast<std::uint32_t>(depth));
+        const std::string path = folder.write("core.bmp", file);
+        const owned_picture picture(load_bmp_file(path));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(rgb_bytes(picture_image(*picture)), decoded_by_imagemagick(path));
+    }
+}
+
+TEST(bmp_file, a_mask_of_any_bits_gives_a_channel) {
+    // Full channels are 255 however wide, and those of fewer than 8 bits repeat them.
+    for (int low = 0; low < 32; ++low) {
+        for (int high = low; high < 32; ++high) {
+            const std::uint32_t mask = (UINT32_MAX >> (31 - high)) & (UINT32_MAX << low);
+            EXPECT_EQ(channel_value(UINT32_MAX, mask), 255) << std::hex << mask;
+            EXPECT_EQ(channel_value(~mask, mask), 0) << std::hex << mask;
+        }
+    }
+    const std::tuple<std::uint32_t, std::uint32_t, int> values[] = {
+        {0x4210, 0x7C00, 132},
+        {0x80000000, UINT32_MAX, 128},
+        // Masks in two pieces, which no header may give, take the bits between them.
+        {0x00FF0000, 0x80000001, 0},
+        {0x80000000, 0x80000001, 128},
+    };
+    for (const auto& [pixel, mask, expected] : values)
+        EXPECT_EQ(channel_value(pixel, mask), expected) << std::hex << pixel << " " << mask;
+    // Nor may one give a mask of no bits, which is always black.
+    EXPECT_EQ(channel_value(UINT32_MAX, 0), 0);
 }
 
 TEST(bmp_file, runs_made_by_hand_are_shown_as_imagemagick_decodes_them) {

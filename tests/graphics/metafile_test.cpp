@@ -105,10 +105,9 @@ struct svg_drawing {
     double baseline = 0;
 };
 
-svg_drawing libwmf_drawing_of(const metafile_picture& picture) {
+svg_drawing libwmf_drawing_of(const std::string& file) {
     const test::temporary_folder folder;
-    const std::string svg =
-        test::run_tool("wmf2svg " + folder.write("picture.wmf", placeable_metafile_bytes(picture)) + " 2>/dev/null");
+    const std::string svg = test::run_tool("wmf2svg " + folder.write("picture.wmf", file) + " 2>/dev/null");
     svg_drawing drawing;
     const std::regex rectangle(R"re(<rect x="([-0-9.]+)" y="([-0-9.]+)" width="([-0-9.]+)" height="([-0-9.]+)")re");
     for (auto each = std::sregex_iterator(svg.begin(), svg.end(), rectangle); each != std::sregex_iterator(); ++each)
@@ -121,6 +120,10 @@ svg_drawing libwmf_drawing_of(const metafile_picture& picture) {
         drawing.baseline = std::stod(text[2]);
     }
     return drawing;
+}
+
+svg_drawing libwmf_drawing_of(const metafile_picture& picture) {
+    return libwmf_drawing_of(placeable_metafile_bytes(picture));
 }
 
 // A picture pasted from elsewhere, in units ten times as fine as a document's: a white ground, a rectangle across 90 %
@@ -318,6 +321,94 @@ TEST(metafile, follows_the_mapping_modes) {
                                             {function::rectangle, {15, 15, 5, 5}}});
     EXPECT_THAT(played_rectangle(square), ElementsAre(point{10, 20}, point{202, 116}));
     EXPECT_THAT(played_rectangle(square, map_mode::isotropic), ElementsAre(point{10, 20}, point{106, 116}));
+}
+
+// The header as other programs write it: bounds from the origin, in the file's own units.
+std::string placeable_of(const std::string& bits, extent bounds, int per_inch) {
+    constexpr std::uint32_t placeable_key = 0x9AC6CDD7;
+    std::string header;
+    put_u32(header, placeable_key);
+    for (const int field : {0, 0, 0, bounds.width, bounds.height, per_inch, 0, 0})
+        put_s16(header, field);
+    std::uint16_t checksum = 0;
+    for (binary_reader in(header); !in.rest().empty();)
+        checksum ^= in.u16();
+    put_u16(header, checksum);
+    return header + bits;
+}
+
+// Left, top, width and height; libwmf gives a negative size where the corners come the other way round.
+using box_numbers = std::array<double, 4>;
+
+box_numbers upright(box_numbers box) {
+    for (const std::size_t along : {0U, 1U}) {
+        if (box[along + 2] < 0) {
+            box[along] += box[along + 2];
+            box[along + 2] = -box[along + 2];
+        }
+    }
+    return box;
+}
+
+box_numbers share_of(const box_numbers& whole, const box_numbers& part) {
+    const box_numbers ground = upright(whole);
+    const box_numbers shape = upright(part);
+    return {(shape[0] - ground[0]) / ground[2], (shape[1] - ground[1]) / ground[3], shape[2] / ground[2],
+            shape[3] / ground[3]};
+}
+
+box_numbers box_of(const test::drawn_item& item) {
+    const rect box = normalized({item.points.at(0).x, item.points.at(0).y, item.points.at(1).x, item.points.at(1).y});
+    return {1.0 * box.left, 1.0 * box.top, 1.0 * box.width(), 1.0 * box.height()};
+}
+
+TEST(metafile, a_picture_in_any_mapping_mode_is_drawn_in_its_box_as_libwmf_draws_it) {
+    // A ground of 1.5 by 1 inch from the origin, and a shape a quarter of its width in and a fifth of its height down.
+    struct units {
+        map_mode mode;
+        int per_inch;
+    };
+    constexpr units files[] = {{map_mode::anisotropic, 1000},  {map_mode::low_metric, 254},
+                               {map_mode::high_metric, 2540},  {map_mode::low_english, 100},
+                               {map_mode::high_english, 1000}, {map_mode::twips, 1440}};
+    constexpr extent ground_size{144, 96};
+    constexpr point corner{10, 20};
+    for (const auto& [mode, per_inch] : files) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        // The modes of physical units count y up the page.
+        const int down = mode == map_mode::anisotropic ? 1 : -1;
+        const int width = per_inch * 3 / 2;
+        const int height = per_inch;
+        const std::string bits =
+            metafile_of({{function::set_map_mode, {static_cast<int>(mode)}},
+                         {function::rectangle, {down * height, width, 0, 0}},
+                         {function::rectangle, {down * height * 3 / 5, width * 3 / 4, down * height / 5, width / 4}}});
+        const std::string placed = placeable_of(bits, {width, height}, per_inch);
+        const svg_drawing theirs = libwmf_drawing_of(placed);
+        ASSERT_EQ(theirs.rectangles.size(), 2U);
+        // Without its header, a picture in a free mode has no size of its own.
+        for (const std::string& file :
+             mode == map_mode::anisotropic ? std::vector{placed} : std::vector{placed, bits}) {
+            SCOPED_TRACE(file == placed ? "placeable" : "bare");
+            const metafile_picture picture = parse_placeable_metafile(file).value();
+            const extent size = metafile_extent_to_document({picture.x_extent, picture.y_extent});
+            if (file == placed) {
+                EXPECT_EQ(size, ground_size);
+            }
+            test::recording_surface target;
+            play_wmf(picture.bits, target, rect_at(corner, size), picture.mapping_mode);
+            const std::vector<test::drawn_item> drawn = target.items_of(test::primitive::rectangle);
+            ASSERT_EQ(drawn.size(), 2U);
+            EXPECT_THAT(box_of(drawn[0]), ElementsAre(corner.x, corner.y, ground_size.width, ground_size.height));
+            const box_numbers ours = share_of(box_of(drawn[0]), box_of(drawn[1]));
+            box_numbers expected = share_of(theirs.rectangles[0], theirs.rectangles[1]);
+            // libwmf counts y down the page in every mode, and so draws those of physical units upside down.
+            if (down < 0)
+                expected[1] = 1 - expected[1] - expected[3];
+            for (std::size_t i = 0; i < ours.size(); ++i)
+                EXPECT_NEAR(ours[i], expected[i], 0.02) << i;
+        }
+    }
 }
 
 TEST(metafile, skips_what_is_unsound_and_leaves_the_target_as_it_was) {

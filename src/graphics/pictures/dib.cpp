@@ -66,12 +66,17 @@ bool is_wide_depth(int depth) {
     return depth == 16 || depth == 32;
 }
 
+color_masks default_masks(int depth) {
+    return depth == 16 ? masks_of_16_bits : masks_of_32_bits;
+}
+
 info_header read_core_header(binary_reader& in) {
     info_header header;
     header.width = in.s16();
     header.height = in.s16();
     in.u16(); // planes
     header.depth = in.u16();
+    header.masks = default_masks(header.depth);
     header.table_entries = dib_color_count(header.depth);
     header.entry_size = core_color_entry_size;
     return header;
@@ -102,7 +107,7 @@ std::optional<info_header> read_info_header(binary_reader& in) {
     if (const std::uint32_t used = fields.u32(); used != 0)
         header.table_entries = used;
     fields.u32(); // important colours
-    header.masks = header.depth == 16 ? masks_of_16_bits : masks_of_32_bits;
+    header.masks = default_masks(header.depth);
     // The shortest header is followed by its masks.
     if (header.compression == bmp_compression::bit_fields)
         read_masks(size >= header_with_masks ? fields : in, size >= header_with_alpha_mask, header);
@@ -139,19 +144,6 @@ bool is_sound_encoding(const info_header& header) {
 
 bool is_run_length(bmp_compression compression) {
     return compression == bmp_compression::runs_of_8_bits || compression == bmp_compression::runs_of_4_bits;
-}
-
-// A channel of fewer than eight bits repeats them until it has eight, so that its largest value becomes 255.
-std::uint8_t channel_value(std::uint32_t pixel, std::uint32_t mask) {
-    const int bits = std::popcount(mask);
-    const std::uint32_t value = (pixel & mask) >> std::countr_zero(mask);
-    if (bits >= 8)
-        return static_cast<std::uint8_t>(value >> (bits - 8));
-    std::uint32_t repeated = 0;
-    int filled = 0;
-    for (; filled < 8; filled += bits)
-        repeated = repeated << bits | value;
-    return static_cast<std::uint8_t>(repeated >> (filled - 8));
 }
 
 // Rows of 16 and 32 bits become rows of 24.
@@ -195,6 +187,23 @@ std::optional<std::size_t> take_bits(dib& bitmap, std::string_view bits, const i
 }
 
 } // namespace
+
+// A channel spans its mask from the lowest bit to the highest, so that no mask can leave it without bits; one of fewer
+// than eight bits repeats them until it has eight, so that its largest value becomes 255.
+std::uint8_t channel_value(std::uint32_t pixel, std::uint32_t mask) {
+    if (mask == 0)
+        return 0;
+    const int lowest = std::countr_zero(mask);
+    const int bits = std::bit_width(mask) - lowest;
+    const std::uint32_t value = (pixel & mask) >> lowest;
+    if (bits >= 8)
+        return static_cast<std::uint8_t>(value >> (bits - 8));
+    std::uint32_t repeated = 0;
+    int filled = 0;
+    for (; filled < 8; filled += bits)
+        repeated = repeated << bits | value;
+    return static_cast<std::uint8_t>(repeated >> (filled - 8));
+}
 
 int dib_color_count(int depth) {
     return depth >= 1 && depth <= 8 ? 1 << depth : 0;

@@ -36,6 +36,9 @@ struct dib {
 // Whether a bitmap of this size is one that the program will hold.
 [[nodiscard]] bool is_sound_dib_size(std::int64_t width, std::int64_t height);
 
+// The colour that a mask picks out of a pixel, widened to eight bits.
+[[nodiscard]] std::uint8_t channel_value(std::uint32_t pixel, std::uint32_t mask);
+
 [[nodiscard]] platform::image image_from_dib(const dib& bitmap);
 // At the least depth that keeps every colour.
 [[nodiscard]] dib dib_from_image(const platform::image& picture);

@@ -10,6 +10,7 @@
 #include "graphics/pictures/wmf_player.h"
 #include "platform/clipboard.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -48,6 +49,15 @@ std::optional<rect> stated_window(std::string_view bits) {
     if (!size)
         return std::nullopt;
     return platform::rect_at(origin.value_or(platform::point{}), *size);
+}
+
+// A mode of physical units sets a scale that the bounds must not override: the records then draw as they would without
+// the header, from the corner of a box of the header's size.
+bool sets_physical_units(std::string_view bits) {
+    return std::ranges::any_of(wmf::records_of(bits), [](const wmf::record& record) {
+        const auto mode = static_cast<map_mode>(binary_reader(record.parameters).u16());
+        return record.code == wmf::function::set_map_mode && mode >= map_mode::low_metric && mode <= map_mode::twips;
+    });
 }
 
 // The header that gave the bounds is not kept, so the records must say them.
@@ -139,7 +149,8 @@ std::optional<metafile_picture> parse_placeable_metafile(std::string_view bytes)
     if (!wmf::has_header(bytes))
         return std::nullopt;
     const bool has_size = picture.x_extent > 0 && picture.y_extent > 0;
-    picture.bits = has_size && !stated_window(bytes) ? with_window(bytes, bounds) : std::string(bytes);
+    const bool needs_window = has_size && !stated_window(bytes) && !sets_physical_units(bytes);
+    picture.bits = needs_window ? with_window(bytes, bounds) : std::string(bytes);
     if (!has_size)
         give_default_size(picture);
     return picture;
