@@ -15,8 +15,6 @@ namespace {
 constexpr double full_turn = 2 * std::numbers::pi;
 constexpr double grid_strength = 0.35;
 constexpr double subdivision_strength = 0.17;
-// How far a position may move when it is rounded to a whole pixel.
-constexpr double pixel_rounding = 0.5;
 
 double radius_of(const plot_box& box) {
     return box.width() / 2.0;
@@ -143,15 +141,19 @@ std::size_t grfAxis::label_step(const plot_box& box) const {
 // wide number has to stand lower than a narrow one.
 std::optional<double> grfAxis::radial_height(const graph_label& number, double fraction, const plot_box& box) const {
     static_assert(tick_length <= number_gap, "keeping clear of the rim keeps clear of the ticks inside it");
+    const plot_point centre = box.centre();
     const double reach = radius_of(box) - number_gap;
-    const double across = number_distance() + number.width() + pixel_rounding;
-    if (across > reach)
+    const auto room_above = [reach](double across) {
+        return across < reach ? std::sqrt(reach * reach - across * across) : -1.0;
+    };
+    const double highest = room_above(number_distance() + number.width()) - (number.height() + number.raised()) / 2.0;
+    double height = std::min(fraction * radius_of(box), highest);
+    // On whole pixels a number may reach a little further: then it stands lower by the pixels that it lacks.
+    const plot_box place = number.right_of(moved(centre, number_distance(), -height));
+    height -= std::max(std::ceil(centre.y - place.top - room_above(place.right - centre.x)), 0.0);
+    if (height < 0)
         return std::nullopt;
-    const double highest =
-        std::sqrt(reach * reach - across * across) - pixel_rounding - (number.height() + number.raised()) / 2.0;
-    if (highest < 0)
-        return std::nullopt;
-    return std::min(fraction * radius_of(box), highest);
+    return height;
 }
 
 bool grfAxis::radial_numbers_fit(std::size_t step, const plot_box& box) const {
