@@ -145,9 +145,11 @@ std::vector<drawn_number> numbers_drawn(const std::vector<drawn_item>& texts) {
     return numbers;
 }
 
-double farthest_corner(const plot_box& area, plot_point from) {
-    const double across = std::max(std::abs(area.left - from.x), std::abs(area.right - from.x));
-    const double down = std::max(std::abs(area.top - from.y), std::abs(area.bottom - from.y));
+// Of the pixels of an area, the centre of the one farthest from a point.
+double farthest_pixel(const plot_box& area, plot_point from) {
+    constexpr double half = 0.5;
+    const double across = std::max(std::abs(area.left + half - from.x), std::abs(area.right - half - from.x));
+    const double down = std::max(std::abs(area.top + half - from.y), std::abs(area.bottom - half - from.y));
     return std::hypot(across, down);
 }
 
@@ -201,7 +203,7 @@ TEST_F(plot_number, on_a_radius_stand_whole_inside_the_rim_and_clear_of_the_tick
                 const double reach = box.width() / 2.0 - grfAxis::number_gap;
                 for (std::size_t i = 0; i < numbers.size(); ++i) {
                     const plot_box& area = numbers[i].area;
-                    EXPECT_LE(farthest_corner(area, box.centre()), reach) << where << ": " << numbers[i].text;
+                    EXPECT_LE(farthest_pixel(area, box.centre()), reach) << where << ": " << numbers[i].text;
                     for (const drawn_item& tick : ticks)
                         EXPECT_FALSE(crosses(area, tick)) << where << ": " << numbers[i].text;
                     if (i > 0) {

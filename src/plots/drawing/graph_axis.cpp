@@ -15,6 +15,7 @@ namespace {
 constexpr double full_turn = 2 * std::numbers::pi;
 constexpr double grid_strength = 0.35;
 constexpr double subdivision_strength = 0.17;
+constexpr double half_pixel = 0.5;
 
 double radius_of(const plot_box& box) {
     return box.width() / 2.0;
@@ -146,11 +147,14 @@ std::optional<double> grfAxis::radial_height(const graph_label& number, double f
     const auto room_above = [reach](double across) {
         return across < reach ? std::sqrt(reach * reach - across * across) : -1.0;
     };
-    const double highest = room_above(number_distance() + number.width()) - (number.height() + number.raised()) / 2.0;
+    // It is the middles of its outermost pixels that keep the distance, half a pixel inside its edges.
+    const double highest = room_above(number_distance() + number.width() - half_pixel) + half_pixel -
+                           (number.height() + number.raised()) / 2.0;
     double height = std::min(fraction * radius_of(box), highest);
     // On whole pixels a number may reach a little further: then it stands lower by the pixels that it lacks.
     const plot_box place = number.right_of(moved(centre, number_distance(), -height));
-    height -= std::max(std::ceil(centre.y - place.top - room_above(place.right - centre.x)), 0.0);
+    const double top_above_centre = centre.y - place.top - half_pixel;
+    height -= std::max(std::ceil(top_above_centre - room_above(place.right - half_pixel - centre.x)), 0.0);
     if (height < 0)
         return std::nullopt;
     return height;
