@@ -1,13 +1,18 @@
 // Numbers in plots: their areas hold all that they draw, so that what keeps clear of an area keeps clear of them.
+#include "core/documents/grid.h"
 #include "graphics/draw/draw_state.h"
 #include "plots/drawing/graph_axis.h"
 #include "plots/drawing/graph_label.h"
+#include "plots/drawing/plot_canvas.h"
 #include "plots/geometry/plot_limits.h"
 #include "plots/plot_data.h"
 #include "plots/plot_format.h"
 #include "support/recording_surface.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace solvane::test {
 namespace {
@@ -112,6 +117,100 @@ TEST_F(plot_number, on_a_radius_keep_their_distance_from_each_other_the_rim_and_
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
                 EXPECT_TRUE(keep_apart(digits_of(texts[i]), digits_of(texts[j]), grfAxis::number_gap))
                     << side << ": " << texts[i].text << " and " << texts[j].text;
+            }
+        }
+    }
+}
+
+// A number as drawn: its runs, and the area that they cover together.
+struct drawn_number {
+    std::string text;
+    plot_box area;
+};
+
+// The numbers of a radius all begin beside it: a run that begins elsewhere continues the number before it.
+std::vector<drawn_number> numbers_drawn(const std::vector<drawn_item>& texts) {
+    std::vector<drawn_number> numbers;
+    for (const drawn_item& text : texts) {
+        const plot_box run = digits_of(text);
+        if (numbers.empty() || run.left == numbers.front().area.left) {
+            numbers.push_back({text.text, run});
+            continue;
+        }
+        drawn_number& number = numbers.back();
+        number.text += text.text;
+        number.area = {std::min(number.area.left, run.left), std::min(number.area.top, run.top),
+                       std::max(number.area.right, run.right), std::max(number.area.bottom, run.bottom)};
+    }
+    return numbers;
+}
+
+// Of the pixels of an area, the centre of the one farthest from a point.
+double farthest_pixel(const plot_box& area, plot_point from) {
+    constexpr double half = 0.5;
+    const double across = std::max(std::abs(area.left + half - from.x), std::abs(area.right - half - from.x));
+    const double down = std::max(std::abs(area.top + half - from.y), std::abs(area.bottom - half - from.y));
+    return std::hypot(across, down);
+}
+
+bool crosses(const plot_box& area, const drawn_item& line) {
+    constexpr int samples = 64;
+    for (std::size_t i = 1; i < line.points.size(); ++i) {
+        const platform::point a = line.points[i - 1];
+        const platform::point b = line.points[i];
+        for (int k = 0; k <= samples; ++k) {
+            const double t = static_cast<double>(k) / samples;
+            if (area.contains({std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t)}))
+                return true;
+        }
+    }
+    return false;
+}
+
+// However wide, a number on a radius stands whole inside the rim, as far from it as numbers keep from a box, and
+// clear of the tick marks round the rim and of the number below it.
+TEST_F(plot_number, on_a_radius_stand_whole_inside_the_rim_and_clear_of_the_ticks) {
+    const struct {
+        double radius;
+        const char* outermost; // the runs of its text
+    } cases[] = {{0.001, "0.0015"}, {1.2e6, "1.5106"}, {0.0001, "0.00015"}, {3, "4"}};
+    constexpr int fewest_steps = 7;
+    constexpr int most_steps = 34;
+    for (const auto& item : cases) {
+        const scaled_axis radii = scale_radial_axis({.minimum = item.radius, .maximum = item.radius}, {}).value();
+        for (int steps = fewest_steps; steps <= most_steps; ++steps) {
+            for (const int odd : {0, 1}) {
+                surface.items.clear();
+                const int side = steps * grid_step_x + odd;
+                const plot_box box{100, 100, 100 + side, 100 + side};
+                const grfAxis radial(axis_kind::radial, radii, {});
+                const grfAxis angular(axis_kind::angular, scale_angular_axis({}), {});
+                {
+                    plot_canvas canvas;
+                    radial.display_grid(canvas, box);
+                    angular.display_grid(canvas, box);
+                }
+                const std::vector<drawn_item> ticks = surface.items_of(primitive::polyline);
+                surface.items.clear();
+                radial.draw_numbers(box, {0, 0, 800, 600});
+                const std::vector<drawn_number> numbers = numbers_drawn(surface.items_of(primitive::text));
+                const std::string where = std::to_string(item.radius) + " at " + std::to_string(side);
+
+                ASSERT_FALSE(ticks.empty()) << where;
+                if (steps == most_steps) {
+                    EXPECT_EQ(numbers.back().text, item.outermost) << where;
+                }
+                const double reach = box.width() / 2.0 - grfAxis::number_gap;
+                for (std::size_t i = 0; i < numbers.size(); ++i) {
+                    const plot_box& area = numbers[i].area;
+                    EXPECT_LE(farthest_pixel(area, box.centre()), reach) << where << ": " << numbers[i].text;
+                    for (const drawn_item& tick : ticks)
+                        EXPECT_FALSE(crosses(area, tick)) << where << ": " << numbers[i].text;
+                    if (i > 0) {
+                        EXPECT_TRUE(keep_apart(numbers[i - 1].area, area, grfAxis::number_gap))
+                            << where << ": " << numbers[i - 1].text << " and " << numbers[i].text;
+                    }
+                }
             }
         }
     }

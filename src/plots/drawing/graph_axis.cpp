@@ -15,6 +15,7 @@ namespace {
 constexpr double full_turn = 2 * std::numbers::pi;
 constexpr double grid_strength = 0.35;
 constexpr double subdivision_strength = 0.17;
+constexpr double half_pixel = 0.5;
 
 double radius_of(const plot_box& box) {
     return box.width() / 2.0;
@@ -125,28 +126,66 @@ std::size_t grfAxis::label_step(const plot_box& box) const {
     if (ticks.size() < 2 || numbers_.empty())
         return 1;
     const bool stacked = kind_ == axis_kind::vertical || kind_ == axis_kind::radial;
-    const double moved_in =
-        kind_ == axis_kind::radial ? radial_move_in(numbers_.back(), ticks.back().fraction, box) : 0;
-    const double needed = (stacked ? tallest_axis_number() : widest_axis_number()) + number_gap + moved_in;
+    const double needed = (stacked ? tallest_axis_number() : widest_axis_number()) + number_gap;
     const double spacing = std::max(std::abs(ticks[1].fraction - ticks[0].fraction) * length(box), 0.01);
-    return static_cast<std::size_t>(std::ceil(needed / spacing));
+    auto step = static_cast<std::size_t>(std::ceil(needed / spacing));
+    // Under the rim the outer numbers move in, as far as their widths make them, and one too wide is left out.
+    if (kind_ == axis_kind::radial) {
+        while (step < ticks.size() && !radial_numbers_fit(step, box))
+            ++step;
+    }
+    return step;
 }
 
-// The outermost numbers move in, to keep as far from the rim, and from the angle above it, as numbers keep from a box.
-double grfAxis::radial_move_in(const graph_label& number, double fraction, const plot_box& box) {
-    const double farthest = radius_of(box) - number_gap - (number.height() + number.raised()) / 2.0;
-    return std::max(fraction * radius_of(box) - farthest, 0.0);
+// The outermost numbers move in, to keep as far from the rim, and from the angles' ticks inside it, as numbers keep
+// from a box. Their corner farthest from the centre is the upper one away from the radius; under the curving rim a
+// wide number has to stand lower than a narrow one.
+std::optional<double> grfAxis::radial_height(const graph_label& number, double fraction, const plot_box& box) const {
+    static_assert(tick_length <= number_gap, "keeping clear of the rim keeps clear of the ticks inside it");
+    const plot_point centre = box.centre();
+    const double reach = radius_of(box) - number_gap;
+    const auto room_above = [reach](double across) {
+        return across < reach ? std::sqrt(reach * reach - across * across) : -1.0;
+    };
+    // It is the middles of its outermost pixels that keep the distance, half a pixel inside its edges.
+    const double highest = room_above(number_distance() + number.width() - half_pixel) + half_pixel -
+                           (number.height() + number.raised()) / 2.0;
+    double height = std::min(fraction * radius_of(box), highest);
+    // On whole pixels a number may reach a little further: then it stands lower by the pixels that it lacks.
+    const plot_box place = number.right_of(moved(centre, number_distance(), -height));
+    const double top_above_centre = centre.y - place.top - half_pixel;
+    height -= std::max(std::ceil(top_above_centre - room_above(place.right - half_pixel - centre.x)), 0.0);
+    if (height < 0)
+        return std::nullopt;
+    return height;
 }
 
-plot_box grfAxis::number_place(const graph_label& number, double fraction, const plot_box& box) const {
-    const int gap = number_gap + (style_.ticks_outside ? tick_length : 0);
+bool grfAxis::radial_numbers_fit(std::size_t step, const plot_box& box) const {
+    std::optional<plot_box> below;
+    for (std::size_t i = 0; i < numbers_.size(); i += step) {
+        const std::optional<plot_box> place = number_place(numbers_[i], scale_.ticks.main[i].fraction, box);
+        if (!place || (below && place->bottom + number_gap > below->top))
+            return false;
+        below = place;
+    }
+    return true;
+}
+
+int grfAxis::number_distance() const {
+    return number_gap + (style_.ticks_outside ? tick_length : 0);
+}
+
+std::optional<plot_box> grfAxis::number_place(const graph_label& number, double fraction, const plot_box& box) const {
+    const int gap = number_distance();
     switch (kind_) {
     // Under the box the digits keep one baseline, and the powers of ten keep clear of the box.
     case axis_kind::horizontal: return number.below(moved(box.at(fraction, 0), 0, gap + highest_power()));
     case axis_kind::vertical: return number.left_of(moved(box.at(0, fraction), -gap, 0));
     case axis_kind::radial: {
-        const double height = fraction * radius_of(box) - radial_move_in(number, fraction, box);
-        return number.right_of(moved(box.centre(), gap, -height));
+        const std::optional<double> height = radial_height(number, fraction, box);
+        if (!height)
+            return std::nullopt;
+        return number.right_of(moved(box.centre(), gap, -*height));
     }
     case axis_kind::angular: break;
     }
@@ -160,11 +199,13 @@ void grfAxis::draw_numbers(const plot_box& box, const plot_box& room) const {
     // Round a circle, the last number must also keep its distance from the first.
     const std::size_t spare = kind_ == axis_kind::angular ? std::min(step, numbers_.size()) - 1 : 0;
     for (std::size_t i = 0; i < numbers_.size() && i + spare < numbers_.size(); i += step) {
-        plot_box place = number_place(numbers_[i], scale_.ticks.main[i].fraction, box);
-        const int shift = std::max(room.left - place.left, std::min(room.right - place.right, 0));
-        place.left += shift;
-        place.right += shift;
-        numbers_[i].draw(place);
+        std::optional<plot_box> place = number_place(numbers_[i], scale_.ticks.main[i].fraction, box);
+        if (!place)
+            continue;
+        const int shift = std::max(room.left - place->left, std::min(room.right - place->right, 0));
+        place->left += shift;
+        place->right += shift;
+        numbers_[i].draw(*place);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "plots/drawing/graph_label.h"
 #include "plots/geometry/plot_limits.h"
 
+#include <optional>
 #include <vector>
 
 namespace solvane {
@@ -44,9 +45,15 @@ public:
 private:
     [[nodiscard]] double length(const plot_box& box) const;
     [[nodiscard]] std::size_t label_step(const plot_box& box) const;
-    // How far a number of a radial axis stands nearer the centre than its tick.
-    [[nodiscard]] static double radial_move_in(const graph_label& number, double fraction, const plot_box& box);
-    [[nodiscard]] plot_box number_place(const graph_label& number, double fraction, const plot_box& box) const;
+    // How far above the centre the digits of a number of a radial axis stand: at its tick, or nearer the centre.
+    // None when the number cannot stand whole inside the rim.
+    [[nodiscard]] std::optional<double> radial_height(const graph_label& number, double fraction,
+                                                      const plot_box& box) const;
+    // Whether the numbers of a radial axis that this step shows stand inside the rim and apart.
+    [[nodiscard]] bool radial_numbers_fit(std::size_t step, const plot_box& box) const;
+    [[nodiscard]] int number_distance() const;
+    [[nodiscard]] std::optional<plot_box> number_place(const graph_label& number, double fraction,
+                                                       const plot_box& box) const;
     void draw_grid_line(plot_canvas& canvas, const plot_box& box, double fraction) const;
     void draw_tick(plot_canvas& canvas, const plot_box& box, double fraction) const;
     void draw_subdivisions(plot_canvas& canvas, const plot_box& box) const;
