@@ -80,6 +80,12 @@ caret_reach caret_reach_of(const expr_node& name, int bar_width) {
     return {-ends.first, ends.last + bar_width - 1 - last_column};
 }
 
+std::optional<int> name_ink_start(const expr_node& name) {
+    const name_font_scope font(name);
+    const ink_span ink = name_text_ink(split_name(name).main);
+    return ink.empty() ? std::nullopt : std::optional<int>(name.layout_box.left + ink.left);
+}
+
 void draw_name_leaf(const expr_node& name) {
     const font_scope own_font(name_font(&name));
     const box& place = name.layout_box;

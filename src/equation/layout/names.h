@@ -3,6 +3,8 @@
 
 #include "equation/layout/node_walk.h"
 
+#include <optional>
+
 namespace solvane {
 
 void layout_name_leaf(const node_context& at);
@@ -17,5 +19,8 @@ struct caret_reach {
 };
 
 [[nodiscard]] caret_reach caret_reach_of(const expr_node& name, int bar_width);
+
+// The column where the ink of a laid-out name begins; none for a name without ink.
+[[nodiscard]] std::optional<int> name_ink_start(const expr_node& name);
 
 } // namespace solvane
