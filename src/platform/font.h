@@ -1,6 +1,8 @@
 // Fonts: a description names one, and the desktop finds the nearest that it has when it is drawn.
 #pragma once
 
+#include "platform/geometry.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,11 @@ struct font_metrics {
 
 // Widths add up: a text is exactly as wide as its characters measured one by one.
 [[nodiscard]] int measure_text(const font& face, std::string_view text);
+
+// The pixels that a text's glyphs cover, from the left end of its baseline (rows grow downwards), where it is drawn.
+// Slanted letters reach past their widths, and most letters stop short of them. A pixel that an outline only grazes,
+// which smoothing leaves blank, is not counted. Empty for a text without ink, such as blanks.
+[[nodiscard]] rect measure_ink(const font& face, std::string_view text);
 
 struct font_face {
     std::string name;

@@ -155,6 +155,10 @@ font_metrics surface::metrics() const {
     return measure_font(state.font);
 }
 
+rect surface::text_ink(std::string_view characters) const {
+    return measure_ink(state.font, characters);
+}
+
 void surface::blit(const rect& target, const surface& source, const rect& area) {
     const image picture = source.capture(area);
     if (!picture.empty())

@@ -135,6 +135,8 @@ public:
     virtual void text(point baseline, std::string_view characters) = 0;
     [[nodiscard]] virtual int text_width(std::string_view characters) const;
     [[nodiscard]] virtual font_metrics metrics() const;
+    // Where the text's glyphs leave ink, from the left end of its baseline.
+    [[nodiscard]] virtual rect text_ink(std::string_view characters) const;
 
     // Stretches the picture over the target.
     virtual void draw_image(const rect& target, const image& picture) = 0;

@@ -4,10 +4,12 @@
 #include "core/base/stream.h"
 #include "core/tree/eqn_region.h"
 #include "core/tree/tree_walk.h"
+#include "equation/edit/editor_state.h"
 #include "equation/edit/equation_region.h"
 #include "equation/layout/node_walk.h"
 #include "equation/layout/paint.h"
 #include "equation/syntax/stored_form.h"
+#include "graphics/draw/draw_marks.h"
 #include "graphics/fonts/font_styles.h"
 #include "support/recording_surface.h"
 #include "support/specimens.h"
@@ -29,6 +31,7 @@ protected:
     }
 
     ~layout() override {
+        eqn_editor = {};
         free_font_styles();
         free_equation_region(equation);
         draw_state = {};
@@ -108,6 +111,52 @@ TEST_F(layout, in_every_formula_the_leaves_are_apart_and_can_be_clicked_and_all_
     }
 }
 
+// Columns from the first up to, not including, the second.
+using columns = std::pair<int, int>;
+
+bool columns_meet(columns a, columns b) {
+    return a.first < b.second && b.first < a.second;
+}
+
+TEST_F(layout, the_caret_at_either_end_of_a_name_stands_beside_its_ink_and_inside_the_equation) {
+    for (const int italic : {0, 1}) {
+        set_font_style(font_tag::variables, keep_face, 10, 0, italic, 0);
+        for (const char* shorthand : {"'f'", "'xyz'", "('a'+'b')*'c'"}) {
+            SCOPED_TRACE(std::string(shorthand) + (italic != 0 ? " in italics" : ""));
+            set(shorthand);
+            const std::vector<drawn_item> texts = surface.items_of(primitive::text);
+            const box region = equation->box;
+            for (const expr_node* name : leaves()) {
+                const auto drawn = std::ranges::find(texts, name->text, &drawn_item::text);
+                ASSERT_NE(drawn, texts.end()) << name->text;
+                surface.state.font = drawn->state.font;
+                const int start = drawn->points[0].x;
+                const int last = start + surface.text_width(name->text.substr(0, name->text.size() - 1));
+                const platform::rect first_ink = surface.text_ink(name->text.substr(0, 1));
+                const platform::rect last_ink = surface.text_ink(name->text.substr(name->text.size() - 1));
+
+                eqn_editor.cursorBoxNode = const_cast<expr_node*>(name);
+                for (const bool at_start : {true, false}) {
+                    eqn_editor.eqn_caret_index = at_start ? 0 : static_cast<int>(name->text.size());
+                    surface.items.clear();
+                    draw_insertion_bars();
+                    const std::vector<drawn_item> bars = surface.items_of(primitive::rectangle);
+                    ASSERT_EQ(bars.size(), 1U);
+                    const columns bar{bars[0].points[0].x, bars[0].points[1].x};
+                    const columns glyph = at_start ? columns{start + first_ink.left, start + first_ink.right}
+                                                   : columns{last + last_ink.left, last + last_ink.right};
+                    EXPECT_FALSE(columns_meet(bar, glyph))
+                        << name->text << (at_start ? " at the start" : " at the end");
+                    EXPECT_LE(at_start ? glyph.first - bar.second : bar.first - glyph.second, 1) << name->text;
+                    EXPECT_TRUE(point_in_box(region.top, bar.first, region) &&
+                                point_in_box(region.top, bar.second - 1, region))
+                        << name->text << " at " << bar.first;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(layout, there_is_one_reduced_size_and_it_ends_with_the_script) {
     set("('a')^(('b')^('c'))+('d')[('e')");
     std::vector<int> heights;
@@ -152,7 +201,7 @@ TEST_F(layout, a_suffix_is_lowered_or_raised_but_a_number_is_one_text) {
     set("'x.max'+'y`2'+1.5+1i");
     const std::vector<drawn_item> texts = surface.items_of(primitive::text);
     ASSERT_THAT(surface.texts(), ElementsAre("x", "max", "y", "2", "1.5", "i"));
-    EXPECT_EQ(texts[1].points[0], (platform::point{15, 5}));
+    EXPECT_EQ(texts[1].points[0], (platform::point{16, 5}));
     EXPECT_EQ(texts[3].points[0].y, -5);
 }
 

@@ -1,17 +1,25 @@
 // Results as the user sees them: numbers, matrices, units, formats and output tables.
+#include "core/base/scoped_value.h"
 #include "core/commands/command_queue.h"
 #include "core/documents/document.h"
 #include "core/regions/active_region.h"
 #include "core/regions/region_list.h"
 #include "core/tree/eqn_region.h"
 #include "core/tree/tree_walk.h"
+#include "equation/layout/paint.h"
 #include "equation/results/inline_result.h"
 #include "equation/results/output_table.h"
 #include "exchange/clipboard.h"
+#include "graphics/draw/draw_state.h"
 #include "support/fixtures.h"
+#include "support/recording_surface.h"
 #include "support/specimens.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 namespace solvane::test {
 namespace {
@@ -91,6 +99,78 @@ TEST_F(results, units_typed_after_a_result_scale_it) {
     press("Right");
     type("km\n");
     EXPECT_EQ(drawn(), "5");
+}
+
+// From the first column up to, not including, the second.
+using columns = std::pair<int, int>;
+
+// A rule is a line, which leaves out its last pixel, or a rectangle; a disc is an outline round its pixels' centres.
+columns sign_ink(const drawn_item& part) {
+    const auto [least, most] = std::ranges::minmax(part.points, {}, &platform::point::x);
+    const bool past_the_end = part.kind != primitive::polygon && least.x != most.x;
+    return {least.x, past_the_end ? most.x : most.x + 1};
+}
+
+// Where a text's ink starts and ends, on the surface with fixed metrics.
+columns text_ink(recording_surface& surface, const drawn_item& text) {
+    surface.state.font = text.state.font;
+    const platform::rect ink = surface.text_ink(text.text);
+    return {text.points[0].x + ink.left, text.points[0].x + ink.right};
+}
+
+TEST_F(results, a_sign_between_two_parts_of_a_result_stands_in_the_middle_of_the_gap_between_their_inks) {
+    // What is typed, the units typed after the result, and the texts on either side of the sign.
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"0.01*m^2=", "", "0.01", "m"}, {"3*mm=", "", "0.003", "m"}, {"30*mm=", "mm", "30", "mm"},
+        {"123456=", "", "1.235", "10"}, {"1+8i=", "", "1", "8i"},
+    };
+    for (const auto& [keys, units, before, after] : cases) {
+        type(keys);
+        if (*units != '\0') {
+            press("Right");
+            type(units);
+        }
+        type("\n");
+        recording_surface surface;
+        {
+            const scoped_value offscreen(draw_state.offscreen, true);
+            const scoped_value target(draw_state.offscreen_dc, static_cast<platform::surface*>(&surface));
+            last_equation().flags.needs_layout = true;
+            refresh_equation_region(&last_equation());
+        }
+        last_equation().flags.needs_layout = true;
+        refresh_equation_region(&last_equation());
+
+        // The result stands right of what was typed: the last text that reads `before`, and the next one that reads
+        // `after`.
+        std::optional<drawn_item> left;
+        std::optional<drawn_item> right;
+        for (const drawn_item& item : surface.items_of(primitive::text)) {
+            if (item.text == before && (!left || item.points[0].x > left->points[0].x))
+                left = item;
+        }
+        ASSERT_TRUE(left) << keys;
+        for (const drawn_item& item : surface.items_of(primitive::text)) {
+            const int x = item.points[0].x;
+            if (item.text == after && x > left->points[0].x && (!right || x < right->points[0].x))
+                right = item;
+        }
+        ASSERT_TRUE(right) << keys;
+        std::optional<columns> sign;
+        for (const drawn_item& part : surface.items) {
+            if (part.kind == primitive::text || part.kind == primitive::clip)
+                continue;
+            const columns ink = sign_ink(part);
+            if (ink.first < left->points[0].x || ink.second > right->points[0].x)
+                continue;
+            sign = sign ? columns{std::min(sign->first, ink.first), std::max(sign->second, ink.second)} : ink;
+        }
+        ASSERT_TRUE(sign) << keys;
+        const int gap_before = sign->first - text_ink(surface, *left).second;
+        const int gap_after = text_ink(surface, *right).first - sign->second;
+        EXPECT_GT(std::min(gap_before, gap_after), 0) << keys;
+        EXPECT_LE(std::abs(gap_before - gap_after), 1) << keys << ": " << gap_before << " and " << gap_after;
+    }
 }
 
 TEST_F(results, a_local_format_is_saved_and_outlasts_a_global_one) {

@@ -72,6 +72,17 @@ platform::font_metrics recording_surface::metrics() const {
             .average_width = (em + 1) / 2};
 }
 
+platform::rect recording_surface::text_ink(std::string_view characters) const {
+    const std::size_t first = characters.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t end = characters.find_last_not_of(' ') + 1;
+    const platform::font_metrics font = metrics();
+    const int lean = state.font.italic ? font.ascent / 5 : 0;
+    return {static_cast<int>(first) * font.average_width, -font.ascent,
+            static_cast<int>(end) * font.average_width - 1 + lean, 0};
+}
+
 void recording_surface::draw_image(const rect& target, const platform::image& /*picture*/) {
     note(primitive::image, corners_of(target));
 }

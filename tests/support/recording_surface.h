@@ -18,7 +18,9 @@ struct drawn_item {
     platform::surface_state state;
 };
 
-// In a font of height h every character is (h + 1) / 2 wide, the ascent is h and the descent h / 4.
+// In a font of height h every character is (h + 1) / 2 wide, the ascent is h and the descent h / 4. A character's ink
+// stands from the baseline to the ascent and fills its width but for the last column, as letters keep a little room
+// after themselves; an italic one leans past its width by a fifth of the ascent. A blank leaves no ink.
 class recording_surface final : public platform::surface {
 public:
     explicit recording_surface(platform::extent size = {800, 600}) : size_(size) {}
@@ -39,6 +41,7 @@ public:
     void text(platform::point baseline, std::string_view characters) override;
     [[nodiscard]] int text_width(std::string_view characters) const override;
     [[nodiscard]] platform::font_metrics metrics() const override;
+    [[nodiscard]] platform::rect text_ink(std::string_view characters) const override;
     void draw_image(const platform::rect& target, const platform::image& picture) override;
 
 private:

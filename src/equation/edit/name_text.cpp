@@ -9,6 +9,7 @@
 #include "graphics/fonts/font_styles.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,62 @@ name_metrics name_text_metrics(std::string_view text) {
 
 int prefix_width(int count, std::string_view text) {
     return count < 1 ? 0 : name_text_width(text.substr(0, count));
+}
+
+namespace {
+
+struct inked_text {
+    ink_span ink;
+    int width = 0;
+};
+
+inked_text measure_name_ink(std::string_view text) {
+    inked_text measured;
+    ink_span& ink = measured.ink;
+    for (const name_run& run : runs_of(text)) {
+        const font_scope font(prepare_font(run));
+        const platform::rect run_ink = text_ink(run.characters);
+        if (!run_ink.empty()) {
+            const ink_span moved{measured.width + run_ink.left, measured.width + run_ink.right};
+            ink = ink.empty() ? moved : ink_span{std::min(ink.left, moved.left), std::max(ink.right, moved.right)};
+        }
+        measured.width += text_width(run.characters);
+    }
+    return measured;
+}
+
+} // namespace
+
+ink_span name_text_ink(std::string_view text) {
+    return measure_name_ink(text).ink;
+}
+
+namespace {
+
+// `before` and `after` are the inks of the characters on either side of the boundary, from the name's left.
+int bar_column_between(int boundary, bool last, ink_span before, ink_span after, int bar_width) {
+    const int column = last ? boundary : boundary - bar_width / 2;
+    const int lowest = before.empty() ? INT_MIN : before.right;
+    const int highest = after.empty() ? INT_MAX : after.left - bar_width;
+    // Where the glyphs touch, the bar stays on the boundary.
+    return lowest <= highest ? std::clamp(column, lowest, highest) : column;
+}
+
+} // namespace
+
+int caret_bar_column(int index, std::string_view text, int bar_width) {
+    const int size = static_cast<int>(text.size());
+    index = std::clamp(index, 0, size);
+    const int boundary = prefix_width(index, text);
+    ink_span after = name_text_ink(text.substr(index));
+    after = {boundary + after.left, boundary + after.right};
+    return bar_column_between(boundary, index == size, name_text_ink(text.substr(0, index)), after, bar_width);
+}
+
+caret_ends caret_bar_ends(std::string_view text, int bar_width) {
+    const inked_text measured = measure_name_ink(text);
+    return {bar_column_between(0, text.empty(), {}, measured.ink, bar_width),
+            bar_column_between(measured.width, true, measured.ink, {}, bar_width)};
 }
 
 int caret_index_for_x(int x, std::string_view text) {

@@ -38,4 +38,26 @@ int draw_name_text(std::string_view text);
 // The index of the character boundary nearest to x.
 [[nodiscard]] int caret_index_for_x(int x, std::string_view text);
 
+// The columns, from the left end, where a name's glyphs leave ink: from `left` up to, not including, `right`.
+struct ink_span {
+    int left = 0;
+    int right = 0;
+
+    [[nodiscard]] bool empty() const { return right <= left; }
+};
+
+[[nodiscard]] ink_span name_text_ink(std::string_view text);
+// The first column, from the name's left, of a caret bar of that width at the boundary before the character at
+// `index`: across the boundary between two characters, beside the last one after it, and in both cases moved clear of
+// the ink on either side where the glyphs leave room, since a slanted letter reaches past its width.
+[[nodiscard]] int caret_bar_column(int index, std::string_view text, int bar_width);
+
+// The same before the first character and after the last, measured once.
+struct caret_ends {
+    int first = 0;
+    int last = 0;
+};
+
+[[nodiscard]] caret_ends caret_bar_ends(std::string_view text, int bar_width);
+
 } // namespace solvane

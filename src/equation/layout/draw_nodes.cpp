@@ -18,6 +18,7 @@
 #include "graphics/draw/draw_state.h"
 #include "graphics/draw/draw_text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace solvane {
@@ -116,9 +117,22 @@ void draw_evaluation(const node_context& at) {
         draw_equals_sign(middle_of(at));
 }
 
+// Where the units begin with a name, the dot stands in the middle of the gap between the inks of the number and the
+// name, which stop short of their boxes by different amounts; it stays between the boxes.
 void draw_units_dot(const node_context& at) {
-    if (!at.node.right->is(node_kind::null))
-        draw_times_dot(middle_of(at));
+    const expr_node& units = *at.node.right;
+    if (units.is(node_kind::null))
+        return;
+    sign_place place = middle_of(at);
+    const expr_node* first = leftmost_descendant(at.node.right);
+    const bool name_first = node_is(first, node_kind::name) && first->layout_box.left == units.layout_box.left;
+    const std::optional<int> ink_before = result_ink_end(at.equation, *at.node.left);
+    const std::optional<int> ink_after = name_first ? name_ink_start(*first) : std::nullopt;
+    const int lowest = at.node.left->layout_box.right + 1;
+    const int highest = units.layout_box.left - 2;
+    if (ink_before && ink_after && lowest <= highest)
+        place.column = std::clamp(times_dot_column(*ink_before, *ink_after, at.font), lowest, highest);
+    draw_times_dot(place);
 }
 
 // A small square says that the equation is switched off, a red star that it has a popup.

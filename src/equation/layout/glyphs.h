@@ -33,6 +33,11 @@ void draw_greater_or_equal_sign(const sign_place& at);
 void draw_arrow(const sign_place& at);
 void draw_operator_placeholder(const sign_place& at);
 
+// The column at which a sign's ink stands in the middle of the gap between two inks: from `ink_end`, the column past
+// the ink before it, up to `ink_start`.
+[[nodiscard]] int times_dot_column(int ink_end, int ink_start, const glyph_metrics& font);
+[[nodiscard]] int plus_sign_column(int ink_end, int ink_start, const glyph_metrics& font);
+
 // A rule of the font's thickness; both ends are included.
 void draw_horizontal_rule(int row, int left, int right, const glyph_metrics& font);
 void draw_vertical_rule(int column, int top, int bottom, const glyph_metrics& font);

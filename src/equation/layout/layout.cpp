@@ -33,6 +33,44 @@ void layout_result_leaf(const node_context& at) {
         layout_inline_result(&at.equation, &at.node);
 }
 
+// How far the caret bar at the ends of the names stands outside the top expression's box. The boxes are still
+// relative to their parents, so the walk adds up their columns on its way down.
+caret_reach caret_reach_beyond(const expr_node& root, const box& top) {
+    struct placed {
+        const expr_node* node;
+        int parent_column;
+    };
+    caret_reach beyond;
+    std::vector<placed> waiting;
+    const auto add_operands = [&waiting](const expr_node& node, int column) {
+        for (const expr_node* operand : {left_operand(&node), right_operand(&node)}) {
+            if (operand != nullptr)
+                waiting.push_back({operand, column});
+        }
+    };
+    add_operands(root, 0);
+    while (!waiting.empty()) {
+        const placed next = waiting.back();
+        waiting.pop_back();
+        const expr_node& node = *next.node;
+        const int left = next.parent_column + node.layout_box.left;
+        if (node.is(node_kind::name)) {
+            // A glyph reaches past its box by less than the box's height, so only names near the ends are measured.
+            const int right = left + node.layout_box.right - node.layout_box.left;
+            const int farthest = node.layout_box.bottom - node.layout_box.top + insertion_bar_width;
+            if (left - top.left > farthest && top.right - right > farthest)
+                continue;
+            const caret_reach reach = caret_reach_of(node, insertion_bar_width);
+            beyond.before = std::max(beyond.before, top.left - (left - reach.before));
+            beyond.after = std::max(beyond.after, right + reach.after - top.right);
+        } else if (!is_graphic_kind(node.kind)) {
+            // A plot places the names of its limits itself, inside its frame.
+            add_operands(node, left);
+        }
+    }
+    return beyond;
+}
+
 // The root leaves room for the cursor's frame, and for the mark of an equation that is switched off or has a popup.
 void layout_root(const node_context& at) {
     layout_error_chain(at);
@@ -44,10 +82,13 @@ void layout_root(const node_context& at) {
         own.right += 2 * at.font.width;
     own.top -= 1;
     own.bottom += 1;
-    // Slanted letters reach beyond their boxes, and the caret stands beside the last character.
+    // Slanted letters reach beyond their boxes, and the caret stands beside the last character and clear of the ink
+    // of the names at the ends.
     const int margin = query_font_style(font_tag::variables).italic ? at.font.units(3) : 1;
-    own.right += margin + std::max(margin, insertion_bar_width);
-    move_box(0, margin, top);
+    const caret_reach caret = caret_reach_beyond(at.node, top);
+    const int before = std::max(margin, caret.before);
+    own.right += before + std::max({margin, insertion_bar_width, caret.after});
+    move_box(0, before, top);
     at.node.layout_box = own;
     at.equation.box = own;
 }

@@ -70,6 +70,22 @@ void layout_name_leaf(const node_context& at) {
         centred_box(-font.ascent + std::min(drop, 0), font.descent + std::max(drop, 0), std::max(width - 1, 0));
 }
 
+caret_reach caret_reach_of(const expr_node& name, int bar_width) {
+    // Shown without its 1, the imaginary unit is not being edited.
+    if (shows_as_imaginary_unit(name))
+        return {};
+    const name_font_scope font(name);
+    const caret_ends ends = caret_bar_ends(name.text, bar_width);
+    const int last_column = name.layout_box.right - name.layout_box.left;
+    return {-ends.first, ends.last + bar_width - 1 - last_column};
+}
+
+std::optional<int> name_ink_start(const expr_node& name) {
+    const name_font_scope font(name);
+    const ink_span ink = name_text_ink(split_name(name).main);
+    return ink.empty() ? std::nullopt : std::optional<int>(name.layout_box.left + ink.left);
+}
+
 void draw_name_leaf(const expr_node& name) {
     const font_scope own_font(name_font(&name));
     const box& place = name.layout_box;

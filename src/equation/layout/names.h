@@ -3,11 +3,24 @@
 
 #include "equation/layout/node_walk.h"
 
+#include <optional>
+
 namespace solvane {
 
 void layout_name_leaf(const node_context& at);
 
 // Draws the text of a `name` node in its own font, at its box.
 void draw_name_leaf(const expr_node& name);
+
+// How far a caret bar of that width at either end of a laid-out name stands outside the name's box.
+struct caret_reach {
+    int before = 0;
+    int after = 0;
+};
+
+[[nodiscard]] caret_reach caret_reach_of(const expr_node& name, int bar_width);
+
+// The column where the ink of a laid-out name begins; none for a name without ink.
+[[nodiscard]] std::optional<int> name_ink_start(const expr_node& name);
 
 } // namespace solvane

@@ -8,6 +8,8 @@
 #include "graphics/draw/draw_text.h"
 #include "graphics/fonts/font_styles.h"
 
+#include <cmath>
+
 namespace solvane {
 
 namespace {
@@ -168,6 +170,16 @@ void draw_arrow(const sign_place& at) {
     const fine_point tip{at.column + half + 0.5, centre_of(at).y};
     draw_slant(tip, {-3.2, -2.6}, {0, 0.1}, at.font);
     draw_slant(tip, {-3.2, 2.6}, {0, -0.1}, at.font);
+}
+
+// A disc is filled round a point given in pixel centres, which lies half a pixel right of the same column given in
+// pixel edges; a rule covers whole pixels from its start.
+int times_dot_column(int ink_end, int ink_start, const glyph_metrics& font) {
+    return static_cast<int>(std::lround((ink_end + ink_start) / 2.0 - (font.rule_middle(0) + 0.5)));
+}
+
+int plus_sign_column(int ink_end, int ink_start, const glyph_metrics& font) {
+    return static_cast<int>(std::lround((ink_end + ink_start) / 2.0 - font.rule_middle(0)));
 }
 
 void draw_operator_placeholder(const sign_place& at) {

@@ -196,16 +196,29 @@ void draw_result_layout(const eqn_region* equation, const expr_node* leaf) {
     matrix.top = matrix.anchor_row + matrix_top(layout, font);
     matrix.right = matrix.left + matrix_width(layout, font);
 
-    draw_number_text(matrix.anchor_row, matrix.right, layout.units_text);
     if (is_single(layout)) {
-        draw_number_text(matrix.anchor_row, matrix.left, layout.texts.front());
+        const std::optional<int> number_ink = draw_number_text(matrix.anchor_row, matrix.left, layout.texts.front());
+        draw_number_text(matrix.anchor_row, matrix.right, layout.units_text, number_ink);
         return;
     }
+    draw_number_text(matrix.anchor_row, matrix.right, layout.units_text);
     draw_elements(layout, matrix, font);
     if (layout.rows == 1)
         draw_short_parens(matrix, true);
     else
         draw_round_parens(matrix, true, font);
+}
+
+std::optional<int> result_ink_end(const eqn_region& equation, const expr_node& leaf) {
+    const result_layout* layout = equation.result_layout.get();
+    if (leaf.table != nullptr || layout == nullptr || !is_single(*layout))
+        return std::nullopt;
+    const font_scope constants(font_tag::constants);
+    const int left = leaf.layout_box.left;
+    if (const std::optional<int> units = number_text_ink_end(layout->units_text))
+        return left + matrix_width(*layout, current_glyph_metrics()) + *units;
+    const std::optional<int> number = number_text_ink_end(layout->texts.front());
+    return number ? std::optional<int>(left + *number) : std::nullopt;
 }
 
 std::optional<std::string> format_result_text(const expr_node* evaluation) {

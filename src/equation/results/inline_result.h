@@ -26,6 +26,8 @@ struct result_layout {
 void layout_inline_result(eqn_region* equation, expr_node* leaf);
 
 void draw_result_layout(const eqn_region* equation, const expr_node* leaf);
+// The column past the ink of a result that is one number and its units, as it is drawn; none for other results.
+[[nodiscard]] std::optional<int> result_ink_end(const eqn_region& equation, const expr_node& leaf);
 
 // The scalar answer of a `compute` node in full precision, as plain text; nothing when there is no such answer.
 [[nodiscard]] std::optional<std::string> format_result_text(const expr_node* evaluation);

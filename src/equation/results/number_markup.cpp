@@ -10,6 +10,7 @@
 #include "eval/values/checked_arithmetic.h"
 #include "graphics/draw/draw_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -48,10 +49,23 @@ void append_unit_factor(std::string_view name, double exponent, std::string& tex
         text += format_text("[%g]", exponent);
 }
 
-// Walks a marked-up text from a point on its baseline, and draws it if asked to.
+struct sign_shape {
+    void (*draw)(const sign_place&);
+    int (*column_between)(int ink_end, int ink_start, const glyph_metrics& font);
+};
+
+constexpr sign_shape times_dot{draw_times_dot, times_dot_column};
+constexpr sign_shape plus_sign{draw_plus_sign, plus_sign_column};
+
+enum class pen_use { measuring, finding_ink, drawing };
+
+// Walks a marked-up text from a point on its baseline, and draws it if asked to. A sign between two parts has a room
+// of its own, but the glyphs on either side stop short of their widths by different amounts, so the sign is drawn in
+// the middle of the gap that their ink leaves.
 class markup_pen {
 public:
-    markup_pen(int baseline, int column, bool drawing) : baseline_(baseline), column_(column), drawing_(drawing) {}
+    markup_pen(int baseline, int column, pen_use use, std::optional<int> ink_before = {})
+        : baseline_(baseline), column_(column), use_(use), ink_end_(ink_before) {}
 
     void write(std::string_view text) {
         // An imaginary element brings a blank in place of its sign, which is not wanted after a sign or a gap.
@@ -66,12 +80,13 @@ public:
             if (run > 0)
                 write_run(text.substr(0, run));
             else
-                write_mark(text.front());
+                write_mark(text.front(), text.substr(1));
             text.remove_prefix(std::max<std::size_t>(run, 1));
         }
     }
 
     [[nodiscard]] int column() const { return column_; }
+    [[nodiscard]] std::optional<int> ink_end() const { return ink_end_; }
 
     [[nodiscard]] int height() const {
         return raised_ascent_ == 0 ? full_.height : full_.descent + full_.height / 2 + raised_ascent_;
@@ -82,23 +97,44 @@ private:
 
     // The name of a unit may hold Greek letters.
     void write_run(std::string_view run) {
-        if (drawing_) {
+        if (use_ == pen_use::drawing) {
             move_to_at_origin(row(), column_);
             draw_name_text(run);
         }
+        if (const ink_span ink = use_ != pen_use::measuring ? name_text_ink(run) : ink_span{}; !ink.empty())
+            ink_end_ = column_ + ink.right;
         column_ += name_text_width(run);
     }
 
-    void write_sign(void (*draw_sign)(const sign_place&), int width) {
-        if (drawing_)
-            draw_sign({row(), column_ + width / 2, font_});
+    // Where the ink of the next run begins, past the blank that may stand before it; none when no run follows.
+    [[nodiscard]] std::optional<int> next_ink(std::string_view rest, int column) const {
+        const std::size_t blanks = std::min(rest.find_first_not_of(' '), rest.size());
+        if (blanks > 0) {
+            column += font_.units(sign_units);
+            rest.remove_prefix(blanks);
+        }
+        const ink_span ink = name_text_ink(rest.substr(0, rest.find_first_of(all_marks)));
+        return ink.empty() ? std::nullopt : std::optional<int>(column + ink.left);
+    }
+
+    void write_sign(const sign_shape& sign, int width, std::string_view rest) {
+        if (use_ == pen_use::drawing)
+            sign.draw({row(), sign_column(sign, width, next_ink(rest, column_ + width)), font_});
         column_ += width;
+    }
+
+    // In the middle of the gap between the inks on either side, where there are both, and never outside its room.
+    [[nodiscard]] int sign_column(const sign_shape& sign, int width, std::optional<int> ink_after) const {
+        if (!ink_end_ || !ink_after)
+            return column_ + width / 2;
+        return std::clamp(sign.column_between(*ink_end_, *ink_after, font_), column_, column_ + width - 1);
     }
 
     void write_minus() {
         const int width = font_.units(sign_units);
-        if (drawing_)
+        if (use_ == pen_use::drawing)
             draw_axis_rule(row(), column_, column_ + width - 2, font_);
+        ink_end_ = column_ + width - 1;
         column_ += width;
     }
 
@@ -115,10 +151,10 @@ private:
         column_ += full_.width / 2;
     }
 
-    void write_mark(char mark) {
+    void write_mark(char mark, std::string_view rest) {
         switch (mark) {
-        case times_mark: return write_sign(draw_times_dot, font_.width);
-        case '+': return write_sign(draw_plus_sign, font_.units(sign_units) + 1);
+        case times_mark: return write_sign(times_dot, font_.width, rest);
+        case '+': return write_sign(plus_sign, font_.units(sign_units) + 1, rest);
         case '-': return write_minus();
         case raise_mark: return raise();
         case lower_mark: return lower();
@@ -128,7 +164,8 @@ private:
 
     int baseline_;
     int column_;
-    bool drawing_;
+    pen_use use_;
+    std::optional<int> ink_end_; // the column past the ink written so far
     glyph_metrics full_ = current_glyph_metrics();
     glyph_metrics font_ = full_;
     std::optional<font_size_scope> raised_;
@@ -164,13 +201,21 @@ std::string result_units_text(const dimension_vector& dimensions) {
 }
 
 text_size measure_number_text(std::string_view text) {
-    markup_pen pen(0, 0, false);
+    markup_pen pen(0, 0, pen_use::measuring);
     pen.write(text);
     return {pen.column(), pen.height()};
 }
 
-void draw_number_text(int row, int column, std::string_view text) {
-    markup_pen(row, column, true).write(text);
+std::optional<int> number_text_ink_end(std::string_view text) {
+    markup_pen pen(0, 0, pen_use::finding_ink);
+    pen.write(text);
+    return pen.ink_end();
+}
+
+std::optional<int> draw_number_text(int row, int column, std::string_view text, std::optional<int> ink_before) {
+    markup_pen pen(row, column, pen_use::drawing, ink_before);
+    pen.write(text);
+    return pen.ink_end();
 }
 
 } // namespace solvane

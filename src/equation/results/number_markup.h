@@ -6,6 +6,7 @@
 #include "equation/results/result_format.h"
 #include "eval/values/value_entry.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ struct text_size {
 
 // Both work in the current font. `row` is the baseline and `column` the left edge; the draw origin is added.
 [[nodiscard]] text_size measure_number_text(std::string_view text);
-void draw_number_text(int row, int column, std::string_view text);
+// The column past the ink of a text drawn from column 0; none for a text without ink.
+[[nodiscard]] std::optional<int> number_text_ink_end(std::string_view text);
+// `ink_before` is the column past the ink of what stands just left of the text, by which a dot that begins the text is
+// centred; it gives that column for what the text drew, none for a text without ink.
+std::optional<int> draw_number_text(int row, int column, std::string_view text,
+                                    std::optional<int> ink_before = std::nullopt);
 
 } // namespace solvane

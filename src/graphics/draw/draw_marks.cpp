@@ -9,6 +9,7 @@
 #include "core/tree/eqn_region.h"
 #include "core/tree/expr_node.h"
 #include "equation/edit/editor_state.h"
+#include "equation/edit/name_text.h"
 #include "graphics/draw/target.h"
 
 #include <algorithm>
@@ -125,11 +126,9 @@ std::array<platform::point, 6> cursor_outline(const box& area, bool before) {
     return {{{left, top}, {left, bottom}, {right, bottom}, {right, top + cut}, {right - cut, top}, {left, top}}};
 }
 
-// The bar stands across the boundary between two characters; after the last one, where no glyph follows, it keeps
-// clear of that glyph, whose ink may reach the last pixel column of its width.
 int caret_bar_offset(const expr_node& name) {
-    const bool after_last = eqn_editor.eqn_caret_index >= static_cast<int>(name.text.size());
-    return eqn_editor.eqn_caret_offset - (after_last ? 0 : insertion_bar_width / 2);
+    const name_font_scope font(name);
+    return caret_bar_column(eqn_editor.eqn_caret_index, name.text, insertion_bar_width);
 }
 
 void draw_cursor_mark(raster_mode mode) {

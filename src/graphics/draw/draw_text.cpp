@@ -101,6 +101,10 @@ int text_width(std::string_view text) {
     return visible_extent(target_in_font(get_current_font()).text_width(text));
 }
 
+platform::rect text_ink(std::string_view text) {
+    return target_in_font(get_current_font()).text_ink(text);
+}
+
 int text_height(std::string_view text) {
     return visible_extent(text.empty() ? 0 : current_metrics().height);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graphics/fonts/font_tag.h"
+#include "platform/geometry.h"
 
 #include <string_view>
 
@@ -36,6 +37,8 @@ void draw_text(int x, int y, font_tag tag, std::string_view text);
 
 // The width of a text in the current font; a result below 3 is made one larger, so an empty text is 1 wide.
 [[nodiscard]] int text_width(std::string_view text);
+// Where a text's glyphs leave ink in the current font, from the left end of its baseline; empty where they leave none.
+[[nodiscard]] platform::rect text_ink(std::string_view text);
 // The height of a text in the current font, made larger in the same way: a line of characters is as high as the font,
 // and an empty text is 1 high. In the rotated font this is how wide the text stands on the page.
 [[nodiscard]] int text_height(std::string_view text);

@@ -26,6 +26,9 @@ namespace {
 constexpr int reference_size = 2048;
 constexpr int tallest_font = 10000;
 constexpr std::size_t most_cached_sizes = 64;
+// How far an outline may reach into a pixel before it counts as ink. Smoothing leaves a pixel that is only grazed
+// blank, or nearly so, and glyphs are set to a quarter of a pixel.
+constexpr double unseen_ink = 0.25;
 
 // The average character is that of running text, blanks included. The spacing of formulas derives from it.
 constexpr std::string_view common_characters = "etaoin shrdlu ";
@@ -89,6 +92,10 @@ font_metrics measure_font(const font& face) {
 
 int measure_text(const font& face, std::string_view text) {
     return qt::typeface::of(face).width(face.height, text);
+}
+
+rect measure_ink(const font& face, std::string_view text) {
+    return qt::typeface::of(face).ink(face.height, text);
 }
 
 const std::vector<font_face>& font_faces() {
@@ -203,6 +210,23 @@ int typeface::width(int height, std::string_view text) {
     return static_cast<int>(std::min<std::int64_t>(sum, INT_MAX / 2));
 }
 
+rect typeface::ink(int height, std::string_view text) {
+    const std::vector<double> places = positions(height, text);
+    const double em = sound_height(height);
+    QRectF covered;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const QRectF& shape = glyph_for(text[i]).ink;
+        if (!shape.isEmpty())
+            covered |= QRectF(shape.x() * em + places[i], shape.y() * em, shape.width() * em, shape.height() * em);
+    }
+    if (covered.isEmpty())
+        return {};
+    return {static_cast<int>(std::floor(covered.left() + unseen_ink)),
+            static_cast<int>(std::floor(covered.top() + unseen_ink)),
+            static_cast<int>(std::ceil(covered.right() - unseen_ink)),
+            static_cast<int>(std::ceil(covered.bottom() - unseen_ink))};
+}
+
 std::vector<QGlyphRun> typeface::set(int height, std::string_view text, double magnification) {
     const std::vector<double> places = positions(height, text);
     std::vector<QList<quint32>> indexes(sources_.size());
@@ -270,6 +294,8 @@ const typeface::glyph& typeface::glyph_for(char character) {
     }
     const auto advances = sources_[shape.source].advancesForGlyphIndexes({shape.index}, QRawFont::UseDesignMetrics);
     shape.advance = advances.value(0).x() / reference_size;
+    const QRectF outline = sources_[shape.source].boundingRect(shape.index);
+    shape.ink = {outline.topLeft() / reference_size, outline.size() / reference_size};
     return known.emplace(shape);
 }
 

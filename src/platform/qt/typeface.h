@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QRectF>
 
 #include <array>
 #include <map>
@@ -33,6 +34,7 @@ public:
 
     [[nodiscard]] font_metrics metrics(int height);
     [[nodiscard]] int width(int height, std::string_view text);
+    [[nodiscard]] rect ink(int height, std::string_view text);
     // The text from (0, 0) on the baseline, `magnification` times its logical size.
     [[nodiscard]] std::vector<QGlyphRun> set(int height, std::string_view text, double magnification);
 
@@ -41,6 +43,7 @@ private:
         std::size_t source = 0; // Which of `sources_` has it.
         quint32 index = 0;
         double advance = 0; // In ems.
+        QRectF ink;         // In ems, from the glyph's origin; rows grow downwards.
     };
 
     const glyph& glyph_for(char character);
