@@ -28,7 +28,7 @@ struct rtf_token {
 
 class rtf_tokenizer {
 public:
-    explicit rtf_tokenizer(std::string_view rtf) : rest_(rtf) {}
+    rtf_tokenizer(std::string_view rtf, rtf_binary_data binary) : rest_(rtf), binary_(binary) {}
 
     rtf_token next() {
         take_while([](char character) { return character == '\n' || character == '\r'; });
@@ -81,7 +81,7 @@ private:
         const rtf_token word{.kind = rtf_token::type::word, .name = take_while(is_letter), .number = read_number()};
         if (rest_.starts_with(' '))
             take(1);
-        if (word.name == "bin")
+        if (word.name == "bin" && binary_ == rtf_binary_data::follows)
             skip_binary_data(word.number.value_or(0));
         return word;
     }
@@ -116,6 +116,7 @@ private:
     }
 
     std::string_view rest_;
+    rtf_binary_data binary_;
 };
 
 // Groups that hold no running text, by the start of their first word. A field shows its result, and keeps its
@@ -207,8 +208,8 @@ constexpr std::string_view greek_face = "Symbol";
 
 class rtf_reader {
 public:
-    rtf_reader(std::string_view body, const face_indexer& index_of_face)
-        : input_(body), index_of_face_(index_of_face) {}
+    rtf_reader(std::string_view body, const face_indexer& index_of_face, rtf_binary_data binary)
+        : input_(body, binary), index_of_face_(index_of_face) {}
 
     rtf_contents read() {
         while (read_token()) {
@@ -376,14 +377,14 @@ private:
 
 } // namespace
 
-rtf_contents read_rtf_text(std::string_view rtf, const face_indexer& index_of_face) {
+rtf_contents read_rtf_text(std::string_view rtf, const face_indexer& index_of_face, rtf_binary_data binary) {
     if (!rtf.starts_with('{'))
         return {};
-    return rtf_reader(rtf.substr(1), index_of_face).read();
+    return rtf_reader(rtf.substr(1), index_of_face, binary).read();
 }
 
 int rtf_depth_change(std::string_view line) {
-    rtf_tokenizer input(line);
+    rtf_tokenizer input(line, rtf_binary_data::none);
     int change = 0;
     for (rtf_token token = input.next(); token.kind != rtf_token::type::end; token = input.next())
         change += rtf_tokenizer::depth_change(token);
@@ -391,7 +392,7 @@ int rtf_depth_change(std::string_view line) {
 }
 
 std::size_t rtf_document_length(std::string_view rtf) {
-    rtf_tokenizer input(rtf);
+    rtf_tokenizer input(rtf, rtf_binary_data::follows);
     int depth = 0;
     for (rtf_token token = input.next(); token.kind != rtf_token::type::end; token = input.next()) {
         depth += rtf_tokenizer::depth_change(token);

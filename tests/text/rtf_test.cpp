@@ -14,7 +14,7 @@ using testing::ElementsAre;
 
 // A face's index is the length of its name, which shows what was read.
 rtf_contents read(std::string_view rtf) {
-    return read_rtf_text(rtf, length_of);
+    return read_rtf_text(rtf, length_of, rtf_binary_data::follows);
 }
 
 std::string joined(const string_table& records) {
