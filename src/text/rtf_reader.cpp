@@ -126,12 +126,9 @@ constexpr std::string_view hidden_destinations[] = {
     "fldinst",  "xe",         "bxe",  "ixe",   "txe",      "rxe",        "tc",     "bkmk",   "*",
 };
 
-// Words that end a paragraph here, which has no other kind of break: a line, a table's row, a page, a section or a
-// column broken inside the text. A backslash before a line end is an older spelling of `\par`.
-constexpr std::string_view paragraph_words[] = {"par", "line", "row", "page", "sect", "column", "\n", "\r"};
-
-// Words that give what a typed Tab gives, which keeps a table's cells apart.
-constexpr std::string_view tab_words[] = {"tab", "cell"};
+// Words that end a paragraph here, which has no other kind of break: a line, a page, a section or a column broken
+// inside the text. A backslash before a line end is an older spelling of `\par`.
+constexpr std::string_view paragraph_words[] = {"par", "line", "page", "sect", "column", "\n", "\r"};
 
 // A word that switches an attribute on, and off when followed by 0.
 struct attribute_word {
@@ -259,8 +256,12 @@ private:
     void dispatch_rtf_code(const rtf_token& word) {
         if (is_word_of(paragraph_words, word)) {
             text_ += paragraph_end;
-        } else if (is_word_of(tab_words, word)) {
+        } else if (word.name == "tab" && !word.number) {
             append_tab();
+        } else if (word.name == "cell" && !word.number) {
+            end_cell();
+        } else if (word.name == "row" && !word.number) {
+            end_row();
         } else if (word.name == "plain") {
             text_ += seen_plain_ ? "}{" : "{";
             seen_plain_ = true;
@@ -290,6 +291,22 @@ private:
     }
 
     void append_tab() { text_.append(blanks_in_a_tab, ' '); }
+
+    // A table's cell gives what a typed Tab gives, which keeps the cells of a row apart on its line. The cell ends
+    // its last paragraph itself: a writer that ends that paragraph too would put each cell on a line of its own.
+    void end_cell() {
+        const std::size_t last = text_.find_last_not_of("{}");
+        if (last != std::string::npos && last >= cell_start_ && text_[last] == paragraph_end)
+            text_.erase(last, 1);
+        append_tab();
+        cell_start_ = text_.size();
+    }
+
+    // A table's row ends a paragraph.
+    void end_row() {
+        text_ += paragraph_end;
+        cell_start_ = text_.size();
+    }
 
     void translate_attribute(const rtf_token& word) {
         const auto* attribute = std::ranges::find(attribute_words, word.name, &attribute_word::name);
@@ -369,6 +386,7 @@ private:
     const face_indexer& index_of_face_;
     std::map<int, std::string> font_table_;
     std::string text_;
+    std::size_t cell_start_ = 0;                               // where the text of a table's cell would begin
     int open_groups_ = 0;                                      // besides the outermost, whose braces are not kept
     std::vector<int> stand_in_lengths_{usual_stand_in_length}; // of each open group, the outermost first
     bool seen_plain_ = false;
