@@ -12,12 +12,13 @@ using namespace solvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto only_face = [](std::string_view) { return 0; };
-    const std::string text = read_rtf_text({reinterpret_cast<const char*>(data), size}, only_face).text;
+    const std::string text =
+        read_rtf_text({reinterpret_cast<const char*>(data), size}, only_face, rtf_binary_data::follows).text;
 
     std::string rtf;
     for (const std::string& record : write_rtf_text(text, 0, length_of(text), {{"Arial"}}))
         rtf += record + '\n';
-    const rtf_contents again = read_rtf_text(rtf, only_face);
+    const rtf_contents again = read_rtf_text(rtf, only_face, rtf_binary_data::none);
     if (reapply_text_fonts(text).text != text || rtf_depth_change(rtf) != 0 || again.too_deep ||
         visible_characters(again.text) != visible_characters(text))
         std::abort();

@@ -73,7 +73,9 @@ bool is_word_character(char character) {
 
 std::vector<std::string> words_of_text(std::string_view body) {
     const std::string_view rtf = body.substr(std::min(body.find('{'), body.size()));
-    std::string plain = visible_characters(read_rtf_text(rtf, [](std::string_view) { return 0; }).text);
+    std::string plain = visible_characters(read_rtf_text(
+                                               rtf, [](std::string_view) { return 0; }, rtf_binary_data::none)
+                                               .text);
     std::ranges::replace_if(
         plain, [](char character) { return !is_word_character(character); }, ' ');
 

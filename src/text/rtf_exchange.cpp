@@ -10,8 +10,8 @@
 
 namespace solvane {
 
-std::string read_rtf_into_text_region(std::string_view rtf) {
-    rtf_contents contents = read_rtf_text(rtf, intern_face_name);
+std::string read_rtf_into_text_region(std::string_view rtf, rtf_binary_data binary) {
+    rtf_contents contents = read_rtf_text(rtf, intern_face_name, binary);
     if (contents.wrong_version)
         show_warning(message::wrong_rtf_version);
     if (contents.too_deep)

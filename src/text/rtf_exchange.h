@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "text/rtf_reader.h"
 #include "text/string_table.h"
 
 #include <string>
@@ -10,7 +11,7 @@
 namespace solvane {
 
 // Gives normalised coded text, and warns of what could not be read faithfully.
-[[nodiscard]] std::string read_rtf_into_text_region(std::string_view rtf);
+[[nodiscard]] std::string read_rtf_into_text_region(std::string_view rtf, rtf_binary_data binary);
 
 // The records for the characters between two offsets of a coded text.
 [[nodiscard]] string_table write_text_region_rtf(std::string_view text, int from, int to);

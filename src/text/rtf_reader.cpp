@@ -28,7 +28,7 @@ struct rtf_token {
 
 class rtf_tokenizer {
 public:
-    explicit rtf_tokenizer(std::string_view rtf) : rest_(rtf) {}
+    rtf_tokenizer(std::string_view rtf, rtf_binary_data binary) : rest_(rtf), binary_(binary) {}
 
     rtf_token next() {
         take_while([](char character) { return character == '\n' || character == '\r'; });
@@ -81,7 +81,7 @@ private:
         const rtf_token word{.kind = rtf_token::type::word, .name = take_while(is_letter), .number = read_number()};
         if (rest_.starts_with(' '))
             take(1);
-        if (word.name == "bin")
+        if (word.name == "bin" && binary_ == rtf_binary_data::follows)
             skip_binary_data(word.number.value_or(0));
         return word;
     }
@@ -116,6 +116,7 @@ private:
     }
 
     std::string_view rest_;
+    rtf_binary_data binary_;
 };
 
 // Groups that hold no running text, by the start of their first word. A field shows its result, and keeps its
@@ -125,12 +126,9 @@ constexpr std::string_view hidden_destinations[] = {
     "fldinst",  "xe",         "bxe",  "ixe",   "txe",      "rxe",        "tc",     "bkmk",   "*",
 };
 
-// Words that end a paragraph here, which has no other kind of break: a line, a table's row, a page, a section or a
-// column broken inside the text. A backslash before a line end is an older spelling of `\par`.
-constexpr std::string_view paragraph_words[] = {"par", "line", "row", "page", "sect", "column", "\n", "\r"};
-
-// Words that give what a typed Tab gives, which keeps a table's cells apart.
-constexpr std::string_view tab_words[] = {"tab", "cell"};
+// Words that end a paragraph here, which has no other kind of break: a line, a page, a section or a column broken
+// inside the text. A backslash before a line end is an older spelling of `\par`.
+constexpr std::string_view paragraph_words[] = {"par", "line", "page", "sect", "column", "\n", "\r"};
 
 // A word that switches an attribute on, and off when followed by 0.
 struct attribute_word {
@@ -207,8 +205,8 @@ constexpr std::string_view greek_face = "Symbol";
 
 class rtf_reader {
 public:
-    rtf_reader(std::string_view body, const face_indexer& index_of_face)
-        : input_(body), index_of_face_(index_of_face) {}
+    rtf_reader(std::string_view body, const face_indexer& index_of_face, rtf_binary_data binary)
+        : input_(body, binary), index_of_face_(index_of_face) {}
 
     rtf_contents read() {
         while (read_token()) {
@@ -258,8 +256,12 @@ private:
     void dispatch_rtf_code(const rtf_token& word) {
         if (is_word_of(paragraph_words, word)) {
             text_ += paragraph_end;
-        } else if (is_word_of(tab_words, word)) {
+        } else if (word.name == "tab" && !word.number) {
             append_tab();
+        } else if (word.name == "cell" && !word.number) {
+            end_cell();
+        } else if (word.name == "row" && !word.number) {
+            end_row();
         } else if (word.name == "plain") {
             text_ += seen_plain_ ? "}{" : "{";
             seen_plain_ = true;
@@ -289,6 +291,22 @@ private:
     }
 
     void append_tab() { text_.append(blanks_in_a_tab, ' '); }
+
+    // A table's cell gives what a typed Tab gives, which keeps the cells of a row apart on its line. The cell ends
+    // its last paragraph itself: a writer that ends that paragraph too would put each cell on a line of its own.
+    void end_cell() {
+        const std::size_t last = text_.find_last_not_of("{}");
+        if (last != std::string::npos && last >= cell_start_ && text_[last] == paragraph_end)
+            text_.erase(last, 1);
+        append_tab();
+        cell_start_ = text_.size();
+    }
+
+    // A table's row ends a paragraph.
+    void end_row() {
+        text_ += paragraph_end;
+        cell_start_ = text_.size();
+    }
 
     void translate_attribute(const rtf_token& word) {
         const auto* attribute = std::ranges::find(attribute_words, word.name, &attribute_word::name);
@@ -368,6 +386,7 @@ private:
     const face_indexer& index_of_face_;
     std::map<int, std::string> font_table_;
     std::string text_;
+    std::size_t cell_start_ = 0;                               // where the text of a table's cell would begin
     int open_groups_ = 0;                                      // besides the outermost, whose braces are not kept
     std::vector<int> stand_in_lengths_{usual_stand_in_length}; // of each open group, the outermost first
     bool seen_plain_ = false;
@@ -376,14 +395,14 @@ private:
 
 } // namespace
 
-rtf_contents read_rtf_text(std::string_view rtf, const face_indexer& index_of_face) {
+rtf_contents read_rtf_text(std::string_view rtf, const face_indexer& index_of_face, rtf_binary_data binary) {
     if (!rtf.starts_with('{'))
         return {};
-    return rtf_reader(rtf.substr(1), index_of_face).read();
+    return rtf_reader(rtf.substr(1), index_of_face, binary).read();
 }
 
 int rtf_depth_change(std::string_view line) {
-    rtf_tokenizer input(line);
+    rtf_tokenizer input(line, rtf_binary_data::none);
     int change = 0;
     for (rtf_token token = input.next(); token.kind != rtf_token::type::end; token = input.next())
         change += rtf_tokenizer::depth_change(token);
@@ -391,7 +410,7 @@ int rtf_depth_change(std::string_view line) {
 }
 
 std::size_t rtf_document_length(std::string_view rtf) {
-    rtf_tokenizer input(rtf);
+    rtf_tokenizer input(rtf, rtf_binary_data::follows);
     int depth = 0;
     for (rtf_token token = input.next(); token.kind != rtf_token::type::end; token = input.next()) {
         depth += rtf_tokenizer::depth_change(token);

@@ -18,10 +18,15 @@ struct rtf_contents {
 // Gives the index under which coded text refers to a face.
 using face_indexer = std::function<int(std::string_view face)>;
 
-// What does not begin with a brace reads as empty.
-[[nodiscard]] rtf_contents read_rtf_text(std::string_view rtf, const face_indexer& index_of_face);
+// What follows `\binN`. Other programs put N bytes of binary data there, which may hold braces. A worksheet holds
+// none: its records are lines of text, so that a count there could only carry the text past the record's end.
+enum class rtf_binary_data { follows, none };
 
-// How many more groups are open after a line of RTF than before it.
+// What does not begin with a brace reads as empty.
+[[nodiscard]] rtf_contents read_rtf_text(std::string_view rtf, const face_indexer& index_of_face,
+                                         rtf_binary_data binary);
+
+// How many more groups are open after a line of a worksheet's RTF than before it.
 [[nodiscard]] int rtf_depth_change(std::string_view line);
 
 // How much of the bytes the RTF's first group takes, through its closing brace; all of them when it is cut short.

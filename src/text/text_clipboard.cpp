@@ -41,7 +41,7 @@ void copy_text_to_clipboard() {
 
 std::optional<std::string> txt_inpaste() {
     const std::optional<std::string> rtf = clipboard_get_rtf();
-    return rtf ? std::optional(read_rtf_into_text_region(*rtf)) : std::nullopt;
+    return rtf ? std::optional(read_rtf_into_text_region(*rtf, rtf_binary_data::follows)) : std::nullopt;
 }
 
 std::optional<std::string> plain_clipboard_text_to_lines() {

@@ -94,7 +94,7 @@ text_block* txt_parse_3_0(stream& input, region_record& region, std::string_view
         move_region_to_page_origin(region);
     const int wrap_width = wrap_width_of(fields[1], in_grid_steps ? grid_step_x : 1, region);
     const std::string rtf = kind == text_kind::page_break ? "" : read_rtf_records(input);
-    return finish_block(region, *kind, wrap_width, read_rtf_into_text_region(rtf));
+    return finish_block(region, *kind, wrap_width, read_rtf_into_text_region(rtf, rtf_binary_data::none));
 }
 
 // ---- The old form

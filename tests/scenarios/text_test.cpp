@@ -298,6 +298,14 @@ TEST_F(text_regions, a_link_from_pandoc_keeps_its_words_and_not_its_address) {
     EXPECT_EQ(visible_characters(block().text), "A link here.\021");
 }
 
+// pandoc ends the paragraph of each cell before the cell itself, which would put every cell on a line of its own.
+TEST_F(text_regions, a_table_from_pandoc_keeps_a_row_to_a_line) {
+    const std::string markdown = "| a | b |\n|---|---|\n| 1 |   |\n";
+    paste(clipboard_format::rich_text, run_tool("pandoc -s -t rtf " + home().write("table.md", markdown)));
+    const std::string tab(blanks_in_a_tab, ' ');
+    EXPECT_EQ(visible_characters(block().text), "a" + tab + "b" + tab + "\0211" + tab + tab + "\021\021");
+}
+
 TEST_F(text_regions, a_paste_replaces_the_selection_and_keeps_its_codes_to_itself) {
     select_second_word_of_three();
     paste(clipboard_format::rich_text, R"({\rtf1\b 2})");

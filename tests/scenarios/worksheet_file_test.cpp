@@ -101,6 +101,16 @@ TEST_F(worksheet_file, stray_records_do_no_harm) {
     EXPECT_THAT(saved_text(), AllOf(HasSubstr("UNITS U=1"), HasSubstr(".TXT 3 0 2 0\n"), HasSubstr("words")));
 }
 
+// Binary data of a picture, as other programs paste it, counts for nothing in a worksheet's text, which is read by its
+// lines: a count there does not take the records that follow.
+TEST_F(worksheet_file, a_text_record_holds_no_binary_data) {
+    load(header + ".TXT 1 1 3 0\nCg a30.0,30.0,20\n{\\rtf1 before{\\pict\\bin100 xx} after}\n" + definition +
+         evaluation);
+    EXPECT_THAT(take_boxes(), IsEmpty());
+    EXPECT_EQ(region_count(), 3);
+    EXPECT_THAT(saved_text(), AllOf(HasSubstr("before after"), EndsWith(definition + evaluation)));
+}
+
 TEST_F(worksheet_file, opening_a_file_runs_nothing_but_settings) {
     open_worksheet(sheet + ".CMD conf x.swc\n.CMD closewin\n");
     EXPECT_THAT(take_boxes(), ElementsAre("Unrecognized command", "Unrecognized command"));

@@ -14,7 +14,7 @@ using testing::ElementsAre;
 
 // A face's index is the length of its name, which shows what was read.
 rtf_contents read(std::string_view rtf) {
-    return read_rtf_text(rtf, length_of);
+    return read_rtf_text(rtf, length_of, rtf_binary_data::follows);
 }
 
 std::string joined(const string_table& records) {
@@ -43,6 +43,8 @@ TEST(rtf_reader, translates_what_it_knows_and_drops_the_rest) {
         {"{\\rtf1 First\\\nSecond\\\r\nThird\\\rFourth}", "First\021Second\021Third\021Fourth"},
         {R"({\rtf1\trowd\cellx900\cellx1800 A1\cell B1\cell \row C\page D\sect E\column F\sectd\pagebb})",
          "A1     B1     \021C\021D\021E\021F"},
+        // A paragraph that a cell ends itself ends no line, but those before it and the row before the cell do.
+        {R"({\rtf1\trowd A\par B\cell\cell\row\cell{C\line}\cell\row})", "A\021B          \021     {C}     \021"},
         {"{\\rtf1 a\tb\\'09c}", "a     b     c"},
         {R"({\rtf1 A {\field{\*\fldinst{HYPERLINK "x"}}{\fldrslt{\ul link}}} here.{\field{\fldinst PAGE}{\fldrslt 3}}})",
          R"(A {\ul link} here.{3})"},
