@@ -316,6 +316,12 @@ TEST(metafile, only_a_sized_recording_scales_to_its_box) {
 TEST(metafile, follows_the_mapping_modes) {
     EXPECT_THAT(played_rectangle(metafile_of({{function::rectangle, {-1440, 720, 0, 0}}}), map_mode::twips),
                 ElementsAre(point{10, 20}, point{58, 116}));
+    // As pictures pasted with their bounds were once stored: the window of the bounds ahead of the file's own mode.
+    const std::string stored = metafile_of({{function::set_window_origin, {0, 0}},
+                                            {function::set_window_extent, {96, 144}},
+                                            {function::set_map_mode, {static_cast<int>(map_mode::twips)}},
+                                            {function::rectangle, {-1440, 720, 0, 0}}});
+    EXPECT_THAT(played_rectangle(stored), ElementsAre(point{10, 20}, point{58, 116}));
     const std::string square = metafile_of({{function::set_window_origin, {5, 5}},
                                             {function::set_window_extent, {10, 10}},
                                             {function::rectangle, {15, 15, 5, 5}}});

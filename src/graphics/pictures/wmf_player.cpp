@@ -286,12 +286,15 @@ private:
         }
     }
 
-    // An extent that the file states holds over any mode, since the picture must fill its box.
+    // A mode of physical units sets its own scale over any extent stated before it, as it does on the system whose
+    // files these are; an extent that the file states after it holds, since the picture must fill its box.
     void set_map_mode(map_mode mode) {
         now_.mode = mode;
         const double scale = static_cast<double>(units_per_inch_of(mode)) / units_per_inch;
-        if (scale > 0 && !now_.extent_given)
+        if (scale > 0) {
             now_.map.window_extent = {bounded(box_size_.width * scale), -bounded(box_size_.height * scale)};
+            now_.extent_given = false;
+        }
     }
 
     void set_window_extent(extent size) {
