@@ -216,6 +216,32 @@ TEST_F(plot_number, on_a_radius_stand_whole_inside_the_rim_and_clear_of_the_tick
     }
 }
 
+// Where the outermost numbers cannot stand under the rim, they alone are left out, unless a wider step at which every
+// number stands labels the rim.
+TEST_F(plot_number, on_a_radius_that_cannot_all_stand_leave_out_the_outermost_or_label_the_rim) {
+    const struct {
+        double radius;
+        int side;
+        const char* shown;
+    } cases[] = {
+        {12, 129, "0 5 10 "},     // the rim is 15: a step of 2 would show "0 10"
+        {0.5, 97, "0 0.2 0.4 "},  // the rim is 0.6
+        {250, 121, "0 100 200 "}, // the rim is 300
+        {3, 129, "0 2 4 "},       // a step of 2 labels the rim at 4
+        {12, 265, "0 5 10 15 "},  // room for all
+    };
+    for (const auto& item : cases) {
+        surface.items.clear();
+        const scaled_axis radii = scale_radial_axis({.minimum = item.radius, .maximum = item.radius}, {}).value();
+        const plot_box box{100, 100, 100 + item.side, 100 + item.side};
+        grfAxis(axis_kind::radial, radii, {}).draw_numbers(box, {0, 0, 800, 600});
+        std::string shown;
+        for (const drawn_item& text : surface.items_of(primitive::text))
+            shown += text.text + " ";
+        EXPECT_EQ(shown, item.shown) << item.radius << " at " << item.side;
+    }
+}
+
 // The label of a y axis reads upwards: it is as wide as a line of its font, and as high as its text is long.
 TEST_F(plot_label, in_the_rotated_font_reserves_its_length_upwards_and_its_line_across) {
     const graph_label label = graph_label::rotated_text("volts");

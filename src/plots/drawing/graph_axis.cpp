@@ -129,12 +129,23 @@ std::size_t grfAxis::label_step(const plot_box& box) const {
     const double needed = (stacked ? tallest_axis_number() : widest_axis_number()) + number_gap;
     const double spacing = std::max(std::abs(ticks[1].fraction - ticks[0].fraction) * length(box), 0.01);
     auto step = static_cast<std::size_t>(std::ceil(needed / spacing));
-    // Under the rim the outer numbers move in, as far as their widths make them, and one too wide is left out.
-    if (kind_ == axis_kind::radial) {
-        while (step < ticks.size() && !radial_numbers_fit(step, box))
-            ++step;
+    return kind_ == axis_kind::radial ? radial_step(step, box) : step;
+}
+
+// Under the rim the outer numbers move in, as far as their widths make them, and those that then cannot stand inside
+// it, or apart from the number below, are left out. A wider step at which every number stands is taken instead where
+// it labels the rim, or shows no fewer numbers.
+std::size_t grfAxis::radial_step(std::size_t usual, const plot_box& box) const {
+    const std::size_t count = numbers_.size();
+    const std::size_t shown_at_usual = radial_numbers_shown(usual, box);
+    for (std::size_t step = usual; step < count; ++step) {
+        const std::size_t shown = radial_numbers_shown(step, box);
+        if (shown == (count + step - 1) / step) {
+            const bool labels_rim = (count - 1) % step == 0;
+            return labels_rim || shown >= shown_at_usual ? step : usual;
+        }
     }
-    return step;
+    return usual;
 }
 
 // The outermost numbers move in, to keep as far from the rim, and from the angles' ticks inside it, as numbers keep
@@ -160,15 +171,16 @@ std::optional<double> grfAxis::radial_height(const graph_label& number, double f
     return height;
 }
 
-bool grfAxis::radial_numbers_fit(std::size_t step, const plot_box& box) const {
+std::size_t grfAxis::radial_numbers_shown(std::size_t step, const plot_box& box) const {
+    std::size_t shown = 0;
     std::optional<plot_box> below;
-    for (std::size_t i = 0; i < numbers_.size(); i += step) {
+    for (std::size_t i = 0; i < numbers_.size(); i += step, ++shown) {
         const std::optional<plot_box> place = number_place(numbers_[i], scale_.ticks.main[i].fraction, box);
         if (!place || (below && place->bottom + number_gap > below->top))
-            return false;
+            break;
         below = place;
     }
-    return true;
+    return shown;
 }
 
 int grfAxis::number_distance() const {
@@ -198,7 +210,8 @@ void grfAxis::draw_numbers(const plot_box& box, const plot_box& room) const {
     const std::size_t step = label_step(box);
     // Round a circle, the last number must also keep its distance from the first.
     const std::size_t spare = kind_ == axis_kind::angular ? std::min(step, numbers_.size()) - 1 : 0;
-    for (std::size_t i = 0; i < numbers_.size() && i + spare < numbers_.size(); i += step) {
+    const std::size_t end = kind_ == axis_kind::radial ? radial_numbers_shown(step, box) * step : numbers_.size();
+    for (std::size_t i = 0; i < std::min(end, numbers_.size()) && i + spare < numbers_.size(); i += step) {
         std::optional<plot_box> place = number_place(numbers_[i], scale_.ticks.main[i].fraction, box);
         if (!place)
             continue;

@@ -49,8 +49,9 @@ private:
     // None when the number cannot stand whole inside the rim.
     [[nodiscard]] std::optional<double> radial_height(const graph_label& number, double fraction,
                                                       const plot_box& box) const;
-    // Whether the numbers of a radial axis that this step shows stand inside the rim and apart.
-    [[nodiscard]] bool radial_numbers_fit(std::size_t step, const plot_box& box) const;
+    // How many numbers of a radial axis, from the centre out, stand inside the rim and apart at this step.
+    [[nodiscard]] std::size_t radial_step(std::size_t usual, const plot_box& box) const;
+    [[nodiscard]] std::size_t radial_numbers_shown(std::size_t step, const plot_box& box) const;
     [[nodiscard]] int number_distance() const;
     [[nodiscard]] std::optional<plot_box> number_place(const graph_label& number, double fraction,
                                                        const plot_box& box) const;
