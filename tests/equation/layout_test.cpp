@@ -157,6 +157,35 @@ TEST_F(layout, the_caret_at_either_end_of_a_name_stands_beside_its_ink_and_insid
     }
 }
 
+// The mark before a suffix keeps its room but is not drawn, so the caret on either side of it can stand in the gap
+// between the main part's last glyph and the suffix's first.
+TEST_F(layout, the_caret_beside_the_mark_of_a_suffix_keeps_clear_of_the_ink_on_both_sides) {
+    for (const int italic : {0, 1}) {
+        set_font_style(font_tag::variables, keep_face, 10, 0, italic, 0);
+        set("'x.max'");
+        const std::vector<drawn_item> texts = surface.items_of(primitive::text);
+        ASSERT_THAT(surface.texts(), ElementsAre("x", "max"));
+        surface.state.font = texts[0].state.font;
+        const platform::rect main_ink = surface.text_ink("x");
+        const platform::rect suffix_ink = surface.text_ink("m");
+        const columns main{texts[0].points[0].x + main_ink.left, texts[0].points[0].x + main_ink.right};
+        const columns suffix{texts[1].points[0].x + suffix_ink.left, texts[1].points[0].x + suffix_ink.right};
+
+        eqn_editor.cursorBoxNode = equation->root->right;
+        for (const int index : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "at " << index << (italic != 0 ? " in italics" : ""));
+            eqn_editor.eqn_caret_index = index;
+            surface.items.clear();
+            draw_insertion_bars();
+            const std::vector<drawn_item> bars = surface.items_of(primitive::rectangle);
+            ASSERT_EQ(bars.size(), 1U);
+            const columns bar{bars[0].points[0].x, bars[0].points[1].x};
+            EXPECT_FALSE(columns_meet(bar, main)) << bar.first;
+            EXPECT_FALSE(columns_meet(bar, suffix)) << bar.first;
+        }
+    }
+}
+
 TEST_F(layout, there_is_one_reduced_size_and_it_ends_with_the_script) {
     set("('a')^(('b')^('c'))+('d')[('e')");
     std::vector<int> heights;

@@ -149,13 +149,33 @@ int bar_column_between(int boundary, bool last, ink_span before, ink_span after,
 
 } // namespace
 
-int caret_bar_column(int index, std::string_view text, int bar_width) {
+namespace {
+
+// The ink of a text in which the character at `unshown` keeps its room but is not drawn.
+ink_span ink_with_unshown(std::string_view text, std::size_t unshown) {
+    if (unshown >= text.size())
+        return name_text_ink(text);
+    const ink_span before = name_text_ink(text.substr(0, unshown));
+    const int start = name_text_width(text.substr(0, unshown + 1));
+    const ink_span after = name_text_ink(text.substr(unshown + 1));
+    if (after.empty())
+        return before;
+    const ink_span moved{start + after.left, start + after.right};
+    return before.empty() ? moved : ink_span{std::min(before.left, moved.left), std::max(before.right, moved.right)};
+}
+
+} // namespace
+
+int caret_bar_column(int index, std::string_view text, int bar_width, std::size_t unshown) {
     const int size = static_cast<int>(text.size());
     index = std::clamp(index, 0, size);
+    const auto split = static_cast<std::size_t>(index);
     const int boundary = prefix_width(index, text);
-    ink_span after = name_text_ink(text.substr(index));
+    const bool unshown_after = unshown != std::string_view::npos && unshown >= split;
+    ink_span after = ink_with_unshown(text.substr(split), unshown_after ? unshown - split : std::string_view::npos);
     after = {boundary + after.left, boundary + after.right};
-    return bar_column_between(boundary, index == size, name_text_ink(text.substr(0, index)), after, bar_width);
+    const ink_span before = ink_with_unshown(text.substr(0, split), unshown);
+    return bar_column_between(boundary, index == size, before, after, bar_width);
 }
 
 caret_ends caret_bar_ends(std::string_view text, int bar_width) {

@@ -49,8 +49,10 @@ struct ink_span {
 [[nodiscard]] ink_span name_text_ink(std::string_view text);
 // The first column, from the name's left, of a caret bar of that width at the boundary before the character at
 // `index`: across the boundary between two characters, beside the last one after it, and in both cases moved clear of
-// the ink on either side where the glyphs leave room, since a slanted letter reaches past its width.
-[[nodiscard]] int caret_bar_column(int index, std::string_view text, int bar_width);
+// the ink on either side where the glyphs leave room, since a slanted letter reaches past its width. The character at
+// `unshown`, such as the mark before a name's suffix, keeps its room but leaves no ink.
+[[nodiscard]] int caret_bar_column(int index, std::string_view text, int bar_width,
+                                   std::size_t unshown = std::string_view::npos);
 
 // The same before the first character and after the last, measured once.
 struct caret_ends {

@@ -80,6 +80,14 @@ caret_reach caret_reach_of(const expr_node& name, int bar_width) {
     return {-ends.first, ends.last + bar_width - 1 - last_column};
 }
 
+int caret_bar_column_of(const expr_node& name, int index, int bar_width) {
+    const name_font_scope font(name);
+    const name_parts parts = split_name(name);
+    const std::size_t mark =
+        parts.mark.empty() ? std::string_view::npos : static_cast<std::size_t>(parts.mark.data() - name.text.data());
+    return caret_bar_column(index, name.text, bar_width, mark);
+}
+
 std::optional<int> name_ink_start(const expr_node& name) {
     const name_font_scope font(name);
     const ink_span ink = name_text_ink(split_name(name).main);

@@ -20,6 +20,10 @@ struct caret_reach {
 
 [[nodiscard]] caret_reach caret_reach_of(const expr_node& name, int bar_width);
 
+// The first column, from the name's left, of a caret bar of that width before the character at `index`, clear of the
+// ink on either side; the mark before a suffix is not drawn and leaves none.
+[[nodiscard]] int caret_bar_column_of(const expr_node& name, int index, int bar_width);
+
 // The column where the ink of a laid-out name begins; none for a name without ink.
 [[nodiscard]] std::optional<int> name_ink_start(const expr_node& name);
 

@@ -9,7 +9,7 @@
 #include "core/tree/eqn_region.h"
 #include "core/tree/expr_node.h"
 #include "equation/edit/editor_state.h"
-#include "equation/edit/name_text.h"
+#include "equation/layout/names.h"
 #include "graphics/draw/target.h"
 
 #include <algorithm>
@@ -127,8 +127,7 @@ std::array<platform::point, 6> cursor_outline(const box& area, bool before) {
 }
 
 int caret_bar_offset(const expr_node& name) {
-    const name_font_scope font(name);
-    return caret_bar_column(eqn_editor.eqn_caret_index, name.text, insertion_bar_width);
+    return caret_bar_column_of(name, eqn_editor.eqn_caret_index, insertion_bar_width);
 }
 
 void draw_cursor_mark(raster_mode mode) {
