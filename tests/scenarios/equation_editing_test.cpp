@@ -1,9 +1,11 @@
 // Typing and editing equations in the real program.
 #include "core/commands/command_queue.h"
 #include "core/documents/document.h"
+#include "core/files/record_strings.h"
 #include "core/regions/active_region.h"
 #include "core/tree/expr_node.h"
 #include "core/tree/tree_walk.h"
+#include "dialogs/font_lists.h"
 #include "equation/edit/editor_state.h"
 #include "equation/edit/equation_region.h"
 #include "equation/edit/find.h"
@@ -15,8 +17,11 @@
 #include "equation/syntax/tree_queries.h"
 #include "eval/values/eval_errors.h"
 #include "exchange/clipboard.h"
+#include "graphics/draw/draw_state.h"
+#include "graphics/fonts/font_tag.h"
 #include "graphics/pictures/bitmap_picture.h"
 #include "graphics/pictures/picture_format.h"
+#include "platform/clipboard.h"
 #include "resources/menu_id.h"
 #include "support/equation_text.h"
 #include "support/fixtures.h"
@@ -531,6 +536,56 @@ TEST_F(equation_editing, closing_a_parenthesis_leaves_the_clipboard_alone) {
     EXPECT_EQ(body(1), "x*(((1)/(a)))^(2)+(b)");
     EXPECT_EQ(clipboard_get_text(), "the user's own");
     EXPECT_FALSE(clipboard_has_regions());
+}
+
+// Text is set in greys; the cursor's frame and bar are coloured.
+bool is_ink(platform::color pixel) {
+    constexpr int darkest_paper = 0xf0;
+    return pixel.red == pixel.green && pixel.green == pixel.blue && pixel.red < darkest_paper;
+}
+
+bool is_mark(platform::color pixel) {
+    return pixel.red != pixel.green || pixel.green != pixel.blue;
+}
+
+int inked_columns(const platform::image& picture) {
+    int count = 0;
+    for (int column = 0; column < picture.width; ++column) {
+        bool inked = false;
+        for (int row = 0; row < picture.height; ++row)
+            inked = inked || is_ink(picture.at(column, row));
+        count += inked ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(equation_editing, a_copied_part_is_pictured_as_shown_without_the_cursor_and_with_all_its_ink) {
+    font_style_record variables = get_font_style_decoded(static_cast<int>(font_tag::variables));
+    variables.italic = 1;
+    run(command_code::define_fontstyle, format_font_style_record(variables));
+    run(command_code::define_fontstyle, end_of_font_styles);
+    const auto copied_picture = [this](std::string_view keys) {
+        clipboard_clear();
+        type(keys);
+        run(command_code::copy);
+        return platform::clipboard_image().value_or(platform::image{});
+    };
+    // An equation of its own leaves room for the ink that the italic f sets past its box on both sides.
+    type("f\n");
+    platform::surface& window = document_surface();
+    const box alone = region_box_to_window(equation_at(1)->region, equation_at(1)->box);
+    const platform::image shown = window.capture(
+        window.state.mapping.to_device(platform::rect{alone.left, alone.top, alone.right + 1, alone.bottom + 1}));
+
+    // The frame round the parentheses has a slanted corner.
+    const platform::image parentheses = copied_picture("x*(a+b)");
+    EXPECT_GT(inked_columns(parentheses), 0);
+    EXPECT_EQ(std::ranges::count_if(parentheses.pixels, is_mark), 0);
+    end_region_editing();
+    const platform::image f = copied_picture("\nx+f");
+    EXPECT_GT(inked_columns(shown), 0);
+    EXPECT_EQ(inked_columns(f), inked_columns(shown));
+    EXPECT_EQ(std::ranges::count_if(f.pixels, is_mark), 0);
 }
 
 TEST_F(equation_editing, a_move_that_finds_only_hidden_places_leaves_the_cursor_where_it_was) {

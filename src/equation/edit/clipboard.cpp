@@ -14,10 +14,12 @@
 #include "core/regions/region_moves.h"
 #include "core/regions/region_paste.h"
 #include "core/tree/matrix_template.h"
+#include "core/tree/tree_walk.h"
 #include "equation/edit/book_locks.h"
 #include "equation/edit/equation_region.h"
 #include "equation/edit/keys.h"
 #include "equation/layout/layout.h"
+#include "equation/layout/names.h"
 #include "equation/results/output_table.h"
 #include "equation/syntax/tree_queries.h"
 #include "equation/syntax/tree_shapes.h"
@@ -28,6 +30,7 @@
 #include "graphics/pictures/metafile_picture.h"
 #include "resources/message.h"
 
+#include <algorithm>
 #include <array>
 
 namespace solvane {
@@ -57,10 +60,27 @@ void copy_result(expr_node* node) {
     clipboard_put_text(*text);
 }
 
+// The part's box, widened by the ink that slanted letters of its names set past it, but not beyond the equation's own
+// box, whose margins leave room for that ink. The boxes must be absolute.
+box inked_box_of(const eqn_region& equation, const expr_node& node) {
+    box area = node.layout_box;
+    for_each_node(&node, [&area](const expr_node* each) {
+        if (!each->is(node_kind::name))
+            return;
+        const ink_overhang ink = ink_overhang_of(*each);
+        area.left = std::min(area.left, each->layout_box.left - ink.before);
+        area.right = std::max(area.right, each->layout_box.right + ink.after);
+    });
+    const box& whole = equation.root->layout_box;
+    area.left = std::max(area.left, std::min(whole.left, node.layout_box.left));
+    area.right = std::min(area.right, std::max(whole.right, node.layout_box.right));
+    return area;
+}
+
 void copy_picture_of(const expr_node* node) {
     eqn_region* equation = eqn_editor.edited_equation;
     make_boxes_absolute(equation);
-    const box area = region_box_to_window(equation->region, node->layout_box);
+    const box area = region_box_to_window(equation->region, inked_box_of(*equation, *node));
     set_origin_for_box(equation->region->bounds);
     toggle_insertion_bars();
     copy_screen_area_to_clipboard(area.top, area.left, area.bottom - area.top + 1, area.right - area.left + 1);

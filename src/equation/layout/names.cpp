@@ -10,6 +10,7 @@
 #include "eval/values/names.h"
 #include "graphics/draw/draw_text.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace solvane {
@@ -86,6 +87,22 @@ int caret_bar_column_of(const expr_node& name, int index, int bar_width) {
     const std::size_t mark =
         parts.mark.empty() ? std::string_view::npos : static_cast<std::size_t>(parts.mark.data() - name.text.data());
     return caret_bar_column(index, name.text, bar_width, mark);
+}
+
+ink_overhang ink_overhang_of(const expr_node& name) {
+    const name_font_scope font(name);
+    const name_parts parts = split_name(name);
+    ink_span ink = name_text_ink(parts.main);
+    if (const ink_span suffix = name_text_ink(parts.suffix); !suffix.empty()) {
+        const int column = parts.suffix_column();
+        ink = ink.empty()
+                  ? ink_span{column + suffix.left, column + suffix.right}
+                  : ink_span{std::min(ink.left, column + suffix.left), std::max(ink.right, column + suffix.right)};
+    }
+    if (ink.empty())
+        return {};
+    const int last_column = name.layout_box.right - name.layout_box.left;
+    return {std::max(0, -ink.left), std::max(0, ink.right - 1 - last_column)};
 }
 
 std::optional<int> name_ink_start(const expr_node& name) {

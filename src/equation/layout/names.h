@@ -24,6 +24,14 @@ struct caret_reach {
 // ink on either side; the mark before a suffix is not drawn and leaves none.
 [[nodiscard]] int caret_bar_column_of(const expr_node& name, int index, int bar_width);
 
+// How far the ink of a laid-out name reaches past the left and right columns of its box, as a slanted letter may.
+struct ink_overhang {
+    int before = 0;
+    int after = 0;
+};
+
+[[nodiscard]] ink_overhang ink_overhang_of(const expr_node& name);
+
 // The column where the ink of a laid-out name begins; none for a name without ink.
 [[nodiscard]] std::optional<int> name_ink_start(const expr_node& name);
 

@@ -113,17 +113,35 @@ bool cursor_has_mark(const expr_node* node) {
     return !(node->is(node_kind::null) && node_is(node->parent, node_kind::eroot));
 }
 
-// The cut corner is on the side where the next key will go.
-std::array<platform::point, 6> cursor_outline(const box& area, bool before) {
+// The frame round the node, with its corner cut on the side where the next key will go. The sides run from the foot
+// of the cut round to its head; the cut itself is set dot by dot, since a smoothed slant would not invert away and
+// would stay in the picture that copying a part takes of the screen.
+struct cursor_frame {
+    std::array<platform::point, 5> sides;
+
+    [[nodiscard]] platform::point cut_head() const { return sides.back(); }
+    [[nodiscard]] platform::point cut_foot() const { return sides.front(); }
+};
+
+cursor_frame cursor_outline(const box& area, bool before) {
     const int left = area.left;
     const int top = area.top;
     const int right = area.right;
     const int bottom = area.bottom;
     const int cut = std::min({cut_corner, right - left, bottom - top});
     if (before)
-        return {
-            {{left, top + cut}, {left, bottom}, {right, bottom}, {right, top}, {left + cut, top}, {left, top + cut}}};
-    return {{{left, top}, {left, bottom}, {right, bottom}, {right, top + cut}, {right - cut, top}, {left, top}}};
+        return {{{{left, top + cut}, {left, bottom}, {right, bottom}, {right, top}, {left + cut, top}}}};
+    return {{{{right - cut, top}, {left, top}, {left, bottom}, {right, bottom}, {right, top + cut}}}};
+}
+
+// Like the sides, the cut leaves out its last dot, which starts the sides.
+void draw_cut(const marking& target, const cursor_frame& frame, platform::color color) {
+    const platform::point foot = frame.cut_foot();
+    platform::point dot = frame.cut_head();
+    const int step_x = foot.x > dot.x ? 1 : -1;
+    const int step_y = foot.y > dot.y ? 1 : -1;
+    for (; dot.x != foot.x; dot.x += step_x, dot.y += step_y)
+        target->fill_rect(platform::rect_at(dot, {1, 1}), {color});
 }
 
 int caret_bar_offset(const expr_node& name) {
@@ -142,7 +160,9 @@ void draw_cursor_mark(raster_mode mode) {
         const int left = area.left + caret_bar_offset(*node);
         target->fill_rect({left, area.top, left + insertion_bar_width, area.bottom + 1}, {color});
     } else {
-        target->polyline(cursor_outline(area, before));
+        const cursor_frame frame = cursor_outline(area, before);
+        target->polyline(frame.sides);
+        draw_cut(target, frame, color);
     }
 }
 
