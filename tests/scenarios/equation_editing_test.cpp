@@ -588,6 +588,24 @@ TEST_F(equation_editing, a_copied_part_is_pictured_as_shown_without_the_cursor_a
     EXPECT_EQ(std::ranges::count_if(f.pixels, is_mark), 0);
 }
 
+// With the whole expression chosen, the region is copied, and its picture of the screen too.
+TEST_F(equation_editing, a_copied_region_is_pictured_without_the_mark_of_the_equation_being_edited) {
+    type("a+b ");
+    ASSERT_NE(eqn_editor.cursorBoxNode, nullptr);
+    clipboard_clear();
+    run(command_code::copy);
+    ASSERT_TRUE(clipboard_has_regions());
+    const platform::image picture = platform::clipboard_image().value_or(platform::image{});
+    EXPECT_GT(inked_columns(picture), 0);
+    EXPECT_EQ(std::ranges::count_if(picture.pixels, is_mark), 0);
+    // The mark is back where it was.
+    platform::surface& window = document_surface();
+    const box shown = region_box_to_window(equation_at(1)->region, equation_at(1)->box);
+    const platform::image after = window.capture(
+        window.state.mapping.to_device(platform::rect{shown.left, shown.top, shown.right + 1, shown.bottom + 1}));
+    EXPECT_GT(std::ranges::count_if(after.pixels, is_mark), 0);
+}
+
 TEST_F(equation_editing, a_move_that_finds_only_hidden_places_leaves_the_cursor_where_it_was) {
     type("a+b");
     expr_node* top = equation_top_expression(equation_at(1));

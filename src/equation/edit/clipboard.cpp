@@ -35,6 +35,23 @@
 
 namespace solvane {
 
+equation_mark_hidden::equation_mark_hidden() {
+    const eqn_region* equation = eqn_editor.edited_equation;
+    if (equation == nullptr || equation->region == nullptr || eqn_editor.cursorBoxNode == nullptr)
+        return;
+    set_origin_for_box(equation->region->bounds);
+    toggle_insertion_bars();
+    hidden_ = true;
+}
+
+equation_mark_hidden::~equation_mark_hidden() {
+    const eqn_region* equation = eqn_editor.edited_equation;
+    if (!hidden_ || equation == nullptr || equation->region == nullptr)
+        return;
+    set_origin_for_box(equation->region->bounds);
+    draw_insertion_bars();
+}
+
 namespace {
 
 bool is_result(const expr_node* node) {
@@ -81,10 +98,8 @@ void copy_picture_of(const expr_node* node) {
     eqn_region* equation = eqn_editor.edited_equation;
     make_boxes_absolute(equation);
     const box area = region_box_to_window(equation->region, inked_box_of(*equation, *node));
-    set_origin_for_box(equation->region->bounds);
-    toggle_insertion_bars();
+    const equation_mark_hidden hidden;
     copy_screen_area_to_clipboard(area.top, area.left, area.bottom - area.top + 1, area.right - area.left + 1);
-    draw_insertion_bars();
 }
 
 // False when the expression could not be written; the clipboard is then as it was.
