@@ -121,10 +121,7 @@ inked_text measure_name_ink(std::string_view text) {
     for (const name_run& run : runs_of(text)) {
         const font_scope font(prepare_font(run));
         const platform::rect run_ink = text_ink(run.characters);
-        if (!run_ink.empty()) {
-            const ink_span moved{measured.width + run_ink.left, measured.width + run_ink.right};
-            ink = ink.empty() ? moved : ink_span{std::min(ink.left, moved.left), std::max(ink.right, moved.right)};
-        }
+        ink = ink.joined(ink_span{run_ink.left, run_ink.right}.moved_by(measured.width));
         measured.width += text_width(run.characters);
     }
     return measured;
@@ -147,21 +144,13 @@ int bar_column_between(int boundary, bool last, ink_span before, ink_span after,
     return lowest <= highest ? std::clamp(column, lowest, highest) : column;
 }
 
-} // namespace
-
-namespace {
-
 // The ink of a text in which the character at `unshown` keeps its room but is not drawn.
 ink_span ink_with_unshown(std::string_view text, std::size_t unshown) {
     if (unshown >= text.size())
         return name_text_ink(text);
     const ink_span before = name_text_ink(text.substr(0, unshown));
     const int start = name_text_width(text.substr(0, unshown + 1));
-    const ink_span after = name_text_ink(text.substr(unshown + 1));
-    if (after.empty())
-        return before;
-    const ink_span moved{start + after.left, start + after.right};
-    return before.empty() ? moved : ink_span{std::min(before.left, moved.left), std::max(before.right, moved.right)};
+    return before.joined(name_text_ink(text.substr(unshown + 1)).moved_by(start));
 }
 
 } // namespace
@@ -172,8 +161,9 @@ int caret_bar_column(int index, std::string_view text, int bar_width, std::size_
     const auto split = static_cast<std::size_t>(index);
     const int boundary = prefix_width(index, text);
     const bool unshown_after = unshown != std::string_view::npos && unshown >= split;
-    ink_span after = ink_with_unshown(text.substr(split), unshown_after ? unshown - split : std::string_view::npos);
-    after = {boundary + after.left, boundary + after.right};
+    const ink_span after =
+        ink_with_unshown(text.substr(split), unshown_after ? unshown - split : std::string_view::npos)
+            .moved_by(boundary);
     const ink_span before = ink_with_unshown(text.substr(0, split), unshown);
     return bar_column_between(boundary, index == size, before, after, bar_width);
 }

@@ -3,6 +3,7 @@
 
 #include "graphics/draw/draw_text.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace solvane {
@@ -44,6 +45,14 @@ struct ink_span {
     int right = 0;
 
     [[nodiscard]] bool empty() const { return right <= left; }
+    // The same columns, counted from `column` to the left of them.
+    [[nodiscard]] ink_span moved_by(int column) const { return {left + column, right + column}; }
+    // The columns of both; an empty span adds none.
+    [[nodiscard]] ink_span joined(ink_span other) const {
+        if (other.empty())
+            return *this;
+        return empty() ? other : ink_span{std::min(left, other.left), std::max(right, other.right)};
+    }
 };
 
 [[nodiscard]] ink_span name_text_ink(std::string_view text);

@@ -92,13 +92,7 @@ int caret_bar_column_of(const expr_node& name, int index, int bar_width) {
 ink_overhang ink_overhang_of(const expr_node& name) {
     const name_font_scope font(name);
     const name_parts parts = split_name(name);
-    ink_span ink = name_text_ink(parts.main);
-    if (const ink_span suffix = name_text_ink(parts.suffix); !suffix.empty()) {
-        const int column = parts.suffix_column();
-        ink = ink.empty()
-                  ? ink_span{column + suffix.left, column + suffix.right}
-                  : ink_span{std::min(ink.left, column + suffix.left), std::max(ink.right, column + suffix.right)};
-    }
+    const ink_span ink = name_text_ink(parts.main).joined(name_text_ink(parts.suffix).moved_by(parts.suffix_column()));
     if (ink.empty())
         return {};
     const int last_column = name.layout_box.right - name.layout_box.left;
