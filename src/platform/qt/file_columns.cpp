@@ -14,8 +14,9 @@
 namespace solvane::platform::qt {
 namespace {
 
-// The file dialog's own name for its detail view.
+// The file dialog's own name for its detail view, whose first column holds the names; the details follow it.
 constexpr const char* detail_view_name = "treeView";
+constexpr int first_detail_column = 1;
 
 int wanted_width(const QTreeView& view, int column) {
     const QAbstractItemView& items = view; // where the measure is public
@@ -24,7 +25,7 @@ int wanted_width(const QTreeView& view, int column) {
 
 void widen_columns(QTreeView& view) {
     QHeaderView& header = *view.header();
-    for (int column = 1; column < header.count(); ++column) {
+    for (int column = first_detail_column; column < header.count(); ++column) {
         if (!header.isSectionHidden(column) && header.sectionSize(column) < wanted_width(view, column))
             header.resizeSection(column, wanted_width(view, column));
     }
