@@ -1,4 +1,5 @@
 // Files, names, settings and the text encodings.
+#include "platform/code_pages.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/profile.h"
@@ -117,6 +118,47 @@ TEST(encoding, every_byte_survives_unicode) {
     }
     EXPECT_EQ(symbol_from_unicode(U'α'), 'a');
     EXPECT_EQ(symbol_from_unicode(U'é'), std::nullopt);
+}
+
+TEST(encoding, other_code_pages_come_to_the_nearest_held_letter) {
+    EXPECT_EQ(code_page_letter(*code_page_of_character_set(161), '\xE1'), U'α');
+    EXPECT_EQ(code_page_letter(*code_page_of_character_set(238), '\xB3'), U'ł');
+    EXPECT_EQ(code_page_letter(*code_page_of_character_set(204), '\xC0'), U'А');
+    EXPECT_EQ(code_page_letter(1253, '\xAA'), std::nullopt);
+    EXPECT_EQ(code_page_letter(windows_code_page, '\xE1'), U'á');
+    EXPECT_EQ(code_page_letter(437, 'a'), U'a');
+    EXPECT_EQ(code_page_of_character_set(2), std::nullopt);
+
+    constexpr std::pair<char32_t, std::optional<char32_t>> nearest[] = {
+        {U'é', U'é'},
+        {U'α', U'α'},
+        {U'\u2009', U' '},
+        {U'\u3000', U' '},
+        {U'\u2011', U'-'},
+        {U'\u2012', U'–'},
+        {U'\u2015', U'—'},
+        {U'−', U'−'},
+        {U'ά', U'α'},
+        {U'ΐ', U'ι'},
+        {U'ᾆ', U'α'},
+        {U'Ώ', U'Ω'},
+        {U'∆', U'Δ'},
+        {U'Ω', U'Ω'},
+        {U'ł', U'l'},
+        {U'ź', U'z'},
+        {U'č', U'c'},
+        {U'ğ', U'g'},
+        {U'ő', U'o'},
+        {U'ǻ', U'å'},
+        {U'ế', U'ê'},
+        {U'Å', U'Å'},
+        {U'А', std::nullopt},
+        {U'中', std::nullopt},
+        {U'\u0301', std::nullopt},
+        {U'\x81', std::nullopt},
+    };
+    for (const auto& [letter, expected] : nearest)
+        EXPECT_EQ(nearest_held_letter(letter), expected) << static_cast<unsigned>(letter);
 }
 
 } // namespace
