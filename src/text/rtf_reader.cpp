@@ -3,9 +3,10 @@
 #include "text/rtf_reader.h"
 
 #include "core/base/text.h"
-#include "platform/encoding.h"
+#include "platform/code_pages.h"
 #include "text/coded_text.h"
 #include "text/font_groups.h"
+#include "text/rtf_letters.h"
 
 #include <algorithm>
 #include <charconv>
@@ -120,11 +121,19 @@ private:
 };
 
 // Groups that hold no running text, by the start of their first word. A field shows its result, and keeps its
-// instruction (such as a link's address) to itself.
+// instruction (such as a link's address) to itself. What is there for readers that know no nested tables repeats
+// what those tables' own words say.
 constexpr std::string_view hidden_destinations[] = {
     "colortbl", "stylesheet", "pict", "atnid", "footnote", "annotation", "header", "footer", "info",
-    "fldinst",  "xe",         "bxe",  "ixe",   "txe",      "rxe",        "tc",     "bkmk",   "*",
+    "fldinst",  "xe",         "bxe",  "ixe",   "txe",      "rxe",        "tc",     "bkmk",   "nonesttables",
 };
+
+// Of the groups marked `\*`, which a reader may pass over whole, those whose text is shown. Some programs mark every
+// field's result so.
+constexpr std::string_view shown_marked_destinations[] = {"fldrslt"};
+
+// The properties of a nested table's row, which end that row.
+constexpr std::string_view nested_row_properties = "nesttableprops";
 
 // Words that end a paragraph here, which has no other kind of break: a line, a page, a section or a column broken
 // inside the text. A backslash before a line end is an older spelling of `\par`.
@@ -172,6 +181,9 @@ std::string halve_rtf_number(const measure_word& measure, int half_points) {
 
 constexpr std::size_t longest_face_name = 63;
 
+// Tables nested deeper than this are read as if they lay at this depth.
+constexpr int largest_table_depth = 64;
+
 // Words that stand for a character, which other programs write for what has no key of its own.
 struct symbol_word {
     std::string_view name;
@@ -191,17 +203,24 @@ constexpr int last_code_unit = 65535;
 constexpr int code_units = 65536;
 constexpr int usual_stand_in_length = 1;
 
-// What the text can hold of a Unicode letter: Windows-1252, but none of the control characters.
-std::optional<char> text_character(char32_t code) {
-    constexpr char32_t first_control = 0x7F;
-    constexpr char32_t last_control = 0x9F;
-    if (code < U' ' || (first_control <= code && code <= last_control))
-        return std::nullopt;
-    return platform::from_unicode(code);
-}
+// RTF's size where the text gives none, in half points.
+constexpr int rtf_default_half_points = 24;
 
-// The face in which the text shows Greek letters and mathematical signs.
-constexpr std::string_view greek_face = "Symbol";
+// Raised and lowered text is drawn smaller and moved by a third of the size in force, as the program's own
+// superscript does it.
+enum class script_position { none, raised, lowered };
+
+constexpr int script_offset_part = 3;
+constexpr int script_size_numerator = 2;
+constexpr int script_size_denominator = 3;
+
+// What a group sets for its text, and for the groups inside it.
+struct group_state {
+    int stand_in_length = usual_stand_in_length;
+    std::optional<int> font;        // the RTF number of the font in force; none for the document's default
+    std::optional<int> half_points; // the size in force, where the text gives one
+    script_position script = script_position::none;
+};
 
 class rtf_reader {
 public:
@@ -231,15 +250,16 @@ private:
     }
 
     void open_group() {
-        const std::string_view first_word = input_.peek().name;
-        const auto starts_group = [&](std::string_view name) { return first_word.starts_with(name); };
-        if (starts_group("fonttbl")) {
+        const destination group = destination_of_group(input_);
+        if (group.name.starts_with("fonttbl")) {
             read_in_font_table();
-        } else if (std::ranges::any_of(hidden_destinations, starts_group)) {
+        } else if (group.name == nested_row_properties) {
+            read_nested_row_properties();
+        } else if (is_hidden(group)) {
             input_.skip_rtf_group();
         } else {
             ++open_groups_;
-            stand_in_lengths_.push_back(stand_in_lengths_.back());
+            groups_.push_back(groups_.back());
             text_ += '{';
         }
     }
@@ -248,9 +268,31 @@ private:
         if (open_groups_ == 0)
             return false;
         --open_groups_;
-        stand_in_lengths_.pop_back();
+        groups_.pop_back();
         text_ += '}';
         return true;
+    }
+
+    // The first word of a group, or the word after its `\*` mark.
+    struct destination {
+        std::string_view name;
+        bool marked = false;
+    };
+
+    // Of the group whose opening brace `input` has just passed.
+    static destination destination_of_group(rtf_tokenizer input) {
+        const std::string_view first = input.next().name;
+        if (first != "*")
+            return {first};
+        return {input.next().name, true};
+    }
+
+    static bool is_hidden(const destination& group) {
+        const auto starts_group = [&](std::string_view name) { return group.name.starts_with(name); };
+        if (std::ranges::any_of(hidden_destinations, starts_group))
+            return true;
+        return group.marked &&
+               std::ranges::find(shown_marked_destinations, group.name) == std::end(shown_marked_destinations);
     }
 
     void dispatch_rtf_code(const rtf_token& word) {
@@ -258,21 +300,42 @@ private:
             text_ += paragraph_end;
         } else if (word.name == "tab" && !word.number) {
             append_tab();
+        } else if (!word.number && (word.name == "trowd" || word.name == "intbl")) {
+            begin_table();
+        } else if (word.name == "itap" && word.number) {
+            nest_tables(*word.number);
         } else if (word.name == "cell" && !word.number) {
-            end_cell();
+            end_cell(table_level::outermost);
+        } else if (word.name == "nestcell" && !word.number) {
+            end_cell(table_level::innermost);
         } else if (word.name == "row" && !word.number) {
             end_row();
+        } else if (word.name == "nestrow" && !word.number) {
+            end_nested_row();
+        } else if (word.name == "fldinst" && !word.number) {
+            skip_field_instruction();
         } else if (word.name == "plain") {
+            move_script(script_position::none);
             text_ += seen_plain_ ? "}{" : "{";
             seen_plain_ = true;
+            groups_.back() = {.stand_in_length = groups_.back().stand_in_length};
         } else if (word.name == "rtf") {
             wrong_version_ = wrong_version_ || word.number != 1;
+        } else if (word.name == "ansicpg" && word.number > 0) {
+            document_code_page_ = *word.number;
+        } else if (word.name == "deff" && word.number) {
+            default_font_ = *word.number;
         } else if (word.name == "f" && word.number) {
             rtf_translate_font(*word.number);
         } else if (word.name == "u" && word.number) {
             read_unicode_letter(*word.number);
         } else if (word.name == "uc" && word.number) {
-            stand_in_lengths_.back() = std::max(*word.number, 0);
+            groups_.back().stand_in_length = std::max(*word.number, 0);
+        } else if (const std::optional<script_position> script = script_of(word)) {
+            move_script(*script);
+        } else if (word.name == "fs" && word.number && groups_.back().script != script_position::none) {
+            groups_.back().half_points = *word.number;
+            text_ += script_codes();
         } else if (const auto* symbol = std::ranges::find(symbol_words, word.name, &symbol_word::name);
                    symbol != std::end(symbol_words) && !word.number) {
             text_ += symbol->character;
@@ -282,30 +345,129 @@ private:
         }
     }
 
+    static std::optional<script_position> script_of(const rtf_token& word) {
+        constexpr std::pair<std::string_view, script_position> script_words[] = {
+            {"super", script_position::raised},
+            {"sub", script_position::lowered},
+            {"nosupersub", script_position::none},
+        };
+        const auto* found =
+            std::ranges::find(script_words, word.name, &std::pair<std::string_view, script_position>::first);
+        if (found == std::end(script_words) || word.number)
+            return std::nullopt;
+        return found->second;
+    }
+
     // A tab byte is written by programs that do not spell it `\tab`.
     void append_text_character(char character) {
         if (character == '\t')
             append_tab();
         else
-            append_coded_character(text_, character);
+            append_font_byte(text_, character, reading_of_font_in_force(), index_of_face_);
+    }
+
+    byte_reading reading_of_font_in_force() const {
+        const std::optional<int> number = groups_.back().font ? groups_.back().font : default_font_;
+        const auto font = number ? font_table_.find(*number) : font_table_.end();
+        return reading_of_font(font != font_table_.end() ? &font->second : nullptr, document_code_page_);
     }
 
     void append_tab() { text_.append(blanks_in_a_tab, ' '); }
 
+    // A table begins with its first row's properties or its first paragraph, whichever comes first.
+    void begin_table() {
+        if (cell_starts_.empty())
+            cell_starts_.push_back(text_.size());
+    }
+
+    // A paragraph of a table nested in a cell says how deep it lies; a deeper one begins a table there.
+    void nest_tables(int depth) {
+        if (depth > 0)
+            begin_table();
+        while (static_cast<int>(cell_starts_.size()) < std::min(depth, largest_table_depth))
+            cell_starts_.push_back(text_.size());
+    }
+
+    enum class table_level { outermost, innermost };
+
     // A table's cell gives what a typed Tab gives, which keeps the cells of a row apart on its line. The cell ends
     // its last paragraph itself: a writer that ends that paragraph too would put each cell on a line of its own.
-    void end_cell() {
-        const std::size_t last = text_.find_last_not_of("{}");
-        if (last != std::string::npos && last >= cell_start_ && text_[last] == paragraph_end)
-            text_.erase(last, 1);
+    // A cell of the outermost table also ends the tables nested in it.
+    void end_cell(table_level level) {
+        if (level == table_level::outermost && cell_starts_.size() > 1)
+            cell_starts_.resize(1);
+        if (!cell_starts_.empty()) {
+            const std::size_t last = text_.find_last_not_of("{}");
+            if (last != std::string::npos && last >= cell_starts_.back() && text_[last] == paragraph_end)
+                text_.erase(last, 1);
+        }
         append_tab();
-        cell_start_ = text_.size();
+        begin_table();
+        cell_starts_.back() = text_.size();
     }
 
     // A table's row ends a paragraph.
     void end_row() {
         text_ += paragraph_end;
-        cell_start_ = text_.size();
+        cell_starts_.clear();
+    }
+
+    // The row of a nested table ends a paragraph of the cell that holds it.
+    void end_nested_row() {
+        text_ += paragraph_end;
+        if (!cell_starts_.empty())
+            cell_starts_.pop_back();
+    }
+
+    // Nothing of a nested row's properties is shown, but the word that ends the row is among them.
+    void read_nested_row_properties() {
+        bool ends_row = false;
+        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
+            if (token.kind == rtf_token::type::open)
+                input_.skip_rtf_group();
+            ends_row = ends_row || (token.name == "nestrow" && !token.number);
+        }
+        if (ends_row)
+            end_nested_row();
+    }
+
+    // An instruction that has no group of its own runs to the field's result, or to the end of the field.
+    void skip_field_instruction() {
+        for (rtf_token token = input_.peek(); !ends_group(token) && !starts_field_result(); token = input_.peek()) {
+            if (input_.next().kind == rtf_token::type::open)
+                input_.skip_rtf_group();
+        }
+    }
+
+    bool starts_field_result() const {
+        rtf_tokenizer ahead = input_;
+        const rtf_token token = ahead.next();
+        if (token.kind == rtf_token::type::word)
+            return token.name == "fldrslt";
+        return token.kind == rtf_token::type::open && destination_of_group(ahead).name == "fldrslt";
+    }
+
+    // Raised and lowered text: the program's own codes for it follow the size in force. Its end restores the size.
+    void move_script(script_position script) {
+        group_state& group = groups_.back();
+        if (script == group.script)
+            return;
+        group.script = script;
+        if (script == script_position::none)
+            text_ += rtf_code_string(rtf_code::size, points_in_force()) + rtf_code_string(rtf_code::raise, 0);
+        else
+            text_ += script_codes();
+    }
+
+    int points_in_force() const {
+        return std::clamp(groups_.back().half_points.value_or(rtf_default_half_points) / 2, 1, largest_font_points);
+    }
+
+    std::string script_codes() const {
+        const int points = points_in_force();
+        const int size = std::max(points * script_size_numerator / script_size_denominator, 1);
+        const rtf_code direction = groups_.back().script == script_position::raised ? rtf_code::raise : rtf_code::lower;
+        return rtf_code_string(rtf_code::size, size) + rtf_code_string(direction, points / script_offset_part);
     }
 
     void translate_attribute(const rtf_token& word) {
@@ -318,37 +480,37 @@ private:
         const auto* measure = std::ranges::find(measure_words, word.name, &measure_word::name);
         if (measure != std::end(measure_words) && word.number)
             text_ += halve_rtf_number(*measure, *word.number);
+        if (word.name == "fs" && word.number)
+            groups_.back().half_points = *word.number;
     }
 
-    // A letter that neither the text nor the Greek face has keeps its stand-in.
+    // A letter that the text holds in no form keeps the writer's stand-in, or becomes a question mark where the
+    // writer gives none.
     void read_unicode_letter(int number) {
         if (number < first_code_unit || number > last_code_unit)
             return;
         const auto code = static_cast<char32_t>(number < 0 ? number + code_units : number);
-        if (const std::optional<char> character = text_character(code)) {
-            append_coded_character(text_, *character);
-        } else if (const std::optional<char> greek = platform::symbol_from_unicode(code)) {
-            text_ += '{' + rtf_code_string(rtf_code::face, index_of_face_(greek_face));
-            append_coded_character(text_, *greek);
-            text_ += '}';
-        } else {
-            return;
-        }
-        skip_stand_in();
+        if (append_letter(text_, code, index_of_face_))
+            skip_stand_in();
+        else if (!has_stand_in())
+            text_ += unknown_letter;
     }
+
+    bool has_stand_in() const { return groups_.back().stand_in_length > 0 && !ends_group(input_.peek()); }
 
     // Each character, word or group counts one; the stand-in ends with its group.
     void skip_stand_in() {
-        for (int left = stand_in_lengths_.back(); left > 0 && !ends_group(input_.peek()); --left) {
+        for (int left = groups_.back().stand_in_length; left > 0 && !ends_group(input_.peek()); --left) {
             if (input_.next().kind == rtf_token::type::open)
                 input_.skip_rtf_group();
         }
     }
 
     void rtf_translate_font(int number) {
+        groups_.back().font = number;
         const auto font = font_table_.find(number);
-        if (font != font_table_.end() && !font->second.empty())
-            text_ += rtf_code_string(rtf_code::face, index_of_face_(font->second));
+        if (font != font_table_.end() && !font->second.face.empty())
+            text_ += rtf_code_string(rtf_code::face, index_of_face_(font->second.face));
     }
 
     void read_in_font_table() {
@@ -360,17 +522,23 @@ private:
 
     void read_font_entry() {
         std::optional<int> number;
+        rtf_font_entry font;
         std::string face;
         for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
             if (token.kind == rtf_token::type::open)
                 input_.skip_rtf_group();
             else if (token.name == "f")
                 number = token.number;
+            else if (token.name == "fcharset")
+                font.character_set = token.number;
+            else if (token.name == "cpg")
+                font.code_page = token.number;
             else if (belongs_to_face_name(token, face))
                 face += token.character;
         }
+        font.face = face.substr(0, std::min(face.find(';'), longest_face_name));
         if (number)
-            font_table_[*number] = face.substr(0, std::min(face.find(';'), longest_face_name));
+            font_table_[*number] = std::move(font);
     }
 
     static bool belongs_to_face_name(const rtf_token& token, std::string_view so_far) {
@@ -384,11 +552,13 @@ private:
 
     rtf_tokenizer input_;
     const face_indexer& index_of_face_;
-    std::map<int, std::string> font_table_;
+    std::map<int, rtf_font_entry> font_table_;
+    std::optional<int> default_font_;
+    int document_code_page_ = platform::windows_code_page;
     std::string text_;
-    std::size_t cell_start_ = 0;                               // where the text of a table's cell would begin
-    int open_groups_ = 0;                                      // besides the outermost, whose braces are not kept
-    std::vector<int> stand_in_lengths_{usual_stand_in_length}; // of each open group, the outermost first
+    std::vector<std::size_t> cell_starts_; // where the text of the open cell of each nested table began
+    int open_groups_ = 0;                  // besides the outermost, whose braces are not kept
+    std::vector<group_state> groups_{1};   // of each open group, the outermost first
     bool seen_plain_ = false;
     bool wrong_version_ = false;
 };

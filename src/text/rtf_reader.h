@@ -1,5 +1,7 @@
 // Reads RTF, from a worksheet file or from another program, into coded text. Characters, paragraph ends, faces, sizes,
-// bold, italic, underline and raised or lowered text are kept; all else is passed over. No input is an error.
+// bold, italic, underline and raised or lowered text are kept, a table's row on a line of its own and a field's result;
+// all else is passed over. Letters come in the nearest form that the text holds (see rtf_letters.h). No input is an
+// error.
 
 #pragma once
 

@@ -306,6 +306,19 @@ TEST_F(text_regions, a_table_from_pandoc_keeps_a_row_to_a_line) {
     EXPECT_EQ(visible_characters(block().text), "a" + tab + "b" + tab + "\0211" + tab + tab + "\021\021");
 }
 
+// pandoc leaves a table's empty first cell empty, raises with a word of its own, and writes by number the letters
+// that the text lacks: a thin space, and a Greek vowel with its accent.
+TEST_F(text_regions, a_paste_from_pandoc_keeps_the_line_before_a_table_raised_text_and_every_letter) {
+    const std::string markdown =
+        "Intro.\n\n|   | b |\n|---|---|\n| c | d |\n\nx^2^ thin\u2009space \u03ac\u03bb\u03c6\u03b1.\n";
+    paste(clipboard_format::rich_text, run_tool("pandoc -s -t rtf " + home().write("mixed.md", markdown)));
+    const std::string tab(blanks_in_a_tab, ' ');
+    EXPECT_EQ(visible_characters(block().text),
+              "Intro.\021" + tab + "b" + tab + "\021c" + tab + "d" + tab + "\021\021x2 thin space alfa.\021");
+    EXPECT_THAT(block().text, HasSubstr("\\up4 2}"));
+    EXPECT_THAT(block().text, HasSubstr(rtf_code_string(rtf_code::face, intern_face_name("Symbol")) + "a}"));
+}
+
 TEST_F(text_regions, a_paste_replaces_the_selection_and_keeps_its_codes_to_itself) {
     select_second_word_of_three();
     paste(clipboard_format::rich_text, R"({\rtf1\b 2})");

@@ -75,6 +75,114 @@ TEST(rtf_reader, reads_letters_by_their_number_and_the_words_for_signs) {
         EXPECT_EQ(read(rtf).text, coded) << rtf;
 }
 
+// A table's cells keep to their row's line, and a row ends its line; the line before the table stays its own.
+TEST(rtf_reader, tables_keep_a_row_to_a_line_and_the_text_around_them_apart) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({\rtf1\ansi Intro paragraph.\par \trowd\cellx1000\cellx2000 \pard\intbl\cell \pard\intbl B\cell \row After.\par})",
+         "Intro paragraph.\021     B     \021After.\021"},
+        // pandoc, for a table whose top-left cell is empty.
+        {"{\\rtf1{\\pard \\ql \\f0 Intro\\par}\n{\n\\trowd "
+         "\\trgaph120\n\\cellx4320\\cellx8640\n\\trkeep\\intbl\n{\n{\\cell}\n"
+         "{{\\pard\\intbl \\ql \\f0 b\\par}\n\\cell}\n}\n\\intbl\\row}}",
+         "{Intro\021}{     }{b}{     }{\021}"},
+        {R"({\rtf1\trowd\cellx1\cellx2\pard\intbl\cell\pard\intbl\cell\row})", "          \021"},
+        {R"({\rtf1 A\par\trowd\pard\intbl a\cell\pard\intbl\cell\row\pard B\par\trowd\pard\intbl\cell\pard\intbl b\cell\row})",
+         "A\021a          \021B\021     b     \021"},
+        {R"({\rtf1 A\par B\cell C\par\cell})", "A\021B     C     "},
+        // LibreOffice and AbiWord, for a table nested in a cell: the nested row's end hides among its properties.
+        {R"({\rtf1\trowd\cellx2564\pard\intbl{\loch OuterA}\par \pard\intbl\itap2{\loch InnerA}\nestcell)"
+         R"(\pard\intbl\itap2{\loch InnerB}\nestcell{\*\nesttableprops\trowd\cellx796\cellx1607\nestrow}{\nonesttables\par})"
+         R"(\pard\intbl\fs4 \cell\row})",
+         "{OuterA}{\021}{InnerA}{     }{InnerB}{     \021\\fs2      \021}"},
+        {R"({\rtf1\pard\intbl\itap1 O\par{{\*\abicellprops left-attach:0;}{}\pard\intbl\itap2{\f0 \nestcell}{\*\abiendcell})"
+         R"(\pard\intbl\itap2{\f0 I}\nestcell{\*\abiendcell}\itap2{\*\nesttableprops\trowd \itap2\cellx4530\nestrow}})"
+         R"({\*\abiendtable}\cell\row})",
+         "O\021{     }{I}{     }     \021"},
+        {R"({\rtf1 P\par\pard\intbl\itap3\nestcell a\nestcell{\*\nesttableprops\nestrow}\itap2\nestcell{\*\nesttableprops\nestrow}\cell\row})",
+         "P\021     a               \021"},
+        {R"({\rtf1 x\itap2000000000 y\nestcell\nestrow\nestrow\cell\row\nestcell})", "xy     \021     \021     "},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+TEST(rtf_reader, fields_show_their_result_and_hide_their_instruction) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        // AbiWord marks every result as a group that a reader may pass over.
+        {R"({\rtf1 Visit {\field{\*\fldinst {\f0\fs24 HYPERLINK "https://example.com/"}}{\*\fldrslt{\f0\fs24 the example site}}} for more.})",
+         "Visit {\\fs12 the example site} for more."},
+        {R"({\rtf1 Page {\field\fldinst PAGE {\fldrslt 3}} of {\field\flddirty\fldinst {\b NUMPAGES} \\* MERGEFORMAT{\fldrslt 9}}.})",
+         "Page {3} of {9}."},
+        {R"({\rtf1 a{\field\fldinst PAGE}b{\field{\*\fldinst PAGE}}c{\field\fldinst X\fldrslt 4}d})", "abc{4}d"},
+        {R"({\rtf1 {\field{\*\fldinst {\field{\*\fldinst PAGE}{\fldrslt 1}} IF}{\fldrslt {\field{\*\fldinst PAGE}{\*\fldrslt 2}} two}}})",
+         "{2}{ two}"},
+        {R"({\rtf1 {\*\fldrslt shown}{\*\other hidden}{\*}x})", "{shown}x"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// The text holds Windows-1252 and, in the face Symbol, Greek letters and signs: a letter outside them takes its
+// nearest form there, and only where there is none the writer's stand-in, or a question mark.
+TEST(rtf_reader, a_letter_the_text_lacks_comes_in_its_nearest_form) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        // AbiWord gives no stand-ins.
+        {R"({\rtf1 thin\uc0\u8201 space non\uc0\u8209 breaking \uc0\u8212 \uc0\u8722 x \uc0\u8710 \uc0\u8486 )"
+         R"(\uc0\u940 \uc0\u972 \uc0\u912 \uc0\u322 \uc0\u378 \uc0\u269 \uc0\u287 \uc0\u337 \uc0\u8213 \uc0\u8210 })",
+         "thin space non-breaking \x97{\\f6 -}x {\\f6 D}{\\f6 W}{\\f6 a}{\\f6 o}{\\f6 i}lzcgo\x97\x96"},
+        // LibreOffice gives them as bytes.
+        {R"({\rtf1{\loch thin\u8201\'20space \u8194\'20x \u940\'3f\u8209\'3f})", "{thin space  x }{\\f6 a}{-}"},
+        {R"({\rtf1 \uc0\u1488 y{\u1488}z\uc2\u1488??w\u1488 \'e0v{\uc0\u1488}\u1488})", "?y{?}z??w\xE0v{?}?"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+TEST(rtf_reader, bytes_are_read_in_the_code_page_of_their_font) {
+    const std::string_view fonts =
+        R"({\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\fswiss\fcharset161 Arial Greek;}{\f2\fswiss\fcharset238 Arial CE;})"
+        R"({\f3\fswiss\fcharset204 Arial Cyr;}{\f4\fcharset162 T;}{\f5\fcharset186 B;}{\f6\froman\fcharset2 Symbol;})"
+        R"({\f7\fnil\fcharset177 Arial Hebrew;}{\f8\fnil\cpg1253 G;}{\f9\fnil\fcharset1 D;}{\f10\fnil X;}{\f11\fnil Symbol;}})";
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"{\\rtf1\\ansi\\ansicpg1252\\deff0" + std::string(fonts) +
+             R"(\f0 caf\'e9 {\f1 \'e1\'e2\'e3 \'dc\'eb\'f6\'e1} {\f2 \'e8esk\'fd} {\f3 \'cf\'f0\'e8} {\f4 \'f0\'fd\'de} )"
+             R"({\f5 \'c0\'e6} {\f6 \'61\'a5} {\f7 \'f9\'ec} {\f8 \'e1} {\f9 \'e1} {\f10 \'e1} {\f11 \'e1}})",
+         "{\\f5 caf\xE9 }{\\f5 \\f11 \\f6 a}{\\f5 \\f11 \\f6 b}{\\f5 \\f11 \\f6 g}{\\f5 \\f11  }{\\f5 \\f11 \\f6 a}"
+         "{\\f5 \\f11 \\f6 l}{\\f5 \\f11 \\f6 f}{\\f5 \\f11 \\f6 a}{\\f5  }{\\f5 \\f5 \\f8 cesk\xFD}{\\f5  }"
+         "{\\f5 \\f5 \\f9 ???}{\\f5  }{\\f5 \\f5 \\f1 giS}{\\f5  }{\\f5 \\f5 \\f1 Ae}{\\f5  }{\\f5 \\f5 \\f6 a\xA5}"
+         "{\\f5  }{\\f5 \\f5 \\f12 ??}{\\f5  }{\\f5 \\f1 \\f6 a}{\\f5  }{\\f5 \\f5 \\f1 \xE1}{\\f5  }"
+         "{\\f5 \\f5 \\f1 \xE1}{\\f5  }{\\f5 \\f5 \\f6 \xE1}"},
+        // The document's code page, for fonts of the default set and text in no font; raw bytes too.
+        {"{\\rtf1\\ansi\\ansicpg1253 \\'e1\xE2{\\fonttbl{\\f0\\fcharset0 A;}{\\f9\\fcharset1 D;}}{\\f9 \xE3}{\\f0 "
+         "\xE3}}",
+         "{\\f6 a}{\\f6 b}{\\f1 \\f6 g}{\\f1 \xE3}"},
+        // A font stays with the text across groups, \plain returns to the default font, and \u is Unicode.
+        {"{\\rtf1\\deff1" + std::string(fonts) +
+             R"(\f1 \'e1{\b \'e2{\f0 \'e9}\'e3}\u233\'e1\plain \'e1 w\f1 o\'f1\f0 \'f1})",
+         "{\\f11 \\f11 \\f6 a}{\\f11 \\f11 \\b \\f6 b}{\\f11 \\f11 \\b \\f5 \xE9}{\\f11 \\f11 \\b \\f6 g}{\\f11 \xE9}"
+         "{\\f11 \\f11 \\f6 a}{\\f11 \\f11  w\\f11 o}{\\f11 \\f11 \\f6 r}{\\f11 \\f11 \\f5 \xF1}"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// Superscripts and subscripts are drawn two thirds the size in force, moved by a third of it.
+TEST(rtf_reader, raised_and_lowered_text_follows_the_size_in_force) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        // AbiWord gives its size first, LibreOffice after.
+        {R"({\rtf1{\f0\fs24 x}{\f0\fs24\super 2}{\f0\fs24 H}{\f0\fs24\sub 2}{\f0\fs24 O}{\super\fs40 3}})",
+         R"({\fs12 x}{\fs12 \fs8 \up4 2}{\fs12 H}{\fs12 \fs8 \dn4 2}{\fs12 O}{\fs8 \up4 \fs13 \up6 3})"},
+        // pandoc gives none, and RTF's own size is 12 points.
+        {R"({\rtf1 x{\super 2} H{\sub 2}O})", R"(x{\fs8 \up4 2} H{\fs8 \dn4 2}O)"},
+        {R"({\rtf1\fs20 a\super b\nosupersub c{\sub d{\super e}f}g\sub\sub h\super i\plain j})",
+         R"({\fs10 a\fs6 \up3 b\fs10 \up0 c}{\fs10 \fs10 \fs6 \dn3 d}{\fs10 \fs6 \dn3 \fs6 \up3 e}{\fs10 \fs6 \dn3 f})"
+         R"({\fs10 g\fs6 \dn3 h\fs6 \up3 i\fs10 \up0 }{\fs10 \fs10 j})"},
+        {R"({\rtf1 a\super0 b\sub1 c\nosupersub d\fs1\super e\fs99999 f})", R"({abcd\fs1 \fs1 \up0 e\fs333 \up166 f})"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
 TEST(rtf_reader, notes_another_version_and_deep_groups) {
     EXPECT_FALSE(read(R"({\rtf1 a})").wrong_version);
     EXPECT_TRUE(read(R"({\rtf2 a})").wrong_version);
