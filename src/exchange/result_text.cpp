@@ -6,7 +6,6 @@
 #include "core/tree/expr_node.h"
 #include "equation/results/number_markup.h"
 #include "equation/results/shown_value.h"
-#include "eval/values/checked_arithmetic.h"
 #include "exchange/clipboard.h"
 #include "exchange/value_text.h"
 #include "resources/message.h"
@@ -26,16 +25,6 @@ std::string format_real_as_text(double x, const result_format_settings& format) 
         text += (exponent > 0 ? "E+" : "E") + std::to_string(exponent);
     }
     return text;
-}
-
-// The number in the result's units, which divide it unless they are missing (1), as the region shows it: nothing where
-// a part is too large for the checked range, as the region then shows "overflow", and 0 below that range.
-std::optional<complex_number> in_result_units(complex_number z, double unit_scale) {
-    if (unit_scale == 1 || unit_scale == 0)
-        return z;
-    if (quotient_overflows(z.re, unit_scale) || quotient_overflows(z.im, unit_scale))
-        return std::nullopt;
-    return complex_number{checked_divide(z.re, unit_scale), checked_divide(z.im, unit_scale)};
 }
 
 std::optional<std::string> format_complex_as_text(complex_number value, double unit_scale,

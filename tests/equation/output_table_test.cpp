@@ -109,6 +109,34 @@ TEST_F(output_table, a_dragged_selection_is_in_matrix_indices) {
     EXPECT_FALSE(spdsht_extract_block(matrix, selection));
 }
 
+// In its units a number may be too large for the checked range, or too small: the line of the equation then shows
+// "overflow", or 0, and so does every cell, wherever the table is scrolled. Without units (1) nothing is divided.
+TEST_F(output_table, marks_a_number_too_large_for_its_units_and_shows_a_tiny_one_as_0) {
+    const struct {
+        complex_number element;
+        double scale;
+        const char* shown;
+    } cases[] = {
+        {{1e303, 0}, 1e-6, "overflow"}, {{-1e303, 0}, 1e-6, "overflow"}, {{3, 1e303}, 1e-6, "overflow"},
+        {{1e-320, 0}, 1e6, "0"},        {{3e-6, 0}, 1e-6, "3"},          {{1e303, 0}, 1, "1\03310[303]"},
+    };
+    constexpr int rows = 17;
+    spdsht_model_resize(model, 0, -model.size.height / 2);
+    for (const auto& [element, scale, shown] : cases) {
+        std::vector<double> real(rows, element.re);
+        std::vector<double> imaginary(rows, element.im);
+        matrix.type = value_type::complex | value_type::array;
+        matrix.array = {real.data(), imaginary.data(), rows, 1, rows, 0};
+        source.scale = scale;
+        model.first = {};
+        spdsht_model_layout(model, source);
+        ASSERT_TRUE(model.vertical_scroll_needed()) << shown;
+        EXPECT_EQ(model.cells[0][0].text, shown);
+        scroll(scroll_action::to_end);
+        EXPECT_EQ(model.cells[model.visible.row - 1][0].text, shown);
+    }
+}
+
 TEST_F(output_table, headers_select_whole_rows_and_columns_and_the_corner_everything) {
     const draw_rect cell = spdsht_cell_rect(model, {1, 1});
     const auto size_selected = [&](int x, int y) {

@@ -76,7 +76,7 @@ TEST_F(plot_number, under_a_box_keeps_one_baseline_and_clear_of_the_box) {
 
 TEST_F(plot_number, on_a_radius_keeps_its_power_of_ten_clear_of_the_rim) {
     const plot_box box{100, 100, 400, 400};
-    const plot_axis_data data{.minimum = 1, .maximum = 9000};
+    const plot_axis_data data{.minimum = 1, .maximum = 90000}; // the rim is 10^5, and its own number cannot stand
     const grfAxis axis(axis_kind::radial, scale_radial_axis(data, {.log_scale = true}).value(), {});
     axis.draw_numbers(box, {0, 0, 800, 600});
 
@@ -111,7 +111,7 @@ TEST_F(plot_number, on_a_radius_keep_their_distance_from_each_other_the_rim_and_
         const std::vector<drawn_item> texts = surface.items_of(primitive::text);
 
         ASSERT_GE(radial.size(), 2U) << side;
-        EXPECT_EQ(radial.back().text, "4") << side;
+        EXPECT_EQ(radial.back().text, "3") << side; // the rim is 4
         EXPECT_GE(digits_of(radial.back()).top, box.top + grfAxis::number_gap) << side;
         for (std::size_t i = 0; i < radial.size(); ++i) {
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
@@ -122,10 +122,11 @@ TEST_F(plot_number, on_a_radius_keep_their_distance_from_each_other_the_rim_and_
     }
 }
 
-// A number as drawn: its runs, and the area that they cover together.
+// A number as drawn: its runs, the area that they cover together, and where its digits, the first run, stand.
 struct drawn_number {
     std::string text;
     plot_box area;
+    plot_box digits;
 };
 
 // The numbers of a radius all begin beside it: a run that begins elsewhere continues the number before it.
@@ -134,7 +135,7 @@ std::vector<drawn_number> numbers_drawn(const std::vector<drawn_item>& texts) {
     for (const drawn_item& text : texts) {
         const plot_box run = digits_of(text);
         if (numbers.empty() || run.left == numbers.front().area.left) {
-            numbers.push_back({text.text, run});
+            numbers.push_back({text.text, run, run});
             continue;
         }
         drawn_number& number = numbers.back();
@@ -167,17 +168,48 @@ bool crosses(const plot_box& area, const drawn_item& line) {
     return false;
 }
 
-// However wide, a number on a radius stands whole inside the rim, as far from it as numbers keep from a box, and
-// clear of the tick marks round the rim and of the number below it.
+// The texts that the numbers of a radial axis draw, tick by tick, with their runs joined.
+std::vector<std::string> tick_texts(const scaled_axis& radii, recording_surface& surface) {
+    std::vector<std::string> texts;
+    for (const axis_tick& tick : radii.ticks.main) {
+        surface.items.clear();
+        const graph_label number = graph_label::number(tick.value, radii.ticks.precision);
+        number.draw(number.centred_on({0, 0}));
+        texts.emplace_back();
+        for (const drawn_item& run : surface.items_of(primitive::text))
+            texts.back() += run.text;
+    }
+    surface.items.clear();
+    return texts;
+}
+
+// Where the radial ticks of a plot are drawn, from the centre out: each is a short rule across the upright radius.
+std::vector<int> radial_tick_rows(const std::vector<drawn_item>& lines, double radius_x) {
+    std::vector<int> rows;
+    for (const drawn_item& line : lines) {
+        const bool across = line.points.size() == 2 && line.points[0].y == line.points[1].y &&
+                            std::min(line.points[0].x, line.points[1].x) <= radius_x &&
+                            radius_x <= std::max(line.points[0].x, line.points[1].x);
+        if (across)
+            rows.push_back(line.points[0].y);
+    }
+    return rows;
+}
+
+// However wide, a number on a radius stands whole inside the rim, as far from it as numbers keep from a box, clear of
+// the tick marks round the rim and of the number below it, and level with its own tick: where it cannot, it is left
+// out, for any lower it would be read against the tick below.
 TEST_F(plot_number, on_a_radius_stand_whole_inside_the_rim_and_clear_of_the_ticks) {
     const struct {
         double radius;
-        const char* outermost; // the runs of its text
-    } cases[] = {{0.001, "0.0015"}, {1.2e6, "1.5106"}, {0.0001, "0.00015"}, {3, "4"}};
+        const char* outermost; // the runs of its text; the rim's own number never stands
+    } cases[] = {{0.001, "0.001"}, {1.2e6, "1106"}, {0.0001, "1104"}, {3, "3"},         {0.00037, "0.0003"},
+                 {3.3e7, "3107"},  {15, "15"},      {4, "4"},         {1.5e6, "1.5106"}};
     constexpr int fewest_steps = 7;
     constexpr int most_steps = 34;
     for (const auto& item : cases) {
         const scaled_axis radii = scale_radial_axis({.minimum = item.radius, .maximum = item.radius}, {}).value();
+        const std::vector<std::string> texts = tick_texts(radii, surface);
         for (int steps = fewest_steps; steps <= most_steps; ++steps) {
             for (const int odd : {0, 1}) {
                 surface.items.clear();
@@ -191,18 +223,25 @@ TEST_F(plot_number, on_a_radius_stand_whole_inside_the_rim_and_clear_of_the_tick
                     angular.display_grid(canvas, box);
                 }
                 const std::vector<drawn_item> ticks = surface.items_of(primitive::polyline);
+                const std::vector<int> tick_rows = radial_tick_rows(ticks, box.centre().x);
                 surface.items.clear();
                 radial.draw_numbers(box, {0, 0, 800, 600});
                 const std::vector<drawn_number> numbers = numbers_drawn(surface.items_of(primitive::text));
                 const std::string where = std::to_string(item.radius) + " at " + std::to_string(side);
 
                 ASSERT_FALSE(ticks.empty()) << where;
+                ASSERT_EQ(tick_rows.size(), texts.size()) << where;
                 if (steps == most_steps) {
                     EXPECT_EQ(numbers.back().text, item.outermost) << where;
                 }
                 const double reach = box.width() / 2.0 - grfAxis::number_gap;
                 for (std::size_t i = 0; i < numbers.size(); ++i) {
                     const plot_box& area = numbers[i].area;
+                    const auto own = std::ranges::find(texts, numbers[i].text);
+                    ASSERT_NE(own, texts.end()) << where << ": " << numbers[i].text;
+                    const double digits_middle = (numbers[i].digits.top + numbers[i].digits.bottom) / 2.0;
+                    EXPECT_LE(std::abs(digits_middle - tick_rows[own - texts.begin()]), 1.0)
+                        << where << ": " << numbers[i].text;
                     EXPECT_LE(farthest_pixel(area, box.centre()), reach) << where << ": " << numbers[i].text;
                     for (const drawn_item& tick : ticks)
                         EXPECT_FALSE(crosses(area, tick)) << where << ": " << numbers[i].text;
@@ -217,8 +256,8 @@ TEST_F(plot_number, on_a_radius_stand_whole_inside_the_rim_and_clear_of_the_tick
 }
 
 // Where the outermost numbers cannot stand under the rim, they alone are left out, unless a wider step at which every
-// number stands labels the rim.
-TEST_F(plot_number, on_a_radius_that_cannot_all_stand_leave_out_the_outermost_or_label_the_rim) {
+// number stands shows no fewer.
+TEST_F(plot_number, on_a_radius_that_cannot_all_stand_leave_out_the_outermost_or_take_a_wider_step) {
     const struct {
         double radius;
         int side;
@@ -227,8 +266,9 @@ TEST_F(plot_number, on_a_radius_that_cannot_all_stand_leave_out_the_outermost_or
         {12, 129, "0 5 10 "},     // the rim is 15: a step of 2 would show "0 10"
         {0.5, 97, "0 0.2 0.4 "},  // the rim is 0.6
         {250, 121, "0 100 200 "}, // the rim is 300
-        {3, 129, "0 2 4 "},       // a step of 2 labels the rim at 4
-        {12, 265, "0 5 10 15 "},  // room for all
+        {3, 129, "0 1 2 3 "},     // the rim is 4, which a step of 2 would not show either
+        {12, 265, "0 5 10 "},     // room for all but the rim's own number, which never stands
+        {15, 97, "0 15 "},        // the rim is 20: a step of 2 would show as many, "0 10"
     };
     for (const auto& item : cases) {
         surface.items.clear();

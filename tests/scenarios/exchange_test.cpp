@@ -176,17 +176,18 @@ TEST_F(scratchpad, results_are_requested_and_copied_with_their_signs_and_both_pa
     for (const auto& [item, text] : cases)
         EXPECT_EQ(dde_request_region(current_document(), item).value_or("refused"), text) << item;
 
-    // At the first number; of the table, its band of headers, which selects the column.
+    // At the first number; of the table, its last cell, which lies below the regions that the table hangs over. An
+    // offset upwards counts from the bottom.
     const auto copy_result_of = [this](int region, platform::point offset) {
         const eqn_region* equation = equation_at(region);
         const box result =
             region_box_to_window(equation->region, equation_top_expression(equation)->right->left->layout_box);
-        click({result.left + offset.x, result.top + offset.y});
+        click({result.left + offset.x, (offset.y < 0 ? result.bottom : result.top) + offset.y});
         command(menu_id::copy);
         return platform::clipboard_data(clipboard_format::text);
     };
     EXPECT_EQ(copy_result_of(2, {4, 4}), "-2.247116418577895E+307");
-    EXPECT_EQ(copy_result_of(9, {32, 6}), "-2.247116418577895E+307");
+    EXPECT_EQ(copy_result_of(9, {32, -6}), "-2.247116418577895E+307");
     EXPECT_EQ(status(), "overflow");
 }
 

@@ -2,6 +2,7 @@
 #include "equation/results/shown_value.h"
 
 #include "core/tree/expr_node.h"
+#include "eval/values/checked_arithmetic.h"
 
 namespace solvane {
 
@@ -22,6 +23,14 @@ complex_number value_element(const value_entry& value, int row, int column) {
     if (value.is_array())
         return value.array.at(row, column);
     return {value.has_real() ? value.re : 0, value.has_imaginary() ? value.im : 0};
+}
+
+std::optional<complex_number> in_result_units(complex_number z, double unit_scale) {
+    if (unit_scale == 1 || unit_scale == 0)
+        return z;
+    if (quotient_overflows(z.re, unit_scale) || quotient_overflows(z.im, unit_scale))
+        return std::nullopt;
+    return complex_number{checked_divide(z.re, unit_scale), checked_divide(z.im, unit_scale)};
 }
 
 } // namespace solvane

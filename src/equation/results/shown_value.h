@@ -3,6 +3,8 @@
 
 #include "eval/values/value_entry.h"
 
+#include <optional>
+
 namespace solvane {
 
 struct expr_node;
@@ -24,5 +26,9 @@ struct expr_node;
 
 // A part that the value does not have is 0.
 [[nodiscard]] complex_number value_element(const value_entry& value, int row, int column);
+
+// A number in the result's units, which divide it unless they are missing (1), as the region shows it: nothing where a
+// part is too large for the checked range, for the region then shows "overflow", and 0 below that range.
+[[nodiscard]] std::optional<complex_number> in_result_units(complex_number z, double unit_scale);
 
 } // namespace solvane

@@ -1,6 +1,7 @@
 // Building the visible cells of an output table, fitting them into its size, and their geometry.
 #include "equation/results/table_model.h"
 
+#include "core/base/messages.h"
 #include "equation/results/shown_value.h"
 #include "graphics/draw/draw_text.h"
 #include "platform/window.h"
@@ -27,14 +28,12 @@ std::string spdsht_format_number(double x, const result_format_settings& format)
     return text.empty() ? "0" : text;
 }
 
-double scaled(double x, double scale) {
-    return std::clamp(x / scale, -infinity_value, infinity_value);
-}
-
+// A number too large for its units reads "overflow", as the result does when it stands in the line.
 spdsht_value_cell make_cell(const table_source& source, table_cell index) {
-    const complex_number z = value_element(*source.value, index.row, index.column);
+    const std::optional<complex_number> z =
+        in_result_units(value_element(*source.value, index.row, index.column), source.scale);
     spdsht_value_cell cell;
-    cell.text = spdsht_format_value_cell({scaled(z.re, source.scale), scaled(z.im, source.scale)}, source.format);
+    cell.text = z ? spdsht_format_value_cell(*z, source.format) : message_text(message::overflow);
     cell.size = measure_number_text(cell.text);
     cell.size.width = std::max(cell.size.width, narrowest_text) + cell_margin;
     return cell;

@@ -17,8 +17,28 @@ constexpr double grid_strength = 0.35;
 constexpr double subdivision_strength = 0.17;
 constexpr double half_pixel = 0.5;
 
+// A radial number this many rows of pixels nearer the centre than its tick still reads as level with it.
+constexpr int most_rows_below_tick = 1;
+
 double radius_of(const plot_box& box) {
     return box.width() / 2.0;
+}
+
+// How far from a point the farthest point of an area lies, with its edges brought in by `inset`.
+double farthest_point(const plot_box& area, plot_point from, double inset) {
+    const double across = std::max(std::abs(area.left + inset - from.x), std::abs(area.right - inset - from.x));
+    const double down = std::max(std::abs(area.top + inset - from.y), std::abs(area.bottom - inset - from.y));
+    return std::hypot(across, down);
+}
+
+// Whether a number there keeps the middles of its pixels as far from the rim as numbers keep from a box, and the whole
+// of its area clear of the angles' ticks inside the rim. Those end on whole pixels, which may lie up to half a pixel's
+// diagonal nearer the centre than the length of a tick.
+bool stands_inside_rim(const plot_box& place, const plot_box& box) {
+    const plot_point centre = box.centre();
+    const double radius = radius_of(box);
+    return farthest_point(place, centre, half_pixel) <= radius - grfAxis::number_gap &&
+           farthest_point(place, centre, 0) < radius - grfAxis::tick_length - std::numbers::sqrt2 / 2;
 }
 
 plot_point moved(plot_point point, double across, double down) {
@@ -132,43 +152,30 @@ std::size_t grfAxis::label_step(const plot_box& box) const {
     return kind_ == axis_kind::radial ? radial_step(step, box) : step;
 }
 
-// Under the rim the outer numbers move in, as far as their widths make them, and those that then cannot stand inside
-// it, or apart from the number below, are left out. A wider step at which every number stands is taken instead where
-// it labels the rim, or shows no fewer numbers.
+// The outer numbers that cannot stand level with their ticks inside the rim, or apart from the number below, are left
+// out. A wider step at which every number stands is taken instead where it shows no fewer numbers. The rim's own
+// number never stands: level with the rim, half of it would lie outside.
 std::size_t grfAxis::radial_step(std::size_t usual, const plot_box& box) const {
     const std::size_t count = numbers_.size();
     const std::size_t shown_at_usual = radial_numbers_shown(usual, box);
     for (std::size_t step = usual; step < count; ++step) {
         const std::size_t shown = radial_numbers_shown(step, box);
-        if (shown == (count + step - 1) / step) {
-            const bool labels_rim = (count - 1) % step == 0;
-            return labels_rim || shown >= shown_at_usual ? step : usual;
-        }
+        if (shown == (count + step - 1) / step)
+            return shown >= shown_at_usual ? step : usual;
     }
     return usual;
 }
 
-// The outermost numbers move in, to keep as far from the rim, and from the angles' ticks inside it, as numbers keep
-// from a box. Their corner farthest from the centre is the upper one away from the radius; under the curving rim a
-// wide number has to stand lower than a narrow one.
+// A number stands level with its tick: on the tick's row of pixels or, where the rim leaves it no room there, on the
+// row below. Any lower, it would be read against the tick below, so then it is not drawn.
 std::optional<double> grfAxis::radial_height(const graph_label& number, double fraction, const plot_box& box) const {
-    static_assert(tick_length <= number_gap, "keeping clear of the rim keeps clear of the ticks inside it");
     const plot_point centre = box.centre();
-    const double reach = radius_of(box) - number_gap;
-    const auto room_above = [reach](double across) {
-        return across < reach ? std::sqrt(reach * reach - across * across) : -1.0;
-    };
-    // It is the middles of its outermost pixels that keep the distance, half a pixel inside its edges.
-    const double highest = room_above(number_distance() + number.width() - half_pixel) + half_pixel -
-                           (number.height() + number.raised()) / 2.0;
-    double height = std::min(fraction * radius_of(box), highest);
-    // On whole pixels a number may reach a little further: then it stands lower by the pixels that it lacks.
-    const plot_box place = number.right_of(moved(centre, number_distance(), -height));
-    const double top_above_centre = centre.y - place.top - half_pixel;
-    height -= std::max(std::ceil(top_above_centre - room_above(place.right - half_pixel - centre.x)), 0.0);
-    if (height < 0)
-        return std::nullopt;
-    return height;
+    const int tick_row = clamp_to_drawing_range(centre.y - fraction * radius_of(box));
+    for (int row = tick_row; row <= tick_row + most_rows_below_tick; ++row) {
+        if (stands_inside_rim(number.right_of({centre.x + number_distance(), static_cast<double>(row)}), box))
+            return centre.y - row;
+    }
+    return std::nullopt;
 }
 
 std::size_t grfAxis::radial_numbers_shown(std::size_t step, const plot_box& box) const {

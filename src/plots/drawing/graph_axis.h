@@ -45,8 +45,8 @@ public:
 private:
     [[nodiscard]] double length(const plot_box& box) const;
     [[nodiscard]] std::size_t label_step(const plot_box& box) const;
-    // How far above the centre the digits of a number of a radial axis stand: at its tick, or nearer the centre.
-    // None when the number cannot stand whole inside the rim.
+    // How far above the centre the digits of a number of a radial axis stand: level with its tick, within a pixel.
+    // None when the number cannot stand whole inside the rim there.
     [[nodiscard]] std::optional<double> radial_height(const graph_label& number, double fraction,
                                                       const plot_box& box) const;
     // How many numbers of a radial axis, from the centre out, stand inside the rim and apart at this step.
