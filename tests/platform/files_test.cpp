@@ -1,4 +1,5 @@
 // Files, names, settings and the text encodings.
+#include "platform/application.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/profile.h"
@@ -7,7 +8,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace solvane::platform {
@@ -57,6 +62,39 @@ TEST_F(files, a_failure_at_any_step_leaves_the_old_file_and_nothing_else) {
         EXPECT_THAT(list_directory(folder.path()), ElementsAre("sheet.swd"));
         if (!failure.happened())
             break;
+    }
+}
+
+// Runs the call in a child process, and gives its exit status; nothing when a signal ended it.
+std::optional<int> status_of_child(const std::function<bool()>& call) {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(call() ? EXIT_SUCCESS : EXIT_FAILURE);
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return std::nullopt;
+    return WEXITSTATUS(status);
+}
+
+// The user's limit on the size of a file (ulimit -f) is met as a full disk is.
+TEST_F(files, a_write_past_the_size_limit_fails_and_leaves_the_old_file) {
+    // As the program starts, which is where such writes are made to fail.
+    static std::string words[] = {"slvn", "-platform", "offscreen"};
+    char* arguments[] = {words[0].data(), words[1].data(), words[2].data()};
+    start_application(std::size(arguments), arguments);
+    constexpr rlim_t limit = 4096;
+    const std::string too_much(3 * limit, 'x');
+    const std::string path = folder.write("sheet.swd", "old");
+    const std::function<bool()> writers[] = {[&] { return replace_file(path, too_much); },
+                                             [&] { return append_to_file(path, too_much); }};
+    for (const std::function<bool()>& write : writers) {
+        const std::optional<int> status = status_of_child([&] {
+            const rlimit low{limit, limit};
+            return ::setrlimit(RLIMIT_FSIZE, &low) == 0 && write();
+        });
+        EXPECT_EQ(status, EXIT_FAILURE);
+        EXPECT_EQ(read_file(path), "old");
+        EXPECT_THAT(list_directory(folder.path()), ElementsAre("sheet.swd"));
     }
 }
 
