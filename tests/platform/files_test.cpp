@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +21,7 @@ namespace solvane::platform {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAreArray;
 
 class files : public ::testing::Test {
 protected:
@@ -96,6 +99,44 @@ TEST_F(files, a_write_past_the_size_limit_fails_and_leaves_the_old_file) {
         EXPECT_EQ(read_file(path), "old");
         EXPECT_THAT(list_directory(folder.path()), ElementsAre("sheet.swd"));
     }
+}
+
+// A process id that no process has now.
+pid_t ended_process() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(EXIT_SUCCESS);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(files, a_save_removes_what_killed_saves_left_beside_it_and_nothing_else) {
+    const std::string ended = ".slvn-" + std::to_string(ended_process());
+    const std::string running = ".slvn-" + std::to_string(::getppid());
+    const std::string path = folder.write("sheet.swd", "old");
+    folder.write(ended + "-1.tmp", "left by a killed save");
+    folder.write(running + "-1.tmp", "being written");
+    folder.write(ended + "-2.tmp", "being written in another pid namespace");
+    const int writer = ::open(folder.path(ended + "-2.tmp").c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    ASSERT_EQ(::symlink(folder.write("elsewhere.tmp", "").c_str(), folder.path(ended + "-3.tmp").c_str()), 0);
+    ASSERT_TRUE(make_directory(folder.path(ended + "-4.tmp")));
+    folder.write(ended + ".tmp", "");
+    folder.write(ended + "-5.tmp~", "");
+    std::vector<std::string> kept = {"sheet.swd",      running + "-1.tmp", ended + "-2.tmp",  ended + "-3.tmp",
+                                     ended + "-4.tmp", ended + ".tmp",     ended + "-5.tmp~", "elsewhere.tmp"};
+    // Only root may give a file away.
+    constexpr uid_t someone_else = 65534;
+    const std::string others = folder.write(ended + "-6.tmp", "another user's");
+    if (::chown(others.c_str(), someone_else, someone_else) == 0)
+        kept.push_back(ended + "-6.tmp");
+    else
+        ::unlink(others.c_str());
+
+    EXPECT_TRUE(replace_file(path, "new"));
+    ::close(writer);
+    EXPECT_THAT(list_directory(folder.path()), UnorderedElementsAreArray(kept));
+    EXPECT_EQ(read_file(folder.path("elsewhere.tmp")), "");
 }
 
 TEST_F(files, replacing_keeps_the_mode_and_the_link) {
