@@ -2,12 +2,15 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <tuple>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,9 +76,64 @@ std::string link_target(std::string path) {
     return {};
 }
 
+// A new file is written under the name ".slvn-<pid>-<n>.tmp" beside the one that it replaces.
+constexpr std::string_view temporary_prefix = ".slvn-";
+constexpr std::string_view temporary_suffix = ".tmp";
+
 std::string unused_name() {
     static int count = 0;
-    return ".slvn-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + ".tmp";
+    return std::string(temporary_prefix) + std::to_string(::getpid()) + "-" + std::to_string(++count) +
+           std::string(temporary_suffix);
+}
+
+// The process that named a temporary file, when the name is of that pattern.
+std::optional<pid_t> writer_of(std::string_view name) {
+    if (!name.starts_with(temporary_prefix) || !name.ends_with(temporary_suffix))
+        return std::nullopt;
+    const char* const end = name.data() + name.size() - temporary_suffix.size();
+    pid_t writer = 0;
+    const auto [dash, writer_error] = std::from_chars(name.data() + temporary_prefix.size(), end, writer);
+    if (writer_error != std::errc() || writer <= 0 || dash == end || *dash != '-')
+        return std::nullopt;
+    unsigned int count = 0;
+    const auto [rest, count_error] = std::from_chars(dash + 1, end, count);
+    if (count_error != std::errc() || rest != end)
+        return std::nullopt;
+    return writer;
+}
+
+// Also for another user's process, which we may not signal.
+bool is_running(pid_t process) {
+    return ::kill(process, 0) == 0 || errno != ESRCH;
+}
+
+// A writer holds this lock on its temporary file until it is done. The process id in the name says nothing of a
+// writer in another pid namespace, or on another machine that shares the folder: the lock covers those, and the id
+// the moment between creating the file and locking it.
+bool claim_temporary(int descriptor) {
+    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
+// Only a regular file of this user's, reached by no symbolic link, that nobody writes.
+void remove_if_unclaimed(const std::string& path) {
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != ::geteuid())
+        return;
+    const open_file file(path, O_WRONLY | O_NOFOLLOW | O_NOCTTY);
+    struct stat opened {};
+    if (::fstat(file.descriptor(), &opened) != 0 || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino ||
+        !claim_temporary(file.descriptor()))
+        return;
+    ::unlink(path.c_str());
+}
+
+// A save that was killed leaves its temporary file, which nothing else would ever remove.
+void remove_abandoned_temporaries(const std::string& folder) {
+    for (const std::string& name : list_directory(folder)) {
+        const std::optional<pid_t> writer = writer_of(name);
+        if (writer && !is_running(*writer))
+            remove_if_unclaimed(join_path(folder, name));
+    }
 }
 
 } // namespace
@@ -135,6 +193,8 @@ file_replacement::file_replacement(std::string_view path) {
     target_ = link_target(join_path(get_current_directory(), path));
     if (target_.empty() || !is_writable(target_) || fault_injected())
         return;
+    // Before writing, since what was left behind may be the room that this file needs.
+    remove_abandoned_temporaries(directory_of(target_));
     do {
         temporary_ = join_path(directory_of(target_), unused_name());
         descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE);
@@ -143,6 +203,7 @@ file_replacement::file_replacement(std::string_view path) {
         temporary_.clear();
         return;
     }
+    std::ignore = claim_temporary(descriptor_);
     struct stat old {};
     if (::stat(target_.c_str(), &old) == 0)
         ::fchmod(descriptor_, old.st_mode & ACCESSPERMS);

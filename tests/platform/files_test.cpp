@@ -1,4 +1,5 @@
 // Files, names, settings and the text encodings.
+#include "platform/application.h"
 #include "platform/code_pages.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -8,13 +9,20 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace solvane::platform {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAreArray;
 
 class files : public ::testing::Test {
 protected:
@@ -59,6 +67,77 @@ TEST_F(files, a_failure_at_any_step_leaves_the_old_file_and_nothing_else) {
         if (!failure.happened())
             break;
     }
+}
+
+// Runs the call in a child process, and gives its exit status; nothing when a signal ended it.
+std::optional<int> status_of_child(const std::function<bool()>& call) {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(call() ? EXIT_SUCCESS : EXIT_FAILURE);
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return std::nullopt;
+    return WEXITSTATUS(status);
+}
+
+// The user's limit on the size of a file (ulimit -f) is met as a full disk is.
+TEST_F(files, a_write_past_the_size_limit_fails_and_leaves_the_old_file) {
+    // As the program starts, which is where such writes are made to fail.
+    static std::string words[] = {"slvn", "-platform", "offscreen"};
+    char* arguments[] = {words[0].data(), words[1].data(), words[2].data()};
+    start_application(std::size(arguments), arguments);
+    constexpr rlim_t limit = 4096;
+    const std::string too_much(3 * limit, 'x');
+    const std::string path = folder.write("sheet.swd", "old");
+    const std::function<bool()> writers[] = {[&] { return replace_file(path, too_much); },
+                                             [&] { return append_to_file(path, too_much); }};
+    for (const std::function<bool()>& write : writers) {
+        const std::optional<int> status = status_of_child([&] {
+            const rlimit low{limit, limit};
+            return ::setrlimit(RLIMIT_FSIZE, &low) == 0 && write();
+        });
+        EXPECT_EQ(status, EXIT_FAILURE);
+        EXPECT_EQ(read_file(path), "old");
+        EXPECT_THAT(list_directory(folder.path()), ElementsAre("sheet.swd"));
+    }
+}
+
+// A process id that no process has now.
+pid_t ended_process() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(EXIT_SUCCESS);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(files, a_save_removes_what_killed_saves_left_beside_it_and_nothing_else) {
+    const std::string ended = ".slvn-" + std::to_string(ended_process());
+    const std::string running = ".slvn-" + std::to_string(::getppid());
+    const std::string path = folder.write("sheet.swd", "old");
+    folder.write(ended + "-1.tmp", "left by a killed save");
+    folder.write(running + "-1.tmp", "being written");
+    folder.write(ended + "-2.tmp", "being written in another pid namespace");
+    const int writer = ::open(folder.path(ended + "-2.tmp").c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    ASSERT_EQ(::symlink(folder.write("elsewhere.tmp", "").c_str(), folder.path(ended + "-3.tmp").c_str()), 0);
+    ASSERT_TRUE(make_directory(folder.path(ended + "-4.tmp")));
+    folder.write(ended + ".tmp", "");
+    folder.write(ended + "-5.tmp~", "");
+    std::vector<std::string> kept = {"sheet.swd",      running + "-1.tmp", ended + "-2.tmp",  ended + "-3.tmp",
+                                     ended + "-4.tmp", ended + ".tmp",     ended + "-5.tmp~", "elsewhere.tmp"};
+    // Only root may give a file away.
+    constexpr uid_t someone_else = 65534;
+    const std::string others = folder.write(ended + "-6.tmp", "another user's");
+    if (::chown(others.c_str(), someone_else, someone_else) == 0)
+        kept.push_back(ended + "-6.tmp");
+    else
+        ::unlink(others.c_str());
+
+    EXPECT_TRUE(replace_file(path, "new"));
+    ::close(writer);
+    EXPECT_THAT(list_directory(folder.path()), UnorderedElementsAreArray(kept));
+    EXPECT_EQ(read_file(folder.path("elsewhere.tmp")), "");
 }
 
 TEST_F(files, replacing_keeps_the_mode_and_the_link) {

@@ -3,6 +3,7 @@
 #include "books/edited_sections.h"
 #include "core/documents/document.h"
 #include "core/files/worksheet_file.h"
+#include "platform/files.h"
 #include "support/demo_book.h"
 #include "support/fixtures.h"
 
@@ -16,6 +17,9 @@
 namespace solvane::test {
 namespace {
 
+using testing::Each;
+using testing::Not;
+using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
 enum class outcome { killed, finished, untraceable };
@@ -59,9 +63,11 @@ protected:
         if (result == outcome::untraceable)
             GTEST_SKIP() << "processes cannot be traced here";
 
-        // Whatever the killed ones left lying about is no obstacle.
+        // Whatever the killed ones left lying about is no obstacle, and goes.
         save();
         EXPECT_THAT(left, UnorderedElementsAre(old_bytes, home().read(name)));
+        EXPECT_THAT(platform::list_directory(platform::directory_of(home().path(name))),
+                    Each(Not(StartsWith(".slvn-"))));
     }
 };
 

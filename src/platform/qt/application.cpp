@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -64,7 +65,14 @@ void start_painting_threads() {
     painter.drawLine(QLine(0, 0, 0, canvas.height() - 1));
 }
 
+// A write past the user's limit on file size (ulimit -f) would end the program, and lose the work in every window;
+// ignored, it fails as one to a full disk does, and the save that made it reports that and keeps the old file.
+void let_oversized_writes_fail() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 void create_application(std::vector<char*> arguments) {
+    let_oversized_writes_fail();
     application.arguments = std::move(arguments);
     application.argument_count = static_cast<int>(application.arguments.size());
     application.arguments.push_back(nullptr);
