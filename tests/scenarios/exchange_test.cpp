@@ -370,6 +370,17 @@ TEST(dde_bus, two_clients_leave_nothing_behind_and_a_ninth_worksheet_is_found) {
               "()\n5\n()\n6\n()\n1\n6\n()\n1\n('3',)\n('3',)\n");
 }
 
+// Missing, extra and mistyped arguments, and an unknown member, between calls that are answered; introspection stays.
+TEST(dde_bus, a_call_that_fits_no_member_is_told_why) {
+    const temporary_folder home;
+    home.write("sheet.swd", sheet_text);
+    EXPECT_EQ(run_tool("dbus-run-session -- " SOLVANE_SOURCE_DIR "/tests/scenarios/dde_errors.sh " SOLVANE_BIN_DIR
+                       "/slvn " +
+                       home.path()),
+              "InvalidArgs\nInvalidArgs\nInvalidArgs\nInvalidArgs\nInvalidArgs\nUnknownMethod\n3\nUnknownMethod\n()\n"
+              "('4',)\nTopics Connect Disconnect Request RequestPicture Poke Execute Disconnected\n");
+}
+
 // ---- Registration
 
 constexpr std::string_view registered_classes = ".config/solvane/classes.ini";
