@@ -1,4 +1,5 @@
-// Any bytes are poked onto a name and a label, and pasted. A refused poke leaves the worksheet as it was.
+// Any bytes are poked onto a name and a label, and pasted. A refused poke leaves the worksheet as it was, and no poke
+// shows a box, since nobody is there to answer it.
 
 #include "core/files/region_buffer.h"
 #include "core/regions/marked_regions.h"
@@ -6,6 +7,7 @@
 #include "exchange/dde_items.h"
 #include "exchange/value_text.h"
 #include "support/fuzzed_document.h"
+#include "support/running_program.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!dde_poke_region(slot, item, bytes) && dde_request_region(slot, "a") != before)
             std::abort();
     }
+    if (!test::running_program().take_boxes().empty())
+        std::abort();
     clipboard_clear();
     clipboard_put_text(bytes);
     paste_clipboard_number();

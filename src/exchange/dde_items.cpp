@@ -18,6 +18,7 @@
 #include "equation/syntax/tree_queries.h"
 #include "eval/binding/scope.h"
 #include "eval/recalc/recalculation.h"
+#include "eval/symbolic/expression_text.h"
 #include "exchange/value_text.h"
 #include "graphics/draw/draw_marks.h"
 #include "graphics/pictures/metafile_picture.h"
@@ -150,10 +151,15 @@ void calculate_poked(region_record* poked) {
         recalculate_document_from(poked->data.equation());
 }
 
+// Nobody is there to answer a question about the data, or to read a warning: what cannot be read is refused.
+expr_node* read_poked_expression(std::string_view data, bool is_equation) {
+    const unattended_reading unattended;
+    return is_equation ? parse_poked_equation(data.substr(equation_keyword.size())) : parse_poked_value(data);
+}
+
 bool poke_expression(region_record& region, std::string_view item, std::string_view data) {
     const bool is_equation = data.starts_with(equation_keyword);
-    expr_node* tree =
-        is_equation ? parse_poked_equation(data.substr(equation_keyword.size())) : parse_poked_value(data);
+    expr_node* tree = read_poked_expression(data, is_equation);
     if (tree == nullptr)
         return false;
     region_record* poked = &region;

@@ -9,10 +9,13 @@
 #include "core/tree/tree_walk.h"
 #include "equation/edit/equation_region.h"
 #include "eval/symbolic/expression_text.h"
+#include "eval/values/checked_arithmetic.h"
 #include "exchange/clipboard.h"
 #include "resources/message.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace solvane {
 namespace {
@@ -56,6 +59,44 @@ bool is_unsigned_exponent(std::string_view before, std::string_view after) {
         last_other + 1 < before.size() && (last_other == std::string_view::npos || !is_letter(before[last_other]));
     const auto past_digits = std::ranges::find_if_not(after, is_digit);
     return follows_number && past_digits != after.begin() && (past_digits == after.end() || !is_letter(*past_digits));
+}
+
+// The decimal number that ends `text`, or 0.
+double number_before(std::string_view text) {
+    std::string number(text.substr(text.find_last_not_of(std::string("0123456789") + decimal_separator()) + 1));
+    std::ranges::replace(number, decimal_separator(), '.');
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
+}
+
+// Whether `mantissa` times ten to the power that `digits` begins with lies above the checked range, where its
+// calculation could only overflow: first the power, as `checked_power` finds it, then the product.
+bool overflows_as_written(double mantissa, std::string_view digits) {
+    constexpr int decimal_base = 10;
+    double exponent = 0;
+    for (const char digit : digits.substr(0, std::ranges::find_if_not(digits, is_digit) - digits.begin()))
+        exponent = exponent * decimal_base + (digit - '0');
+    if (std::log2(decimal_base) * exponent > largest_checked_exponent + 1)
+        return true;
+    return mantissa != 0 &&
+           binary_exponent(mantissa) + binary_exponent(std::pow(decimal_base, exponent)) > largest_checked_exponent;
+}
+
+// A number such as 1E99999. Its exponent is told from a hexadecimal digit as exponent_to_power_of_ten tells it.
+bool has_number_beyond_range(std::string_view text) {
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        const std::string_view before = text.substr(0, at);
+        const std::string_view after = text.substr(at + 1);
+        const bool has_sign = after.starts_with('+') || after.starts_with('-');
+        const bool is_exponent = to_upper(text[at]) == 'E' &&
+                                 (is_digit(before.back()) || before.back() == decimal_separator()) &&
+                                 (has_sign || is_unsigned_exponent(before, after));
+        if (is_exponent && !after.starts_with('-') &&
+            overflows_as_written(number_before(before), after.substr(has_sign ? 1 : 0)))
+            return true;
+    }
+    return false;
 }
 
 void append_table_row(std::string& expression, std::string_view row) {
@@ -171,7 +212,7 @@ bool is_pokeable_value_text(std::string_view text) {
 
 expr_node* parse_poked_value(std::string_view text) {
     const std::optional<table_size> size = text_table_size(text);
-    if (!size && !is_value_text(text))
+    if ((!size && !is_value_text(text)) || has_number_beyond_range(text))
         return nullptr;
     owned_tree value(size ? parse_text_table(text, *size) : parse_number_string(text));
     // Nobody is there to fill in what a text such as "1+" leaves open.

@@ -10,5 +10,5 @@ start_program() {
 # dde MEMBER ARGUMENT...: one call of the running program; prints its answer, or the name of the error it gave.
 dde() {
     gdbus call --session --dest org.solvane.dirorad --object-path /org/solvane/dirorad \
-        --method "org.solvane.DDE.$1" "${@:2}" 2>&1 | sed 's/.*DDE\.Error\.\([A-Za-z]*\).*/\1/'
+        --method "org.solvane.DDE.$1" "${@:2}" 2>&1 | sed 's/.*\.Error\.\([A-Za-z]*\).*/\1/'
 }

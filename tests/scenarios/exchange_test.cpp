@@ -198,6 +198,38 @@ TEST_F(dde, what_cannot_be_read_changes_nothing) {
     }
 }
 
+// Nobody is there to answer a box for another program: a poke that cannot be read is refused without one and leaves the
+// worksheet as it was, while numbers at the edge of the range land. The user who pastes the same text is still asked.
+TEST_F(dde, a_poke_that_cannot_be_read_asks_nothing) {
+    const std::string digits(1000, '1');
+    std::string name;
+    while (name.size() < 300)
+        name += "abc";
+    const std::string unreadable[] = {
+        digits,         "D",        name,           "1E99999", "5E307", "1E+400\t1\n2\t3\n", "int\tx\nsum\t1\n",
+        "1\tD\n2\t3\n", "\x01\x02", "\x01\t\x02\n", "",        "1+",    ".EQN a:" + name,
+    };
+    const std::string before = saved_text();
+    for (const std::string& data : unreadable) {
+        for (const char* item : {"a", "<label>1"})
+            EXPECT_FALSE(poke(item, data)) << item << ' ' << data;
+    }
+    EXPECT_THAT(take_boxes(), IsEmpty());
+    EXPECT_EQ(saved_text(), before);
+
+    const std::pair<const char*, const char*> landing[] = {{"2E307", "2E+307"}, {"1E-99999", "0"}, {"1E5h", "485"}};
+    for (const auto& [data, requested] : landing) {
+        EXPECT_TRUE(poke("a", data)) << data;
+        EXPECT_EQ(request("a"), requested);
+    }
+
+    click({120, 20});
+    type("b:");
+    platform::put_clipboard(clipboard_format::text, digits);
+    command(menu_id::paste);
+    EXPECT_THAT(take_boxes(), ElementsAre("Result has name too long.  Save in clipboard?"));
+}
+
 TEST_F(dde, a_replaced_region_keeps_its_label_and_manual_mode_stays_on) {
     ASSERT_TRUE(run_dde_execute("[Manual()]"));
     for (const std::string value : {"7", "8"}) {
@@ -369,6 +401,17 @@ TEST(dde_bus, two_clients_leave_nothing_behind_and_a_ninth_worksheet_is_found) {
                        "/slvn " DDE_CLIENT " " +
                        home.path()),
               "()\n5\n()\n6\n()\n1\n6\n()\n1\n('3',)\n('3',)\n");
+}
+
+// Missing, extra and mistyped arguments, and an unknown member, between calls that are answered; introspection stays.
+TEST(dde_bus, a_call_that_fits_no_member_is_told_why) {
+    const temporary_folder home;
+    home.write("sheet.swd", sheet_text);
+    EXPECT_EQ(run_tool("dbus-run-session -- " SOLVANE_SOURCE_DIR "/tests/scenarios/dde_errors.sh " SOLVANE_BIN_DIR
+                       "/slvn " +
+                       home.path()),
+              "InvalidArgs\nInvalidArgs\nInvalidArgs\nInvalidArgs\nInvalidArgs\nUnknownMethod\n3\nUnknownMethod\n()\n"
+              "('4',)\nTopics Connect Disconnect Request RequestPicture Poke Execute Disconnected\n");
 }
 
 // ---- Registration

@@ -7,6 +7,7 @@
 #include "graphics/draw/colors.h"
 #include "platform/clipboard.h"
 #include "platform/dde.h"
+#include "platform/files.h"
 #include "platform/profile.h"
 #include "platform/window.h"
 #include "resources/menu_id.h"
@@ -31,6 +32,12 @@
 #include <map>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace solvane::test {
 namespace {
@@ -276,6 +283,50 @@ TEST_F(program, a_second_copy_hands_its_worksheet_over_without_a_bus) {
     EXPECT_FALSE(hand_over(home().path("missing.swd")));
     EXPECT_TRUE(hand_over(home().path("handed over.swd")));
     EXPECT_EQ(caption(), "handed over.swd");
+}
+
+// A caller on the socket of the running copy that connects and says nothing.
+class silent_caller {
+public:
+    silent_caller() {
+        const int folder = ::open(platform::transfer_directory().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        const std::string name = "/proc/self/fd/" + std::to_string(folder) + "/instance.socket";
+        name.copy(address.sun_path, sizeof address.sun_path - 1);
+        const bool connected = ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(folder);
+        if (!connected)
+            throw std::runtime_error("no running copy to call");
+    }
+    silent_caller(const silent_caller&) = delete;
+    silent_caller& operator=(const silent_caller&) = delete;
+    ~silent_caller() { ::close(socket_); }
+
+    // Whether the running copy has let go of it.
+    [[nodiscard]] bool is_dropped() const {
+        pollfd state{.fd = socket_, .events = POLLIN, .revents = 0};
+        return ::poll(&state, 1, 0) > 0;
+    }
+
+private:
+    int socket_ = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+};
+
+// However many callers say nothing, a copy that hands a worksheet over is heard while they wait. A flood of them pushes
+// out the oldest, so that they hold only so many of the running copy's descriptors.
+TEST_F(program, a_second_copy_is_heard_beside_callers_that_say_nothing) {
+    home().write("handed over.swd", small_sheet);
+    std::vector<std::unique_ptr<silent_caller>> silent;
+    for (int count = 0; count < 40; ++count)
+        silent.push_back(std::make_unique<silent_caller>());
+    settle();
+    auto taken = std::async(std::launch::async, platform::connect_to_running_copy, home().path("handed over.swd"));
+    while (taken.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        wait(10);
+    EXPECT_TRUE(taken.get());
+    EXPECT_EQ(caption(), "handed over.swd");
+    EXPECT_TRUE(silent.front()->is_dropped());
+    EXPECT_FALSE(silent.back()->is_dropped());
 }
 
 TEST_F(program, running_out_of_memory_saves_a_backup_and_exits) {

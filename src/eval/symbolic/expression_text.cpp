@@ -118,8 +118,13 @@ void copy_kernel_text_to_clipboard(std::string_view text) {
 }
 
 void offer_reply_as_text(message question) {
-    if (ask_yes_no(question))
+    if (!symbolic_state.is_unattended && ask_yes_no(question))
         copy_kernel_text_to_clipboard(symbolic_state.symbolic_command_buffer);
+}
+
+void warn_about_reply(message warning) {
+    if (!symbolic_state.is_unattended)
+        show_warning(warning);
 }
 
 int count_tree_nodes(const expr_node* tree) {

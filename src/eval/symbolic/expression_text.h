@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace solvane {
@@ -30,9 +31,22 @@ struct symbolic_reading_state {
     symbolic_outcome symbolic_status = symbolic_outcome::ok; // anything else stops the reading
     std::string symbolic_command_buffer;
     symbolic_reply current_symbolic_reply;
+    bool is_unattended = false; // nobody is there to answer: what cannot be used is refused without a word
 };
 
 inline symbolic_reading_state symbolic_state;
+
+// While one lives, reading asks nothing and warns of nothing, as it must for the data of another program.
+class unattended_reading {
+public:
+    unattended_reading() : was_unattended_(std::exchange(symbolic_state.is_unattended, true)) {}
+    ~unattended_reading() { symbolic_state.is_unattended = was_unattended_; }
+    unattended_reading(const unattended_reading&) = delete;
+    unattended_reading& operator=(const unattended_reading&) = delete;
+
+private:
+    bool was_unattended_;
+};
 
 // Ends the operation under way, unless something has already.
 void abandon_symbolic_operation(symbolic_outcome why);
@@ -49,6 +63,8 @@ int collect_kernel_reply();
 void copy_kernel_text_to_clipboard(std::string_view text);
 // Asks whether the reply that cannot be used should go to the clipboard, and puts it there.
 void offer_reply_as_text(message question);
+// Says why the reply cannot be used.
+void warn_about_reply(message warning);
 // Parentheses count twice.
 [[nodiscard]] int count_tree_nodes(const expr_node* tree);
 

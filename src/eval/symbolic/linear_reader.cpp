@@ -2,13 +2,13 @@
 
 #include "eval/symbolic/linear_reader.h"
 
-#include "core/base/messages.h"
 #include "core/base/text.h"
 #include "equation/syntax/name_editing.h"
 #include "equation/syntax/operator_table.h"
 #include "eval/symbolic/expression_text.h"
 #include "eval/symbolic/processor_forms.h"
 #include "eval/symbolic/processor_names.h"
+#include "resources/message.h"
 
 #include <algorithm>
 
@@ -94,7 +94,7 @@ bool starts_operand(node_kind kind) {
 bool is_usable_word(std::string_view word) {
     for (const auto& [form, warning] : unevaluated_forms) {
         if (word == form) {
-            show_warning(warning);
+            warn_about_reply(warning);
             return false;
         }
     }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <unistd.h>
@@ -29,6 +30,8 @@ constexpr const char* object_path = "/org/solvane/dirorad";
 constexpr const char* interface_name = "org.solvane.DDE";
 constexpr const char* refused_error = "org.solvane.DDE.Error.Refused";
 constexpr const char* busy_error = "org.solvane.DDE.Error.Busy";
+constexpr const char* unknown_method_error = "org.freedesktop.DBus.Error.UnknownMethod";
+constexpr const char* invalid_arguments_error = "org.freedesktop.DBus.Error.InvalidArgs";
 
 constexpr const char* introspection = R"(  <interface name="org.solvane.DDE">
     <method name="Topics"><arg name="topics" type="as" direction="out"/></method>
@@ -94,12 +97,9 @@ public:
 
     [[nodiscard]] QString introspect(const QString& /*path*/) const override { return introspection; }
 
+    // Another interface is left to the library; a call on ours is answered, if only with why it fits no member.
     bool handleMessage(const QDBusMessage& call, const QDBusConnection& /*connection*/) override {
-        const auto matches = [&call](const method& m) {
-            return call.member() == m.name && call.signature() == m.signature;
-        };
-        if ((!call.interface().isEmpty() && call.interface() != interface_name) ||
-            std::ranges::none_of(methods, matches))
+        if (!call.interface().isEmpty() && call.interface() != interface_name)
             return false;
         // Qt may call this on its own thread, or with its locks held.
         QMetaObject::invokeMethod(
@@ -130,6 +130,8 @@ private:
     };
 
     QDBusMessage answer(const QDBusMessage& call) {
+        if (const std::optional<QDBusMessage> misfit = check_member(call))
+            return *misfit;
         if (service_ == nullptr)
             return reply_to(call, dde_status::busy);
         if (call.member() == "Topics")
@@ -151,6 +153,20 @@ private:
         conversations_.push_back({id, call.service(), topic});
         watch(call.service());
         return perform(call, id);
+    }
+
+    static std::optional<QDBusMessage> check_member(const QDBusMessage& call) {
+        const method* found =
+            std::ranges::find_if(methods, [&call](const method& m) { return call.member() == m.name; });
+        if (found == std::ranges::end(methods))
+            return call.createErrorReply(
+                unknown_method_error,
+                QStringLiteral("No member %1 in the interface %2").arg(call.member(), interface_name));
+        if (call.signature() != found->signature)
+            return call.createErrorReply(
+                invalid_arguments_error,
+                QStringLiteral("%1 takes (%2), not (%3)").arg(call.member(), found->signature, call.signature()));
+        return std::nullopt;
     }
 
     QDBusMessage list_topics(const QDBusMessage& call) {

@@ -8,8 +8,13 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <chrono>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -23,8 +28,11 @@ namespace solvane::platform::qt {
 namespace {
 
 constexpr std::size_t longest_packet = 1 << 16;
-constexpr timeval wait_for_call{.tv_sec = 1, .tv_usec = 0};
+constexpr std::chrono::seconds wait_for_call{1};
 constexpr timeval wait_for_reply{.tv_sec = 25, .tv_usec = 0};
+// Callers that have connected and not yet called. A flood of them pushes out the oldest, so that it holds no more
+// memory or descriptors than these, and a copy that calls at once is still heard.
+constexpr std::size_t most_waiting_callers = 16;
 
 class descriptor {
 public:
@@ -94,6 +102,16 @@ std::string receive_packet(const descriptor& peer, const timeval& patience) {
     return packet;
 }
 
+// Of a caller whose packet has arrived, or who has hung up; none when nothing has come yet.
+std::optional<std::string> take_packet(const descriptor& peer) {
+    std::string packet(longest_packet, '\0');
+    const ssize_t size = ::recv(peer.get(), packet.data(), packet.size(), MSG_DONTWAIT);
+    if (size < 0 && (errno == EAGAIN || errno == EINTR))
+        return std::nullopt;
+    packet.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    return packet;
+}
+
 dde_status perform(dde_service& service, const std::string& call) {
     static int conversation_count = 0;
     const std::size_t topic_end = call.find('\0');
@@ -110,19 +128,16 @@ dde_status perform(dde_service& service, const std::string& call) {
     return status;
 }
 
-void answer_call(dde_service& service) {
-    const descriptor caller(::accept4(claim.listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
-    if (!caller.is_open())
-        return;
-    const dde_status status = perform(service, receive_packet(caller, wait_for_call));
-    send_packet(caller, std::string(1, static_cast<char>(status)));
-}
-
+// Each caller is heard when its packet arrives, so that one that says nothing holds up neither the window nor the
+// others; it is dropped when its time is up. The places for callers are made once, since objects that Qt is done with
+// are deleted only when the main loop turns, and a dialog may hold it up while callers come and go.
 class socket_server final : public dde_server {
 public:
     explicit socket_server(dde_service& service)
-        : calls_(new QSocketNotifier(claim.listener.get(), QSocketNotifier::Read, qApp)) {
-        QObject::connect(calls_, &QSocketNotifier::activated, [&service] { answer_call(service); });
+        : service_(service), calls_(new QSocketNotifier(claim.listener.get(), QSocketNotifier::Read, qApp)) {
+        QObject::connect(calls_, &QSocketNotifier::activated, [this] { admit_callers(); });
+        for (std::size_t place = 0; place < places_.size(); ++place)
+            prepare(place);
     }
 
     ~socket_server() override {
@@ -130,13 +145,80 @@ public:
             calls_->setEnabled(false);
             retire(calls_);
         }
+        for (waiting_caller& caller : places_) {
+            take(caller);
+            retire(caller.readable);
+            retire(caller.deadline);
+        }
     }
 
     // No conversation outlasts its one call.
     void disconnect(conversation_id /*conversation*/) override {}
 
 private:
+    struct waiting_caller {
+        descriptor peer;
+        int arrival = 0;
+        QPointer<QSocketNotifier> readable;
+        QPointer<QTimer> deadline;
+    };
+
+    void prepare(std::size_t place) {
+        waiting_caller& caller = places_[place];
+        caller.readable = new QSocketNotifier(QSocketNotifier::Read, qApp);
+        QObject::connect(caller.readable, &QSocketNotifier::activated, [this, place] { hear(place); });
+        caller.deadline = new QTimer(qApp);
+        caller.deadline->setSingleShot(true);
+        QObject::connect(caller.deadline, &QTimer::timeout, [this, place] { take(places_[place]); });
+    }
+
+    // A few at a time, so that a flood leaves room for the rest of the event loop.
+    void admit_callers() {
+        for (std::size_t admitted = 0; admitted < places_.size(); ++admitted) {
+            descriptor peer(::accept4(claim.listener.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+            if (!peer.is_open())
+                return;
+            wait_for(std::move(peer));
+        }
+    }
+
+    // In a free place, or else in that of the caller who has waited longest.
+    void wait_for(descriptor peer) {
+        const auto place = std::ranges::min_element(
+            places_, {}, [](const waiting_caller& caller) { return caller.peer.is_open() ? caller.arrival : 0; });
+        take(*place);
+        place->peer = std::move(peer);
+        place->arrival = ++arrival_count_;
+        if (place->readable && place->deadline) {
+            place->readable->setSocket(place->peer.get());
+            place->readable->setEnabled(true);
+            place->deadline->start(wait_for_call);
+        }
+    }
+
+    // Frees the place. The caller is closed when the result goes out of scope.
+    descriptor take(waiting_caller& caller) {
+        if (caller.readable)
+            caller.readable->setEnabled(false);
+        if (caller.deadline)
+            caller.deadline->stop();
+        return std::move(caller.peer);
+    }
+
+    // The call may turn the event loop, and even end this server: the caller leaves its place first.
+    void hear(std::size_t place) {
+        const std::optional<std::string> call = take_packet(places_[place].peer);
+        if (!call)
+            return;
+        dde_service& service = service_;
+        const descriptor caller = take(places_[place]);
+        send_packet(caller, std::string(1, static_cast<char>(perform(service, *call))));
+    }
+
+    dde_service& service_;
     QPointer<QSocketNotifier> calls_;
+    std::array<waiting_caller, most_waiting_callers> places_;
+    int arrival_count_ = 0;
 };
 
 } // namespace
