@@ -78,12 +78,6 @@ std::optional<int> background_mode_for(const pen& outline, const brush& fill) {
     return std::nullopt;
 }
 
-int raster_code(raster_mode mode) {
-    constexpr std::array codes{wmf::raster::copy, wmf::raster::not_copy, wmf::raster::invert,
-                               wmf::raster::not_exclusive_or};
-    return codes.at(static_cast<std::size_t>(mode));
-}
-
 } // namespace
 
 wmf_recorder::wmf_recorder(const rect& area, sizing kind)
@@ -302,7 +296,7 @@ void wmf_recorder::prepare(const pen& pen, const brush& brush, bool fine) {
     select(brush_, function::create_brush, brush_parameters(brush));
     if (const std::optional<int> background = background_mode_for(pen, brush))
         set(function::set_background_mode, words({*background}));
-    set(function::set_raster_mode, words({raster_code(state.mode)}));
+    set(function::set_raster_mode, words({wmf::raster_code(state.mode)}));
     set(function::set_fill_rule,
         words({state.fill_rule == fill_rule::winding ? wmf::winding_fill : wmf::alternate_fill}));
 }
