@@ -156,7 +156,8 @@ public:
     void fill_polygon(std::span<const point> points, const brush& fill);
     void invert_rect(const rect& area);
 
-    // Windows-1252 text in the state's font, from the left end of its baseline.
+    // Text in the state's font, from the left end of its baseline. Its bytes are Windows-1252, or the letters of the
+    // font's character set.
     virtual void text(point baseline, std::string_view characters) = 0;
     [[nodiscard]] virtual int text_width(std::string_view characters) const;
     [[nodiscard]] virtual font_metrics metrics() const;

@@ -1,5 +1,6 @@
 // The metafile recorder and player, against direct drawing and against libwmf.
 #include "core/base/stream.h"
+#include "core/base/text.h"
 #include "graphics/pictures/binary.h"
 #include "graphics/pictures/dib.h"
 #include "graphics/pictures/picture_format.h"
@@ -23,6 +24,7 @@ namespace {
 
 using namespace platform;
 using test::raster_codes_met;
+using test::texts_with_character_sets;
 using ::testing::ElementsAre;
 using wmf::function;
 
@@ -46,6 +48,11 @@ void draw_sample(surface& target) {
         target.ellipse({60, 30, 100, 70});
     }
     target.polygon(std::array<point, 3>{{{110, 60}, {130, 20}, {150, 60}}});
+    target.state.mode = raster_mode::exclusive_or;
+    target.rectangle({60, 75, 100, 85});
+    target.state.mode = raster_mode::copy;
+    target.state.font = {.face = "Arial", .height = 12, .character_set = 161};
+    target.text({110, 92}, "\xD9\xEC\xDD\xE3\xE1");
     target.arc({150, 5, 190, 45}, {190, 20}, {150, 25});
     target.fill_curves(
         std::array{std::vector<fine_point>{{159.5, 59.5}, {179.5, 59.5}, {179.5, 79.75}, {159.5, 79.75}}}, blue);
@@ -592,6 +599,97 @@ TEST(metafile, each_raster_mode_combines_bit_by_bit_on_screen_on_paper_and_in_a_
         EXPECT_THAT(raster_codes_met(copy), testing::Contains(code));
         EXPECT_EQ(played_on_screen(copy, box), screen);
     }
+}
+
+// Made by hand: the text in a font of that set and face, plain or with an advance of its own for each letter.
+std::string text_in_character_set(int character_set, std::string_view face, std::string_view bytes, int advance) {
+    constexpr point at{20, 60};
+    std::string font;
+    for (const int field : {-24, 0, 0, 0, normal_weight})
+        put_s16(font, field);
+    font += std::string{0, 0, 0, static_cast<char>(character_set), 0, 0, 0, 0};
+    font += std::string(face).append(wmf::face_name_size - face.size(), '\0');
+    std::string characters(bytes);
+    characters.append(bytes.size() % 2, '\0');
+    std::string records;
+    wmf::put_record(records, function::create_font, font);
+    std::string text;
+    put_s16(text, 0);
+    wmf::put_record(records, function::select_object, text);
+    text.clear();
+    if (advance == 0) {
+        put_s16(text, static_cast<int>(bytes.size()));
+        text += characters;
+        put_s16(text, at.y);
+        put_s16(text, at.x);
+        wmf::put_record(records, function::text, text);
+    } else {
+        for (const int field : {at.y, at.x, static_cast<int>(bytes.size()), 0})
+            put_s16(text, field);
+        text += characters;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            put_s16(text, advance);
+        wmf::put_record(records, function::spaced_text, text);
+    }
+    return wmf::whole_metafile(records, 1);
+}
+
+std::vector<std::string> printed_texts_without_blanks(const std::string& pdf) {
+    const std::string text = test::run_tool("pdftotext -raw '" + pdf + "' -");
+    std::vector<std::string> pages;
+    for (const std::string_view page : split_text(text, '\f')) {
+        std::string letters(page);
+        std::erase_if(letters, [](char c) { return c == ' ' || c == '\n'; });
+        pages.push_back(letters);
+    }
+    return pages;
+}
+
+TEST(metafile, text_is_read_in_the_code_page_of_its_fonts_character_set_and_copied_as_it_came) {
+    struct sample {
+        int character_set;
+        std::string_view face;
+        std::string_view bytes;
+        int advance;
+        std::string_view shown;
+    };
+    constexpr sample samples[] = {
+        {161, "Arial", "\xD9\xEC\xDD\xE3\xE1", 0, "Ωμέγα"},
+        {161, "Times New Roman", "\xD9\xEC\xDD\xE3\xE1", 30, "Ωμέγα"},
+        {204, "Arial", "\xC0\xE1\xE2", 30, "Абв"},
+        {238, "Arial",
+         "\xB3\xF3"
+         "d\x9F",
+         0, "łódź"},
+        {162, "Arial", "\xF0\xFE", 0, "ğş"},
+        {186, "Courier New", "\xE0\xF0", 30, "ąš"},
+        {0, "Arial", "caf\xE9", 0, "café"},
+        // A set whose bytes are no code page's letters, here the Macintosh one, is read as Windows-1252.
+        {77, "Arial", "caf\xE9", 0, "café"},
+        {wmf::symbol_character_set, "Symbol", "abg", 30, "αβγ"},
+        {wmf::symbol_character_set, "", "abg", 0, "αβγ"},
+    };
+    constexpr rect box{0, 0, 400, 100};
+    std::vector<std::function<void(surface&)>> pages;
+    for (const sample& each : samples) {
+        const std::string picture = text_in_character_set(each.character_set, each.face, each.bytes, each.advance);
+        pages.emplace_back([picture, box](surface& paper) { play_wmf(picture, paper, box); });
+        std::string copied;
+        for (const auto& [character_set, text] : texts_with_character_sets(recorded_copy({.bits = picture}, box))) {
+            EXPECT_EQ(character_set, each.character_set) << each.shown;
+            copied += text;
+        }
+        EXPECT_EQ(copied, each.bytes) << each.shown;
+    }
+    const metafile_picture drawing = libreoffice_drawing();
+    pages.emplace_back([&drawing](surface& paper) { play_wmf(drawing.bits, paper, drawing_box); });
+    const test::temporary_folder folder;
+    const std::vector<std::string> printed = printed_texts_without_blanks(printed_pdf(folder, pages));
+    ASSERT_GE(printed.size(), std::size(samples) + 1);
+    for (std::size_t i = 0; i < std::size(samples); ++i)
+        EXPECT_EQ(printed[i], samples[i].shown) << i;
+    EXPECT_EQ(printed[std::size(samples)], "Ωμέγααβγ");
+    EXPECT_THAT(texts_with_character_sets(recorded_copy(drawing, drawing_box)), testing::Each(testing::Key(161)));
 }
 
 TEST(metafile, skips_what_is_unsound_and_leaves_the_target_as_it_was) {

@@ -151,11 +151,11 @@ font read_font(binary_reader& in) {
     face.italic = in.u8() != 0;
     face.underline = in.u8() != 0;
     face.strike_out = in.u8() != 0;
-    const bool symbol = in.u8() == wmf::symbol_character_set;
+    face.character_set = in.u8();
     in.u32(); // precision, quality and pitch
     const std::string_view name = in.rest().substr(0, wmf::face_name_size);
     face.face = name.substr(0, name.find('\0'));
-    if (symbol && face.face.empty())
+    if (face.character_set == wmf::symbol_character_set && face.face.empty())
         face.face = "Symbol";
     return face;
 }

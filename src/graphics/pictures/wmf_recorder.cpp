@@ -59,7 +59,9 @@ std::string brush_parameters(const brush& fill) {
 // `size` is the em's height and the mean character width in device units; a width of 0 keeps the face's own shape.
 std::string font_parameters(const font& face, extent size) {
     const int angle = face.rotation * wmf::tenths_per_degree;
-    const char character_set = equal_ignoring_case(face.face, "Symbol") ? wmf::symbol_character_set : 0;
+    // The program's own text in the face Symbol is of the symbol set; a picture's fonts keep the set they came with.
+    const bool own_symbol = face.character_set == 0 && equal_ignoring_case(face.face, "Symbol");
+    const auto character_set = static_cast<char>(own_symbol ? wmf::symbol_character_set : face.character_set);
     std::string name = face.face.substr(0, wmf::face_name_size - 1);
     name.resize(wmf::face_name_size);
     // The last four bytes leave precision, quality and pitch to the player.
