@@ -21,6 +21,9 @@ struct font {
     bool underline = false;
     bool strike_out = false;
     int rotation = 0; // Degrees, anticlockwise: 90 reads from the bottom upwards.
+    // As fonts in documents and pictures number it. The text's bytes are letters of its code page (code_pages.h), and
+    // Windows-1252 where it has none; the program's own text is of set 0. The face "Symbol" ignores it.
+    int character_set = 0;
 
     bool operator==(const font&) const = default;
 };

@@ -165,6 +165,10 @@ void surface::blit(const rect& target, const surface& source, const rect& area) 
         draw_image(target, picture);
 }
 
+void surface::draw_reading_back(const rect& /*device_area*/, const std::function<void(surface&)>& draw) {
+    draw(*this);
+}
+
 image surface::capture(const rect& /*device_area*/) const {
     return {};
 }

@@ -11,6 +11,7 @@
 #include "platform/geometry.h"
 #include "platform/image.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -42,8 +43,32 @@ struct brush {
 constexpr pen no_pen{.style = pen_style::none};
 constexpr brush no_brush{.style = brush_style::none};
 
-// How the colour of a pen or brush is combined with what is there. Text and pictures are always copied.
-enum class raster_mode { copy, not_copy, invert, not_xor };
+// How the colour of a pen or brush is combined, bit by bit, with the colour that is there. Text and pictures are always
+// copied.
+enum class raster_mode {
+    copy,          // the pen
+    not_copy,      // not the pen
+    invert,        // not what is there
+    not_xor,       // not (the pen xor what is there)
+    black,         // black, whatever the pen
+    white,         // white, whatever the pen
+    leave,         // what is there: nothing is drawn
+    exclusive_or,  // the pen xor what is there
+    and_pen,       // the pen and what is there
+    or_pen,        // the pen or what is there
+    not_and,       // not (the pen and what is there)
+    not_or,        // not (the pen or what is there)
+    and_not_pen,   // not the pen, and what is there
+    or_not_pen,    // not the pen, or what is there
+    and_not_there, // the pen, and not what is there
+    or_not_there,  // the pen, or not what is there
+};
+
+// Whether what a mode draws depends on what is there, which a page of paper cannot read back.
+[[nodiscard]] constexpr bool reads_what_is_there(raster_mode mode) {
+    return mode != raster_mode::copy && mode != raster_mode::not_copy && mode != raster_mode::black &&
+           mode != raster_mode::white && mode != raster_mode::leave;
+}
 
 enum class fill_rule { alternate, winding };
 
@@ -131,7 +156,8 @@ public:
     void fill_polygon(std::span<const point> points, const brush& fill);
     void invert_rect(const rect& area);
 
-    // Windows-1252 text in the state's font, from the left end of its baseline.
+    // Text in the state's font, from the left end of its baseline. Its bytes are Windows-1252, or the letters of the
+    // font's character set.
     virtual void text(point baseline, std::string_view characters) = 0;
     [[nodiscard]] virtual int text_width(std::string_view characters) const;
     [[nodiscard]] virtual font_metrics metrics() const;
@@ -143,6 +169,11 @@ public:
     // Stretches `area` (device units of `source`) over the target. Between windows and off-screen surfaces an
     // unstretched copy keeps every pixel of a dense screen: the way to save and put back what lies under a mark.
     virtual void blit(const rect& target, const surface& source, const rect& area);
+
+    // Draws with `draw`, which may use the raster modes that read what is there, over `device_area`. A surface that
+    // cannot read back, such as a page, composes in pixels at its own resolution the parts that those modes change,
+    // counting itself white beneath, and has `draw` draw the rest as it does.
+    virtual void draw_reading_back(const rect& device_area, const std::function<void(surface&)>& draw);
 
     // One pixel for each device unit of the area; empty on a surface that keeps no pixels.
     [[nodiscard]] virtual image capture(const rect& device_area) const;

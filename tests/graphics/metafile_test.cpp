@@ -1,10 +1,14 @@
 // The metafile recorder and player, against direct drawing and against libwmf.
 #include "core/base/stream.h"
+#include "core/base/text.h"
 #include "graphics/pictures/binary.h"
 #include "graphics/pictures/dib.h"
 #include "graphics/pictures/picture_format.h"
 #include "graphics/pictures/wmf_player.h"
 #include "graphics/pictures/wmf_recorder.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "support/metafile_records.h"
 #include "support/recording_surface.h"
 #include "support/run_tool.h"
 #include "support/temporary_folder.h"
@@ -12,12 +16,15 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <regex>
 
 namespace solvane {
 namespace {
 
 using namespace platform;
+using test::raster_codes_met;
+using test::texts_with_character_sets;
 using ::testing::ElementsAre;
 using wmf::function;
 
@@ -41,6 +48,11 @@ void draw_sample(surface& target) {
         target.ellipse({60, 30, 100, 70});
     }
     target.polygon(std::array<point, 3>{{{110, 60}, {130, 20}, {150, 60}}});
+    target.state.mode = raster_mode::exclusive_or;
+    target.rectangle({60, 75, 100, 85});
+    target.state.mode = raster_mode::copy;
+    target.state.font = {.face = "Arial", .height = 12, .character_set = 161};
+    target.text({110, 92}, "\xD9\xEC\xDD\xE3\xE1");
     target.arc({150, 5, 190, 45}, {190, 20}, {150, 25});
     target.fill_curves(
         std::array{std::vector<fine_point>{{159.5, 59.5}, {179.5, 59.5}, {179.5, 79.75}, {159.5, 79.75}}}, blue);
@@ -415,6 +427,269 @@ TEST(metafile, a_picture_in_any_mapping_mode_is_drawn_in_its_box_as_libwmf_draws
                 EXPECT_NEAR(ours[i], expected[i], 0.02) << i;
         }
     }
+}
+
+// ---- Raster modes and character sets, as pictures from other programs use them
+
+// What LibreOffice Draw writes for shapes filled with gradients, linear, radial and axial in eight steps, and for a
+// text box in Greek, without its own private comments. Each gradient is drawn in three passes: its colours with
+// exclusive-or over the shape's bounds, the shape in black, and the colours with exclusive-or again.
+metafile_picture libreoffice_drawing() {
+    return parse_placeable_metafile(
+               read_file(SOLVANE_SOURCE_DIR "/tests/graphics/fixtures/libreoffice_gradients_and_greek.wmf").value())
+        .value();
+}
+
+constexpr rect drawing_box{0, 0, 454, 303};
+
+// The colour in the middle of each band, as the passes leave it; white where the first pass reached beyond the shape.
+constexpr std::pair<point, color> drawing_samples[] = {
+    {{75, 25}, {255, 0, 0}},    {{75, 126}, {0, 0, 255}},   {{172, 21}, white}, {{227, 75}, {0, 128, 0}},
+    {{378, 75}, {0, 255, 255}}, {{378, 24}, {128, 0, 128}}, {{300, 75}, white}, {{100, 250}, white},
+};
+
+// A copy of what the picture draws, as a copy of its region records it.
+std::string recorded_copy(const metafile_picture& picture, const rect& box) {
+    wmf_recorder recorder(box, wmf_recorder::sizing::sized);
+    play_wmf(picture.bits, recorder, box, picture.mapping_mode);
+    return recorder.finish();
+}
+
+image played_on_screen(const std::string& bits, const rect& box, map_mode mode = map_mode::anisotropic) {
+    const auto screen = make_offscreen_surface(box.size());
+    play_wmf(bits, *screen, box, mode);
+    return screen->capture(box);
+}
+
+// Prints each page with its call, on a PDF printer whose printable area starts an inch in.
+std::string printed_pdf(const test::temporary_folder& folder, const std::vector<std::function<void(surface&)>>& pages) {
+    const printer device{.name = std::string(pdf_printer_name),
+                         .output_path = folder.path("pages.pdf"),
+                         .print_to_file = true,
+                         .paper = {816, 1056},
+                         .printable = {units_per_inch, units_per_inch, 720, 960}};
+    const std::unique_ptr<print_job> job = start_print_job(device, "Pictures").job;
+    for (const auto& draw : pages)
+        draw(*job->begin_page());
+    EXPECT_TRUE(job->finish());
+    return device.output_path;
+}
+
+// A page at one pixel to the device unit, from the corner of its printable area.
+image printed_page(const std::string& pdf, int page) {
+    const std::string bmp =
+        test::run_tool("pdftoppm -r 96 -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                       " -x 96 -y 96 -W 624 -H 864 -png '" + pdf + "' | convert - -type TrueColor -alpha off BMP3:-");
+    return image_from_dib(parse_bmp(bmp).value());
+}
+
+// A viewer rounds the colours of a page by a step or two.
+bool looks_like(color seen, color wanted) {
+    constexpr int steps = 3;
+    return std::abs(seen.red - wanted.red) <= steps && std::abs(seen.green - wanted.green) <= steps &&
+           std::abs(seen.blue - wanted.blue) <= steps;
+}
+
+MATCHER_P(looks_like_color, wanted, "") {
+    *result_listener << "is (" << int{arg.red} << ", " << int{arg.green} << ", " << int{arg.blue} << ")";
+    return looks_like(arg, wanted);
+}
+
+TEST(metafile, a_gradient_from_libreoffice_shows_its_colours_on_screen_on_paper_and_in_a_copy) {
+    const metafile_picture picture = libreoffice_drawing();
+    ASSERT_EQ(metafile_extent_to_document({picture.x_extent, picture.y_extent}), drawing_box.size());
+    const std::string copy = recorded_copy(picture, drawing_box);
+    EXPECT_THAT(raster_codes_met(copy), testing::Contains(7));
+    EXPECT_THAT(raster_codes_met(copy), testing::Not(testing::Contains(6)));
+
+    const image screen = played_on_screen(picture.bits, drawing_box);
+    const image copied = played_on_screen(copy, drawing_box);
+    const test::temporary_folder folder;
+    const image page = printed_page(printed_pdf(folder, {[&picture](surface& paper) {
+                                                    play_wmf(picture.bits, paper, drawing_box, picture.mapping_mode);
+                                                }}),
+                                    1);
+    for (const auto& [at, wanted] : drawing_samples) {
+        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+        EXPECT_EQ(screen.at(at.x, at.y), wanted);
+        EXPECT_EQ(copied.at(at.x, at.y), wanted);
+        EXPECT_THAT(page.at(at.x, at.y), looks_like_color(wanted));
+    }
+}
+
+// Numbered from 1 as a file numbers them, a mode's number less one lists its results bit by bit: bit 2p + t is what a
+// bit p of the pen makes of a bit t that is there.
+color by_the_bitwise_rule(int code, color pen, color there) {
+    const auto combine = [code](int pen_bits, int there_bits) {
+        int result = 0;
+        for (int bit = 0; bit < CHAR_BIT; ++bit) {
+            const int pair = 2 * ((pen_bits >> bit) & 1) + ((there_bits >> bit) & 1);
+            result |= (((code - 1) >> pair) & 1) << bit;
+        }
+        return static_cast<std::uint8_t>(result);
+    };
+    return {combine(pen.red, there.red), combine(pen.green, there.green), combine(pen.blue, there.blue)};
+}
+
+constexpr point in_text_box{12, 86};
+
+// Made by hand: a ground of one colour over the whole box, and a square in the middle in another colour and in the
+// raster mode `code`, both without an outline; then a blank with a box behind it in that colour too, which is filled
+// as text is drawn, whatever the mode.
+std::string square_in_raster_mode(int code, color ground, color paint) {
+    const auto words = [](std::initializer_list<std::uint32_t> values) {
+        std::string bytes;
+        for (const std::uint32_t value : values)
+            put_u16(bytes, value);
+        return bytes;
+    };
+    const auto brush_of = [&words](color fill) {
+        std::string parameters = words({static_cast<std::uint32_t>(wmf::brush_kind::solid)});
+        put_u32(parameters, fill.packed());
+        return parameters + words({0});
+    };
+    std::string records;
+    wmf::put_record(records, function::create_pen, words({static_cast<std::uint32_t>(pen_style::none), 0, 0, 0, 0}));
+    wmf::put_record(records, function::select_object, words({0}));
+    wmf::put_record(records, function::create_brush, brush_of(ground));
+    wmf::put_record(records, function::select_object, words({1}));
+    wmf::put_record(records, function::rectangle, words({96, 96, 0, 0}));
+    wmf::put_record(records, function::set_raster_mode, words({static_cast<std::uint32_t>(code)}));
+    wmf::put_record(records, function::create_brush, brush_of(paint));
+    wmf::put_record(records, function::select_object, words({2}));
+    wmf::put_record(records, function::rectangle, words({72, 72, 24, 24}));
+    std::string background;
+    put_u32(background, paint.packed());
+    wmf::put_record(records, function::set_background_color, background);
+    constexpr std::uint32_t opaque_box = 2;
+    wmf::put_record(records, function::spaced_text, words({88, 4, 1, opaque_box, 4, 80, 20, 92, ' '}));
+    return wmf::whole_metafile(records, 3);
+}
+
+TEST(metafile, each_raster_mode_combines_bit_by_bit_on_screen_on_paper_and_in_a_copy) {
+    constexpr int mode_count = 16;
+    constexpr color ground{0x55, 0x33, 0xF0};
+    constexpr color paint{0x33, 0x0F, 0xCC};
+    constexpr rect box{0, 0, 96, 96};
+    constexpr point inside{48, 48};
+    constexpr point outside{10, 10};
+    const auto place_of = [](int code) { return point{(code - 1) % 4 * 120, (code - 1) / 4 * 120}; };
+    std::vector<std::string> pictures;
+    for (int code = 1; code <= mode_count; ++code)
+        pictures.push_back(square_in_raster_mode(code, ground, paint));
+    const test::temporary_folder folder;
+    const image page =
+        printed_page(printed_pdf(folder, {[&](surface& paper) {
+                                     for (int code = 1; code <= mode_count; ++code)
+                                         play_wmf(pictures[code - 1], paper, rect_at(place_of(code), box.size()));
+                                 }}),
+                     1);
+    for (int code = 1; code <= mode_count; ++code) {
+        SCOPED_TRACE(code);
+        const color wanted = by_the_bitwise_rule(code, paint, ground);
+        const std::string& picture = pictures[code - 1];
+        const image screen = played_on_screen(picture, box);
+        EXPECT_EQ(screen.at(inside.x, inside.y), wanted);
+        EXPECT_EQ(screen.at(outside.x, outside.y), ground);
+        EXPECT_EQ(screen.at(in_text_box.x, in_text_box.y), paint);
+        const point corner = place_of(code);
+        EXPECT_THAT(page.at(corner.x + inside.x, corner.y + inside.y), looks_like_color(wanted));
+        EXPECT_THAT(page.at(corner.x + outside.x, corner.y + outside.y), looks_like_color(ground));
+        const std::string copy = recorded_copy({.bits = picture}, box);
+        EXPECT_THAT(raster_codes_met(copy), testing::Contains(code));
+        EXPECT_EQ(played_on_screen(copy, box), screen);
+    }
+}
+
+// Made by hand: the text in a font of that set and face, plain or with an advance of its own for each letter.
+std::string text_in_character_set(int character_set, std::string_view face, std::string_view bytes, int advance) {
+    constexpr point at{20, 60};
+    std::string font;
+    for (const int field : {-24, 0, 0, 0, normal_weight})
+        put_s16(font, field);
+    font += std::string{0, 0, 0, static_cast<char>(character_set), 0, 0, 0, 0};
+    font += std::string(face).append(wmf::face_name_size - face.size(), '\0');
+    std::string characters(bytes);
+    characters.append(bytes.size() % 2, '\0');
+    std::string records;
+    wmf::put_record(records, function::create_font, font);
+    std::string text;
+    put_s16(text, 0);
+    wmf::put_record(records, function::select_object, text);
+    text.clear();
+    if (advance == 0) {
+        put_s16(text, static_cast<int>(bytes.size()));
+        text += characters;
+        put_s16(text, at.y);
+        put_s16(text, at.x);
+        wmf::put_record(records, function::text, text);
+    } else {
+        for (const int field : {at.y, at.x, static_cast<int>(bytes.size()), 0})
+            put_s16(text, field);
+        text += characters;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            put_s16(text, advance);
+        wmf::put_record(records, function::spaced_text, text);
+    }
+    return wmf::whole_metafile(records, 1);
+}
+
+std::vector<std::string> printed_texts_without_blanks(const std::string& pdf) {
+    const std::string text = test::run_tool("pdftotext -raw '" + pdf + "' -");
+    std::vector<std::string> pages;
+    for (const std::string_view page : split_text(text, '\f')) {
+        std::string letters(page);
+        std::erase_if(letters, [](char c) { return c == ' ' || c == '\n'; });
+        pages.push_back(letters);
+    }
+    return pages;
+}
+
+TEST(metafile, text_is_read_in_the_code_page_of_its_fonts_character_set_and_copied_as_it_came) {
+    struct sample {
+        int character_set;
+        std::string_view face;
+        std::string_view bytes;
+        int advance;
+        std::string_view shown;
+    };
+    constexpr sample samples[] = {
+        {161, "Arial", "\xD9\xEC\xDD\xE3\xE1", 0, "Ωμέγα"},
+        {161, "Times New Roman", "\xD9\xEC\xDD\xE3\xE1", 30, "Ωμέγα"},
+        {204, "Arial", "\xC0\xE1\xE2", 30, "Абв"},
+        {238, "Arial",
+         "\xB3\xF3"
+         "d\x9F",
+         0, "łódź"},
+        {162, "Arial", "\xF0\xFE", 0, "ğş"},
+        {186, "Courier New", "\xE0\xF0", 30, "ąš"},
+        {0, "Arial", "caf\xE9", 0, "café"},
+        // A set whose bytes are no code page's letters, here the Macintosh one, is read as Windows-1252.
+        {77, "Arial", "caf\xE9", 0, "café"},
+        {wmf::symbol_character_set, "Symbol", "abg", 30, "αβγ"},
+        {wmf::symbol_character_set, "", "abg", 0, "αβγ"},
+    };
+    constexpr rect box{0, 0, 400, 100};
+    std::vector<std::function<void(surface&)>> pages;
+    for (const sample& each : samples) {
+        const std::string picture = text_in_character_set(each.character_set, each.face, each.bytes, each.advance);
+        pages.emplace_back([picture, box](surface& paper) { play_wmf(picture, paper, box); });
+        std::string copied;
+        for (const auto& [character_set, text] : texts_with_character_sets(recorded_copy({.bits = picture}, box))) {
+            EXPECT_EQ(character_set, each.character_set) << each.shown;
+            copied += text;
+        }
+        EXPECT_EQ(copied, each.bytes) << each.shown;
+    }
+    const metafile_picture drawing = libreoffice_drawing();
+    pages.emplace_back([&drawing](surface& paper) { play_wmf(drawing.bits, paper, drawing_box); });
+    const test::temporary_folder folder;
+    const std::vector<std::string> printed = printed_texts_without_blanks(printed_pdf(folder, pages));
+    ASSERT_GE(printed.size(), std::size(samples) + 1);
+    for (std::size_t i = 0; i < std::size(samples); ++i)
+        EXPECT_EQ(printed[i], samples[i].shown) << i;
+    EXPECT_EQ(printed[std::size(samples)], "Ωμέγααβγ");
+    EXPECT_THAT(texts_with_character_sets(recorded_copy(drawing, drawing_box)), testing::Each(testing::Key(161)));
 }
 
 TEST(metafile, skips_what_is_unsound_and_leaves_the_target_as_it_was) {

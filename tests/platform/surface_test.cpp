@@ -60,7 +60,7 @@ TEST_P(drawing, inverting_twice_restores) {
     canvas->text({2, 20}, "Smoothed text");
     canvas->ellipse({20, 10, 90, 50});
     const image before = canvas->capture(whole);
-    for (const raster_mode mode : {raster_mode::invert, raster_mode::not_xor}) {
+    for (const raster_mode mode : {raster_mode::invert, raster_mode::not_xor, raster_mode::exclusive_or}) {
         canvas->state = {
             .pen = {{255, 0, 0}, 1, pen_style::dot}, .brush = {{0, 255, 0}, brush_style::diagonal_cross}, .mode = mode};
         for (int pass = 0; pass < 2; ++pass) {

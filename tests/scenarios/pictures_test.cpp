@@ -3,8 +3,10 @@
 #include "graphics/pictures/metafile_picture.h"
 #include "graphics/pictures/wmf_recorder.h"
 #include "platform/clipboard.h"
+#include "platform/files.h"
 #include "resources/menu_id.h"
 #include "support/fixtures.h"
+#include "support/metafile_records.h"
 #include "support/run_tool.h"
 
 #include <algorithm>
@@ -53,6 +55,28 @@ TEST_F(pictures, a_pasted_metafile_has_its_own_size_and_is_kept) {
     paste();
     EXPECT_EQ(count_pixels(orange), picture_area);
     expect_shown_again_after_saving();
+}
+
+// LibreOffice Draw fills a gradient in colours put on with exclusive-or, and writes Greek in a font of the Greek set.
+TEST_F(pictures, a_pasted_drawing_from_libreoffice_shows_its_gradients_and_its_copy_keeps_how_they_are_drawn) {
+    constexpr int least_band = 1000; // of the 112 by 13 pixels of the first band of its linear gradient, in red
+    platform::put_clipboard(
+        platform::clipboard_format::metafile,
+        platform::read_file(SOLVANE_SOURCE_DIR "/tests/graphics/fixtures/libreoffice_gradients_and_greek.wmf").value());
+    paste();
+    EXPECT_GT(count_pixels({255, 0, 0}), least_band);
+
+    drag({20, 20}, {60, 60});
+    command(menu_id::copy);
+    const std::string copy =
+        parse_placeable_metafile(platform::clipboard_data(platform::clipboard_format::metafile).value()).value().bits;
+    EXPECT_THAT(raster_codes_met(copy), testing::AllOf(testing::Contains(7), testing::Not(testing::Contains(6))));
+    std::string greek;
+    for (const auto& [character_set, text] : texts_with_character_sets(copy)) {
+        EXPECT_EQ(character_set, 161);
+        greek += text;
+    }
+    EXPECT_EQ(greek, "\xD9\xEC\xDD\xE3\xE1 \xE1\xE2\xE3");
 }
 
 TEST_F(pictures, a_bitmap_with_too_few_rows_is_an_error_of_its_own_region) {

@@ -3,6 +3,8 @@
 
 #include "graphics/pictures/binary.h"
 
+#include <algorithm>
+
 namespace solvane::wmf {
 
 namespace {
@@ -45,6 +47,16 @@ int object_count(std::string_view bits) {
 
 std::vector<record> records_of(std::string_view bits) {
     return has_header(bits) ? split_records(bits.substr(header_size)) : std::vector<record>();
+}
+
+std::optional<platform::raster_mode> raster_mode_of(int code) {
+    if (code < 1 || code > std::ssize(raster_modes))
+        return std::nullopt;
+    return raster_modes[static_cast<std::size_t>(code - 1)];
+}
+
+int raster_code(platform::raster_mode mode) {
+    return static_cast<int>(std::ranges::find(raster_modes, mode) - raster_modes.begin()) + 1;
 }
 
 void put_record(std::string& records, function code, std::string_view parameters) {

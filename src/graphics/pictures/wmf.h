@@ -2,8 +2,12 @@
 // record has coordinates, they come in reverse order: y before x, and the far corner before the near one.
 #pragma once
 
+#include "platform/surface.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,14 +77,19 @@ inline constexpr int tenths_per_degree = 10;
 
 enum class brush_kind { solid = 0, none = 1, hatched = 2 };
 
-namespace raster {
-inline constexpr int not_copy = 4;
-inline constexpr int invert = 6;
-inline constexpr int exclusive_or = 7;
-inline constexpr int not_exclusive_or = 10;
-inline constexpr int leave = 11;
-inline constexpr int copy = 13;
-} // namespace raster
+// The raster modes by their numbers in a file, which count from 1.
+inline constexpr std::array raster_modes{
+    platform::raster_mode::black,        platform::raster_mode::not_or,        platform::raster_mode::and_not_pen,
+    platform::raster_mode::not_copy,     platform::raster_mode::and_not_there, platform::raster_mode::invert,
+    platform::raster_mode::exclusive_or, platform::raster_mode::not_and,       platform::raster_mode::and_pen,
+    platform::raster_mode::not_xor,      platform::raster_mode::leave,         platform::raster_mode::or_not_pen,
+    platform::raster_mode::copy,         platform::raster_mode::or_not_there,  platform::raster_mode::or_pen,
+    platform::raster_mode::white,
+};
+
+// None for a number that names no mode.
+[[nodiscard]] std::optional<platform::raster_mode> raster_mode_of(int code);
+[[nodiscard]] int raster_code(platform::raster_mode mode);
 
 namespace transfer {
 inline constexpr std::uint32_t black = 0x00000042;

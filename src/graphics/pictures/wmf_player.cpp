@@ -5,6 +5,7 @@
 #include "graphics/pictures/dib.h"
 #include "graphics/pictures/wmf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -40,7 +41,6 @@ struct player_state {
     int text_align = 0;
     color background = white;
     bool opaque = true;
-    bool leaves_pixels = false;
     int clip_count = 0;
 };
 
@@ -151,11 +151,11 @@ font read_font(binary_reader& in) {
     face.italic = in.u8() != 0;
     face.underline = in.u8() != 0;
     face.strike_out = in.u8() != 0;
-    const bool symbol = in.u8() == wmf::symbol_character_set;
+    face.character_set = in.u8();
     in.u32(); // precision, quality and pitch
     const std::string_view name = in.rest().substr(0, wmf::face_name_size);
     face.face = name.substr(0, name.find('\0'));
-    if (symbol && face.face.empty())
+    if (face.character_set == wmf::symbol_character_set && face.face.empty())
         face.face = "Symbol";
     return face;
 }
@@ -193,8 +193,7 @@ public:
         binary_reader in(record.parameters);
         if (!play_mapping(record.code, in) && !play_setting(record.code, in) && !play_object(record.code, in)) {
             apply_state();
-            if (!now_.leaves_pixels)
-                play_shape(record.code, in);
+            play_shape(record.code, in);
             play_text_or_bitmap(record.code, in);
         }
     }
@@ -304,16 +303,10 @@ private:
         now_.extent_given = true;
     }
 
+    // A number that names no mode leaves the mode as it was.
     void set_raster_mode(int code) {
-        raster_mode& mode = target_.state.mode;
-        now_.leaves_pixels = code == wmf::raster::leave;
-        switch (code) {
-        case wmf::raster::not_copy: mode = raster_mode::not_copy; break;
-        case wmf::raster::invert:
-        case wmf::raster::exclusive_or: mode = raster_mode::invert; break;
-        case wmf::raster::not_exclusive_or: mode = raster_mode::not_xor; break;
-        default: mode = raster_mode::copy;
-        }
+        if (const std::optional<raster_mode> mode = wmf::raster_mode_of(code))
+            target_.state.mode = *mode;
     }
 
     void apply_state() {
@@ -458,6 +451,8 @@ private:
         while (advances.size() < count && in.rest().size() >= (count - advances.size()) * sizeof(std::int16_t))
             advances.push_back(in.s16());
         const saved_state saved(target_);
+        // The box behind the text is filled as the text is drawn, whatever the raster mode.
+        target_.state.mode = raster_mode::copy;
         if ((options & text_is_opaque) != 0)
             target_.fill_rect(box, {now_.background});
         if ((options & text_is_clipped) != 0)
@@ -565,14 +560,38 @@ private:
     std::set<std::size_t> free_slots_;
 };
 
+// Whether the picture draws in a way that depends on what is there, which a page cannot read back.
+bool needs_reading_back(std::span<const wmf::record> records) {
+    return std::ranges::any_of(records, [](const wmf::record& each) {
+        binary_reader in(each.parameters);
+        switch (each.code) {
+        case function::set_raster_mode: {
+            const std::optional<raster_mode> mode = wmf::raster_mode_of(in.u16());
+            return mode && platform::reads_what_is_there(*mode);
+        }
+        case function::pattern_fill:
+        case function::copy_bitmap:
+        case function::stretch_bitmap: return in.u32() == wmf::transfer::invert;
+        default: return false;
+        }
+    });
+}
+
 } // namespace
 
 void play_wmf(std::string_view bits, surface& target, const rect& box, map_mode mode) {
     if (box.empty())
         return;
-    player machine(target, box, mode);
-    for (const wmf::record& record : wmf::records_of(bits))
-        machine.play(record);
+    const std::vector<wmf::record> records = wmf::records_of(bits);
+    const auto play_on = [&records, &box, mode](surface& canvas) {
+        player machine(canvas, box, mode);
+        for (const wmf::record& record : records)
+            machine.play(record);
+    };
+    if (needs_reading_back(records))
+        target.draw_reading_back(target.state.mapping.to_device(box), play_on);
+    else
+        play_on(target);
 }
 
 } // namespace solvane

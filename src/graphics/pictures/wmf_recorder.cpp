@@ -59,7 +59,9 @@ std::string brush_parameters(const brush& fill) {
 // `size` is the em's height and the mean character width in device units; a width of 0 keeps the face's own shape.
 std::string font_parameters(const font& face, extent size) {
     const int angle = face.rotation * wmf::tenths_per_degree;
-    const char character_set = equal_ignoring_case(face.face, "Symbol") ? wmf::symbol_character_set : 0;
+    // The program's own text in the face Symbol is of the symbol set; a picture's fonts keep the set they came with.
+    const bool own_symbol = face.character_set == 0 && equal_ignoring_case(face.face, "Symbol");
+    const auto character_set = static_cast<char>(own_symbol ? wmf::symbol_character_set : face.character_set);
     std::string name = face.face.substr(0, wmf::face_name_size - 1);
     name.resize(wmf::face_name_size);
     // The last four bytes leave precision, quality and pitch to the player.
@@ -76,12 +78,6 @@ std::optional<int> background_mode_for(const pen& outline, const brush& fill) {
     if (fill.style == brush_style::solid)
         return wmf::opaque_background;
     return std::nullopt;
-}
-
-int raster_code(raster_mode mode) {
-    constexpr std::array codes{wmf::raster::copy, wmf::raster::not_copy, wmf::raster::invert,
-                               wmf::raster::not_exclusive_or};
-    return codes.at(static_cast<std::size_t>(mode));
 }
 
 } // namespace
@@ -302,7 +298,7 @@ void wmf_recorder::prepare(const pen& pen, const brush& brush, bool fine) {
     select(brush_, function::create_brush, brush_parameters(brush));
     if (const std::optional<int> background = background_mode_for(pen, brush))
         set(function::set_background_mode, words({*background}));
-    set(function::set_raster_mode, words({raster_code(state.mode)}));
+    set(function::set_raster_mode, words({wmf::raster_code(state.mode)}));
     set(function::set_fill_rule,
         words({state.fill_rule == fill_rule::winding ? wmf::winding_fill : wmf::alternate_fill}));
 }

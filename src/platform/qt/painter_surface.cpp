@@ -26,6 +26,8 @@ constexpr double hatch_spacing = 8;
 constexpr double paper_hairline = 0.5;
 // Stroking one long path that crosses itself takes quadratic time.
 constexpr qsizetype points_per_stroke = 64;
+// What a page cannot show is composed in strips of at most this many dots, two at a time.
+constexpr double most_dots_per_strip = 1 << 22;
 
 // Lengths of ink and gap in turn, in pen widths.
 QList<qreal> dash_pattern(pen_style style) {
@@ -38,12 +40,49 @@ QList<qreal> dash_pattern(pen_style style) {
     }
 }
 
+// The modes that need no reading back are drawn over what is there, in a colour of their own (`shown`).
 QPainter::CompositionMode composition_for(raster_mode mode) {
     switch (mode) {
     case raster_mode::invert: return QPainter::RasterOp_NotDestination;
     case raster_mode::not_xor: return QPainter::RasterOp_NotSourceXorDestination;
+    case raster_mode::exclusive_or: return QPainter::RasterOp_SourceXorDestination;
+    case raster_mode::and_pen: return QPainter::RasterOp_SourceAndDestination;
+    case raster_mode::or_pen: return QPainter::RasterOp_SourceOrDestination;
+    case raster_mode::not_and: return QPainter::RasterOp_NotSourceOrNotDestination;
+    case raster_mode::not_or: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case raster_mode::and_not_pen: return QPainter::RasterOp_NotSourceAndDestination;
+    case raster_mode::or_not_pen: return QPainter::RasterOp_NotSourceOrDestination;
+    case raster_mode::and_not_there: return QPainter::RasterOp_SourceAndNotDestination;
+    case raster_mode::or_not_there: return QPainter::RasterOp_SourceOrNotDestination;
     default: return QPainter::CompositionMode_SourceOver;
     }
+}
+
+// The device units in which two pictures of one area differ, from the corner of the area; none where they agree.
+// Only the colour counts: the raster operations leave the unused alpha byte as they please.
+std::optional<rect> differing_units(const QImage& a, const QImage& b, double density) {
+    constexpr QRgb colour_bits = 0x00FFFFFF;
+    int left = a.width();
+    int top = a.height();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* first = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* second = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (((first[x] ^ second[x]) & colour_bits) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    if (bottom < 0)
+        return std::nullopt;
+    return rect{static_cast<int>(std::floor(left / density)), static_cast<int>(std::floor(top / density)),
+                static_cast<int>(std::ceil((right + 1) / density)),
+                static_cast<int>(std::ceil((bottom + 1) / density))};
 }
 
 Qt::FillRule qt_fill_rule(fill_rule rule) {
@@ -110,7 +149,7 @@ void painter_surface::fill_tile(std::span<const fine_point> corners, color fill)
     if (painter == nullptr)
         return;
     // A viewer smooths the edges of what is printed, and would show seams that nothing covers.
-    if (medium_ == medium::paper)
+    if (places_exactly())
         painter->setPen(QPen(to_qt(fill), thickness(0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     else
         painter->setPen(Qt::NoPen);
@@ -258,6 +297,54 @@ void painter_surface::blit(const rect& target, const surface& source, const rect
         stretch(target, raster->pixels(), dots);
 }
 
+// The vector drawing leaves out what was composed, so that nothing is drawn twice there. The strips overlap: a viewer
+// smooths the edges of images and clips, and would show a seam where two of them only met.
+void painter_surface::draw_reading_back(const rect& device_area, const std::function<void(surface&)>& draw) {
+    constexpr int overlap = 1;
+    const rect area = intersected(normalized(device_area), rect_at({}, size()));
+    if (medium_ != medium::paper || area.empty()) {
+        draw(*this);
+        return;
+    }
+    const int strip_height =
+        std::max(1, static_cast<int>(most_dots_per_strip / (std::ceil(area.width() * density_) * density_)));
+    std::vector<rect> composed;
+    for (int top = area.top; top < area.bottom; top += strip_height) {
+        const rect strip{area.left, std::max(area.top, top - overlap), area.right,
+                         std::min(area.bottom, top + strip_height + overlap)};
+        if (const std::optional<rect> part = compose_strip(strip, draw))
+            composed.push_back(*part);
+    }
+    save();
+    for (const rect& part : composed)
+        clips_.push_back({dots_of(part), clip_shape::outside_rectangle});
+    clips_applied_ = false;
+    draw(*this);
+    restore();
+}
+
+// Draws the strip twice in pixels, once as it is and once as the page would show it, and puts on the page the part
+// where they differ, which it gives back.
+std::optional<rect> painter_surface::compose_strip(const rect& strip, const std::function<void(surface&)>& draw) {
+    raster_surface proof(strip.size(), density_, white, medium::proof);
+    raster_surface page(strip.size(), density_, white, medium::paper);
+    for (raster_surface* pixels : {&proof, &page}) {
+        pixels->state = state;
+        point& origin = pixels->state.mapping.viewport_origin;
+        origin = {origin.x - strip.left, origin.y - strip.top};
+        draw(*pixels);
+    }
+    const std::optional<rect> differing = differing_units(proof.pixels(), page.pixels(), density_);
+    QPainter* painter = differing ? ready_painter(raster_mode::copy, false) : nullptr;
+    if (painter == nullptr)
+        return std::nullopt;
+    const rect part = rect_at({strip.left + differing->left, strip.top + differing->top}, differing->size());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->setRenderHint(QPainter::LosslessImageRendering);
+    painter->drawImage(dots_of(part), proof.pixels(), dots_of(*differing));
+    return part;
+}
+
 void painter_surface::paint_with(const rect& area, const std::function<void(QPainter&, const QRectF&)>& paint) {
     if (QPainter* painter = ready_painter(raster_mode::copy, true)) {
         painter->save();
@@ -286,17 +373,17 @@ void painter_surface::on_restore() {
 }
 
 QPainter* painter_surface::ready_painter(raster_mode mode, bool smooth) {
-    const QPainter::CompositionMode composition = composition_for(mode);
-    // Paper cannot be read back; what inverts is an editing mark, and has no place there.
-    if (medium_ == medium::paper && composition != QPainter::CompositionMode_SourceOver)
+    // Paper cannot be read back: a picture that needs it is composed in pixels (`draw_reading_back`), and what
+    // inverts is an editing mark, which has no place there.
+    if (mode == raster_mode::leave || (medium_ == medium::paper && reads_what_is_there(mode)))
         return nullptr;
     QPainter* painter = open_painter();
     if (painter == nullptr)
         return nullptr;
     if (!clips_applied_)
         apply_clips(*painter);
-    if (medium_ == medium::pixels)
-        painter->setCompositionMode(composition);
+    if (medium_ != medium::paper)
+        painter->setCompositionMode(composition_for(mode));
     painter->setRenderHint(QPainter::Antialiasing, smooth && mode == raster_mode::copy);
     return painter;
 }
@@ -333,7 +420,7 @@ QPointF painter_surface::exact(fine_point place) const {
 }
 
 QPointF painter_surface::snapped(point place) const {
-    if (medium_ == medium::paper)
+    if (places_exactly())
         return exact({static_cast<double>(place.x), static_cast<double>(place.y)});
     const point device = state.mapping.to_device(place);
     return {within_reach(std::round(device.x * density_)), within_reach(std::round(device.y * density_))};
@@ -347,11 +434,15 @@ QRectF painter_surface::all_dots() const {
     return {0, 0, std::ceil(size().width * density_), std::ceil(size().height * density_)};
 }
 
+QRectF painter_surface::dots_of(const rect& device_area) const {
+    return QTransform::fromScale(density_, density_).mapRect(QRectF(to_qt(device_area)));
+}
+
 double painter_surface::thickness(int pen_width) const {
     // The margin keeps a zoom of 199.8 % from getting the pen of 100 %.
     const double dots =
         std::min(pen_width * (scale().width() + 0.02 * std::min(1.0, scale().width())) * density_, thickest_pen);
-    if (medium_ == medium::paper)
+    if (places_exactly())
         return std::max(paper_hairline * density_, pen_width * scale().width() * density_);
     return std::max({1.0, std::floor(density_), std::floor(dots)});
 }
@@ -359,7 +450,7 @@ double painter_surface::thickness(int pen_width) const {
 // From the corner of a logical pixel to the corner of the pen's square, which is centred on that pixel.
 QPointF painter_surface::nib_offset() const {
     const double offset = (thickness(1) - thickness(state.pen.width)) / 2;
-    const double placed = medium_ == medium::paper ? offset : std::floor(offset);
+    const double placed = places_exactly() ? offset : std::floor(offset);
     return {placed, placed};
 }
 
@@ -381,7 +472,12 @@ QRectF painter_surface::pen_centres(const rect& bounds) const {
 }
 
 QColor painter_surface::shown(color value) const {
-    return to_qt(state.mode == raster_mode::not_copy ? color::from_packed(~value.packed()) : value);
+    switch (state.mode) {
+    case raster_mode::not_copy: return to_qt(color::from_packed(~value.packed()));
+    case raster_mode::black: return to_qt(black);
+    case raster_mode::white: return to_qt(white);
+    default: return to_qt(value);
+    }
 }
 
 QPen painter_surface::stroking_pen() const {

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <functional>
+#include <optional>
 
 namespace solvane::platform::qt {
 
@@ -14,6 +15,10 @@ namespace solvane::platform::qt {
 // inverted areas exact.
 class painter_surface : public surface {
 public:
+    // Paper takes places and widths as exactly as it can hold them, but cannot be read back. A proof is pixels placed
+    // as on paper, where what a page cannot show is composed.
+    enum class medium { pixels, paper, proof };
+
     void clip(const rect& area, clip_shape shape) override;
     void polyline(std::span<const point> points) override;
     void curve(std::span<const fine_point> points) override;
@@ -27,6 +32,7 @@ public:
     void text(point baseline, std::string_view characters) override;
     void draw_image(const rect& target, const image& picture) override;
     void blit(const rect& target, const surface& source, const rect& area) override;
+    void draw_reading_back(const rect& device_area, const std::function<void(surface&)>& draw) override;
 
     // Lets the caller paint with Qt, clipped; it is told which dots `area` covers.
     void paint_with(const rect& area, const std::function<void(QPainter&, const QRectF&)>& paint);
@@ -35,8 +41,6 @@ public:
     [[nodiscard]] double density() const { return density_; }
 
 protected:
-    enum class medium { pixels, paper };
-
     painter_surface(medium kind, double density) : medium_(kind), density_(density) {}
 
     // The painter, about to be drawn with; null when there is nothing to draw on.
@@ -65,6 +69,8 @@ private:
     [[nodiscard]] QPointF snapped(point place) const;
     [[nodiscard]] QRectF snapped(const rect& area) const;
     [[nodiscard]] QRectF all_dots() const;
+    [[nodiscard]] QRectF dots_of(const rect& device_area) const;
+    [[nodiscard]] bool places_exactly() const { return medium_ != medium::pixels; }
     [[nodiscard]] double thickness(int pen_width) const;
     [[nodiscard]] QPointF nib_offset() const;
     [[nodiscard]] QPolygonF pen_centres(std::span<const point> points) const;
@@ -80,6 +86,7 @@ private:
     void hatch(QPainter& painter, const QPainterPath& shape);
     void fill_and_outline(const QPainterPath& shape, bool smooth = true);
     void stretch(const rect& target, const QImage& source, const QRectF& area);
+    [[nodiscard]] std::optional<rect> compose_strip(const rect& strip, const std::function<void(surface&)>& draw);
 
     medium medium_;
     double density_;

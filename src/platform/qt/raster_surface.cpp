@@ -30,8 +30,8 @@ std::unique_ptr<surface> make_offscreen_surface(extent size, double magnificatio
 
 namespace qt {
 
-raster_surface::raster_surface(extent size, double density, color background)
-    : painter_surface(medium::pixels, density) {
+raster_surface::raster_surface(extent size, double density, color background, medium kind)
+    : painter_surface(kind, density) {
     resize(size, density, background);
 }
 

@@ -9,7 +9,7 @@ namespace solvane::platform::qt {
 
 class raster_surface final : public painter_surface {
 public:
-    raster_surface(extent size, double density, color background);
+    raster_surface(extent size, double density, color background, medium kind = medium::pixels);
     ~raster_surface() override;
 
     [[nodiscard]] extent size() const override { return size_; }

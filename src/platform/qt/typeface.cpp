@@ -1,6 +1,7 @@
 // Finding, measuring and setting glyphs.
 #include "platform/qt/typeface.h"
 
+#include "platform/code_pages.h"
 #include "platform/encoding.h"
 #include "platform/qt/background.h"
 #include "platform/qt/dispatch.h"
@@ -56,6 +57,13 @@ constexpr stand_in stand_ins[] = {
 
 int sound_height(int height) {
     return std::clamp(height, 1, tallest_font);
+}
+
+// Of the letters of a description; the face Symbol has its own.
+int code_page_of(const font& description) {
+    if (same_ignoring_case(description.face, symbol_face))
+        return windows_code_page;
+    return code_page_of_character_set(description.character_set).value_or(windows_code_page);
 }
 
 std::vector<font_face> list_faces() {
@@ -163,11 +171,12 @@ QStringList families_for(std::string_view face) {
 }
 
 typeface& typeface::of(const font& description) {
-    using cache = std::map<std::tuple<std::string, bool, bool>, std::unique_ptr<typeface>, std::less<>>;
+    using cache = std::map<std::tuple<std::string, bool, bool, int>, std::unique_ptr<typeface>, std::less<>>;
     // Not destroyed at exit: Qt's font engines must not outlive Qt's own statics.
     static auto& typefaces = *new cache;
     const bool bold = description.weight > (normal_weight + bold_weight) / 2;
-    const auto found = typefaces.find(std::tie(description.face, bold, description.italic));
+    const int code_page = code_page_of(description);
+    const auto found = typefaces.find(std::tie(description.face, bold, description.italic, code_page));
     if (found != typefaces.end())
         return *found->second;
     ensure_application();
@@ -175,12 +184,12 @@ typeface& typeface::of(const font& description) {
         call_before_stop([] { typefaces.clear(); });
     font plain = description;
     plain.weight = bold ? bold_weight : normal_weight;
-    return *(typefaces[{description.face, bold, description.italic}] = std::make_unique<typeface>(plain));
+    return *(typefaces[{description.face, bold, description.italic, code_page}] = std::make_unique<typeface>(plain));
 }
 
 typeface::typeface(const font& description)
     : font_(families_for(description.face), -1, description.weight, description.italic),
-      symbol_(same_ignoring_case(description.face, symbol_face)) {
+      symbol_(same_ignoring_case(description.face, symbol_face)), code_page_(code_page_of(description)) {
     wait_for_font_database();
     font_.setPixelSize(reference_size);
     font_.setHintingPreference(QFont::PreferVerticalHinting);
@@ -275,7 +284,10 @@ const typeface::glyph& typeface::glyph_for(char character) {
     std::optional<glyph>& known = glyphs_[static_cast<unsigned char>(character)];
     if (known)
         return *known;
-    const QChar code(static_cast<char16_t>(symbol_ ? symbol_to_unicode(character) : to_unicode(character)));
+    // A byte that the code page leaves unused shows nothing, as a control character does.
+    const char32_t letter =
+        symbol_ ? symbol_to_unicode(character) : code_page_letter(code_page_, character).value_or(U'\0');
+    const QChar code(static_cast<char16_t>(letter));
     const QString text = code.category() == QChar::Other_Control ? QChar(' ') : code;
     glyph shape;
     shape.index = sources_.front().glyphIndexesForString(text).value(0);

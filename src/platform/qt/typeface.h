@@ -52,6 +52,7 @@ private:
 
     QFont font_;
     bool symbol_;
+    int code_page_;                 // of the letters that the bytes of a text show
     std::vector<QRawFont> sources_; // The face itself, then those that lend what it lacks.
     std::array<std::optional<glyph>, 256> glyphs_;
     std::map<std::pair<std::size_t, double>, QRawFont> sized_sources_;
