@@ -73,6 +73,15 @@ normalised_stretch normalise_splice(const text_block& block, text_span span, std
     return {first.start, end, std::move(normalised.text)};
 }
 
+// The caret and the selection of a snapshot, in the text as it is now.
+void restore_snapshot_places(const text_snapshot& snapshot) {
+    const text_block& block = *text_editor.cText;
+    text_editor.marks = {};
+    text_editor.caret = toCharNumber(block, snapshot.caret);
+    select_text(toCharNumber(block, snapshot.selection_start), toCharNumber(block, snapshot.selection_end));
+    mark_all_lines_for_redraw();
+}
+
 // A selection starts with its first character, which at a wrap is in the lower line.
 text_position start_of_selection(const text_block& block, text_position position) {
     const bool at_wrap = position.offset == block.lines[position.line].length;
@@ -224,7 +233,10 @@ void set_edited_text(std::string text, int caret_number) {
 }
 
 void rewrap_edited_text() {
-    restore_text_snapshot(take_text_undo_snapshot());
+    const text_snapshot places = take_text_undo_snapshot();
+    mark_all_lines_for_redraw();
+    wrap(*text_editor.cText);
+    restore_snapshot_places(places);
 }
 
 text_snapshot take_text_undo_snapshot() {
@@ -237,16 +249,18 @@ text_snapshot take_text_undo_snapshot() {
     return snapshot;
 }
 
+// Lines that hold the same text at the same width stay as they are.
 void restore_text_snapshot(const text_snapshot& snapshot) {
     text_block& block = *text_editor.cText;
     mark_all_lines_for_redraw();
-    block.text = snapshot.text;
-    block.wrap_width = snapshot.wrap_width;
-    wrap(block);
-    text_editor.marks = {};
-    text_editor.caret = toCharNumber(block, snapshot.caret);
-    select_text(toCharNumber(block, snapshot.selection_start), toCharNumber(block, snapshot.selection_end));
-    mark_all_lines_for_redraw();
+    if (block.wrap_width == snapshot.wrap_width) {
+        set_block_text(block, snapshot.text);
+    } else {
+        block.text = snapshot.text;
+        block.wrap_width = snapshot.wrap_width;
+        wrap(block);
+    }
+    restore_snapshot_places(snapshot);
 }
 
 } // namespace solvane
