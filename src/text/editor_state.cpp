@@ -42,10 +42,14 @@ struct normalised_stretch {
     std::string text;
 };
 
+// A typed or pasted text has its fonts reapplied; a change of font only has its groups flattened.
+enum class normalising { reapply_fonts, flatten_groups };
+
 // Normalising the whole text would cost as much as the text. A line holds the state at its start, from which
 // normalising goes as it would from the start of the text; and it may stop at the start of a later line where the state
 // has become what it was, with no group held back.
-normalised_stretch normalise_splice(const text_block& block, text_span span, std::string_view replacement) {
+normalised_stretch normalise_splice(const text_block& block, text_span span, std::string_view replacement,
+                                    normalising how) {
     const std::string_view text = block.text;
     const display_line first = block.lines[position_of_offset(block, span.from).line];
     group_flattener flattener(first.state);
@@ -65,7 +69,7 @@ normalised_stretch normalise_splice(const text_block& block, text_span span, std
     }
     normalised_text normalised = settled ? flattener.take() : flattener.finish();
     // Such codes would put the whole text in a group.
-    if (flattener.codes_outside_groups()) {
+    if (how == normalising::reapply_fonts && flattener.codes_outside_groups()) {
         const std::string whole =
             std::string(text.substr(0, span.from)).append(replacement).append(text.substr(span.to));
         return {0, length_of(text), reapply_text_fonts(whole).text};
@@ -217,7 +221,18 @@ void begin_text_edit() {
 void splice_text(text_span span, std::string_view replacement) {
     const text_block& block = *text_editor.cText;
     const int caret_number = charNumber(block, position_of_offset(block, span.from)) + count_visible_chars(replacement);
-    const normalised_stretch stretch = normalise_splice(block, span, replacement);
+    const normalised_stretch stretch = normalise_splice(block, span, replacement, normalising::reapply_fonts);
+    change_edited_text(
+        [&](text_block& edited) { return replace_block_text(edited, stretch.from, stretch.to, stretch.text); },
+        caret_number);
+}
+
+void change_text_font(text_span span, const rtf_font_state& change, int caret_number) {
+    const text_block& block = *text_editor.cText;
+    const rtf_stack state = compute_state_at(block, position_of_offset(block, span.from));
+    const std::string restyled =
+        restyled_text(std::string_view(block.text).substr(span.from, span.to - span.from), state, change);
+    const normalised_stretch stretch = normalise_splice(block, span, restyled, normalising::flatten_groups);
     change_edited_text(
         [&](text_block& edited) { return replace_block_text(edited, stretch.from, stretch.to, stretch.text); },
         caret_number);
@@ -226,10 +241,6 @@ void splice_text(text_span span, std::string_view replacement) {
 void replace_characters(text_span span, std::string_view replacement) {
     const std::string_view replaced = std::string_view(text_editor.cText->text).substr(span.from, span.to - span.from);
     splice_text(span, std::string(replacement) + rtf_remove_visible_chars(replaced));
-}
-
-void set_edited_text(std::string text, int caret_number) {
-    change_edited_text([&](text_block& block) { return set_block_text(block, std::move(text)); }, caret_number);
 }
 
 void rewrap_edited_text() {

@@ -117,22 +117,20 @@ normalised_text reapply_text_fonts(std::string_view text) {
     return flat;
 }
 
+std::string restyled_text(std::string_view selected, rtf_stack state, const rtf_font_state& change) {
+    std::string result = state.rtf_stack_nested() ? "}" : "";
+    result += restyle(emit_font_codes(state.get_current_font_info()).append(selected), change);
+    state.process_rtf_codes(selected);
+    if (state.rtf_stack_nested())
+        result += '{' + emit_font_codes(state.get_current_font_info());
+    return result;
+}
+
 std::string change_font_info(std::string_view text, int from, int to, const rtf_font_state& change) {
-    const std::string_view before = text.substr(0, from);
-    const std::string_view selected = text.substr(from, to - from);
-
-    rtf_stack stack;
-    stack.process_rtf_codes(before);
-    std::string result(before);
-    if (stack.rtf_stack_nested())
-        result += '}';
-    result += restyle(emit_font_codes(stack.get_current_font_info()).append(selected), change);
-
-    stack.process_rtf_codes(selected);
-    if (stack.rtf_stack_nested())
-        result += '{' + emit_font_codes(stack.get_current_font_info());
-    result += text.substr(to);
-    return flatten_groups(result).text;
+    rtf_stack state;
+    state.process_rtf_codes(text.substr(0, from));
+    const std::string restyled = restyled_text(text.substr(from, to - from), state, change);
+    return flatten_groups(std::string(text.substr(0, from)).append(restyled).append(text.substr(to))).text;
 }
 
 } // namespace solvane

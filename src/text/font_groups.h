@@ -54,4 +54,8 @@ private:
 // A normalised text with the characters between two offsets changed to what is present in `change`.
 [[nodiscard]] std::string change_font_info(std::string_view text, int from, int to, const rtf_font_state& change);
 
+// What takes the place of the selected stretch of such a text for that, where the text before it leaves `state`.
+// Flattening the text with it in its place gives `change_font_info`.
+[[nodiscard]] std::string restyled_text(std::string_view selected, rtf_stack state, const rtf_font_state& change);
+
 } // namespace solvane
