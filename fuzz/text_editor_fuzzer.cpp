@@ -1,10 +1,12 @@
-// Each byte is a key, a drag or a command in a text region. The text stays normalised, and its lines cover it.
+// Each byte is a key, a drag or a command in a text region. The text stays normalised, and its lines are those that
+// wrapping it afresh gives.
 
 #include "core/regions/active_region.h"
 #include "support/fuzzed_document.h"
 #include "text/coded_text.h"
 #include "text/editor_state.h"
 #include "text/font_groups.h"
+#include "text/line_wrap.h"
 #include "text/text_editor.h"
 
 #include <algorithm>
@@ -76,6 +78,12 @@ void perform(std::uint8_t byte) {
     }
 }
 
+bool is_wrapped_afresh(const text_block& block) {
+    text_block fresh{.text = block.text, .wrap_width = block.wrap_width};
+    wrap(fresh);
+    return fresh.lines == block.lines;
+}
+
 bool is_sound(const text_block& block) {
     int end = 0;
     for (const display_line& line : block.lines) {
@@ -85,7 +93,8 @@ bool is_sound(const text_block& block) {
     }
     const text_position caret = text_editor.caret;
     return end == length_of(block.text) && reapply_text_fonts(block.text).text == block.text &&
-           caret.line < text_line_count(block) && caret.offset <= block.lines[caret.line].length;
+           caret.line < text_line_count(block) && caret.offset <= block.lines[caret.line].length &&
+           is_wrapped_afresh(block);
 }
 
 } // namespace

@@ -24,6 +24,68 @@ void mark_selection_for_redraw() {
         mark_lines_for_redraw(marks.start.line, marks.end.line);
 }
 
+// Changes the edited text, and leaves the caret after that many characters and no marks.
+template <typename Change>
+void change_edited_text(Change change, int caret_number) {
+    text_block& block = *text_editor.cText;
+    set_text_marks({});
+    mark_line_for_redraw(text_editor.caret.line);
+    mark_rows_for_redraw(change(block));
+    text_editor.caret = toCharNumber(block, caret_number);
+    mark_line_for_redraw(text_editor.caret.line);
+}
+
+// A stretch of the text with an edit in it, normalised.
+struct normalised_stretch {
+    int from = 0;
+    int to = 0;
+    std::string text;
+};
+
+// A typed or pasted text has its fonts reapplied; a change of font only has its groups flattened.
+enum class normalising { reapply_fonts, flatten_groups };
+
+// Normalising the whole text would cost as much as the text. A line holds the state at its start, from which
+// normalising goes as it would from the start of the text; and it may stop at the start of a later line where the state
+// has become what it was, with no group held back.
+normalised_stretch normalise_splice(const text_block& block, text_span span, std::string_view replacement,
+                                    normalising how) {
+    const std::string_view text = block.text;
+    const display_line first = block.lines[position_of_offset(block, span.from).line];
+    group_flattener flattener(first.state);
+    flattener.add(text.substr(first.start, span.from - first.start));
+    flattener.add(replacement);
+    int end = span.to;
+    bool settled = false;
+    for (int line = position_of_offset(block, span.to).line + 1; line < text_line_count(block) && !settled; ++line) {
+        const display_line next = block.lines[line];
+        flattener.add(text.substr(end, next.start - end));
+        end = next.start;
+        settled = !flattener.holds_back() && flattener.state() == next.state;
+    }
+    if (!settled) {
+        flattener.add(text.substr(end));
+        end = length_of(text);
+    }
+    normalised_text normalised = settled ? flattener.take() : flattener.finish();
+    // Such codes would put the whole text in a group.
+    if (how == normalising::reapply_fonts && flattener.codes_outside_groups()) {
+        const std::string whole =
+            std::string(text.substr(0, span.from)).append(replacement).append(text.substr(span.to));
+        return {0, length_of(text), reapply_text_fonts(whole).text};
+    }
+    return {first.start, end, std::move(normalised.text)};
+}
+
+// The caret and the selection of a snapshot, in the text as it is now.
+void restore_snapshot_places(const text_snapshot& snapshot) {
+    const text_block& block = *text_editor.cText;
+    text_editor.marks = {};
+    text_editor.caret = toCharNumber(block, snapshot.caret);
+    select_text(toCharNumber(block, snapshot.selection_start), toCharNumber(block, snapshot.selection_end));
+    mark_all_lines_for_redraw();
+}
+
 // A selection starts with its first character, which at a wrap is in the lower line.
 text_position start_of_selection(const text_block& block, text_position position) {
     const bool at_wrap = position.offset == block.lines[position.line].length;
@@ -157,10 +219,23 @@ void begin_text_edit() {
 }
 
 void splice_text(text_span span, std::string_view replacement) {
-    std::string text = text_editor.cText->text.substr(0, span.from).append(replacement);
-    const int caret_number = count_visible_chars(text);
-    text.append(text_editor.cText->text, span.to);
-    set_edited_text(reapply_text_fonts(text).text, caret_number);
+    const text_block& block = *text_editor.cText;
+    const int caret_number = charNumber(block, position_of_offset(block, span.from)) + count_visible_chars(replacement);
+    const normalised_stretch stretch = normalise_splice(block, span, replacement, normalising::reapply_fonts);
+    change_edited_text(
+        [&](text_block& edited) { return replace_block_text(edited, stretch.from, stretch.to, stretch.text); },
+        caret_number);
+}
+
+void change_text_font(text_span span, const rtf_font_state& change, int caret_number) {
+    const text_block& block = *text_editor.cText;
+    const rtf_stack state = compute_state_at(block, position_of_offset(block, span.from));
+    const std::string restyled =
+        restyled_text(std::string_view(block.text).substr(span.from, span.to - span.from), state, change);
+    const normalised_stretch stretch = normalise_splice(block, span, restyled, normalising::flatten_groups);
+    change_edited_text(
+        [&](text_block& edited) { return replace_block_text(edited, stretch.from, stretch.to, stretch.text); },
+        caret_number);
 }
 
 void replace_characters(text_span span, std::string_view replacement) {
@@ -168,17 +243,11 @@ void replace_characters(text_span span, std::string_view replacement) {
     splice_text(span, std::string(replacement) + rtf_remove_visible_chars(replaced));
 }
 
-void set_edited_text(std::string text, int caret_number) {
-    text_block& block = *text_editor.cText;
-    set_text_marks({});
-    mark_line_for_redraw(text_editor.caret.line);
-    mark_rows_for_redraw(set_block_text(block, std::move(text)));
-    text_editor.caret = toCharNumber(block, caret_number);
-    mark_line_for_redraw(text_editor.caret.line);
-}
-
 void rewrap_edited_text() {
-    restore_text_snapshot(take_text_undo_snapshot());
+    const text_snapshot places = take_text_undo_snapshot();
+    mark_all_lines_for_redraw();
+    wrap(*text_editor.cText);
+    restore_snapshot_places(places);
 }
 
 text_snapshot take_text_undo_snapshot() {
@@ -191,16 +260,18 @@ text_snapshot take_text_undo_snapshot() {
     return snapshot;
 }
 
+// Lines that hold the same text at the same width stay as they are.
 void restore_text_snapshot(const text_snapshot& snapshot) {
     text_block& block = *text_editor.cText;
     mark_all_lines_for_redraw();
-    block.text = snapshot.text;
-    block.wrap_width = snapshot.wrap_width;
-    wrap(block);
-    text_editor.marks = {};
-    text_editor.caret = toCharNumber(block, snapshot.caret);
-    select_text(toCharNumber(block, snapshot.selection_start), toCharNumber(block, snapshot.selection_end));
-    mark_all_lines_for_redraw();
+    if (block.wrap_width == snapshot.wrap_width) {
+        set_block_text(block, snapshot.text);
+    } else {
+        block.text = snapshot.text;
+        block.wrap_width = snapshot.wrap_width;
+        wrap(block);
+    }
+    restore_snapshot_places(snapshot);
 }
 
 } // namespace solvane

@@ -101,8 +101,9 @@ void splice_text(text_span span, std::string_view replacement);
 // The same for characters alone: the codes within the span stay, after the replacement.
 void replace_characters(text_span span, std::string_view replacement);
 
-// Gives the edited region a normalised text, with the caret after that many characters and no marks.
-void set_edited_text(std::string text, int caret_number);
+// Changes the font of the characters of a span to what is present in `change`, and leaves the caret after that many
+// characters and no marks.
+void change_text_font(text_span span, const rtf_font_state& change, int caret_number);
 
 // Wraps the whole text anew, keeping the caret and the selection on their characters.
 void rewrap_edited_text();

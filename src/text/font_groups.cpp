@@ -5,6 +5,58 @@
 #include "text/coded_text.h"
 
 namespace solvane {
+
+void group_flattener::add(std::string_view text) {
+    for_each_item(text, [&](const coded_item& item) {
+        if (!item.is_code()) {
+            add_character(item.bytes);
+        } else if (item.bytes.starts_with('\\')) {
+            codes_outside_groups_ = codes_outside_groups_ || !stack_.rtf_stack_nested();
+            stack_.apply(item.bytes);
+            add_code(item.bytes);
+        } else {
+            if (stack_.rtf_stack_nested())
+                close();
+            stack_.apply(item.bytes);
+            too_deep_ = too_deep_ || stack_.overflowed();
+            if (stack_.rtf_stack_nested())
+                open(emit_font_codes(stack_.get_current_font_info()));
+        }
+    });
+}
+
+normalised_text group_flattener::take() {
+    return {std::move(text_), too_deep_};
+}
+
+normalised_text group_flattener::finish() {
+    if (stack_.rtf_stack_nested())
+        close();
+    return take();
+}
+
+void group_flattener::open(const std::string& codes) {
+    pending_ = '{' + codes;
+}
+
+void group_flattener::add_code(std::string_view code) {
+    (pending_.empty() ? text_ : pending_) += code;
+}
+
+void group_flattener::add_character(std::string_view bytes) {
+    if (!pending_.empty()) {
+        text_ += pending_;
+        pending_.clear();
+    }
+    text_ += bytes;
+}
+
+void group_flattener::close() {
+    if (pending_.empty())
+        text_ += '}';
+    pending_.clear();
+}
+
 namespace {
 
 bool has_codes_outside_groups(std::string_view text) {
@@ -21,56 +73,10 @@ bool has_codes_outside_groups(std::string_view text) {
     return found;
 }
 
-// Writes groups one after another. A group is held back until its first character, so that an empty one vanishes.
-class group_writer {
-public:
-    void open(const std::string& codes) { pending_ = '{' + codes; }
-
-    void add_code(std::string_view code) { (pending_.empty() ? text_ : pending_) += code; }
-
-    void add_character(std::string_view bytes) {
-        if (!pending_.empty()) {
-            text_ += pending_;
-            pending_.clear();
-        }
-        text_ += bytes;
-    }
-
-    void close() {
-        if (pending_.empty())
-            text_ += '}';
-        pending_.clear();
-    }
-
-    std::string take() { return std::move(text_); }
-
-private:
-    std::string text_;
-    std::string pending_;
-};
-
 normalised_text flatten_groups(std::string_view text) {
-    group_writer writer;
-    rtf_stack stack;
-    bool too_deep = false;
-    for_each_item(text, [&](const coded_item& item) {
-        if (!item.is_code()) {
-            writer.add_character(item.bytes);
-        } else if (item.bytes.starts_with('\\')) {
-            stack.apply(item.bytes);
-            writer.add_code(item.bytes);
-        } else {
-            if (stack.rtf_stack_nested())
-                writer.close();
-            stack.apply(item.bytes);
-            too_deep = too_deep || stack.overflowed();
-            if (stack.rtf_stack_nested())
-                writer.open(emit_font_codes(stack.get_current_font_info()));
-        }
-    });
-    if (stack.rtf_stack_nested())
-        writer.close();
-    return {writer.take(), too_deep};
+    group_flattener flattener;
+    flattener.add(text);
+    return flattener.finish();
 }
 
 bool old_rtf_code_is_overridden(std::string_view word, const rtf_font_state& change) {
@@ -111,22 +117,20 @@ normalised_text reapply_text_fonts(std::string_view text) {
     return flat;
 }
 
+std::string restyled_text(std::string_view selected, rtf_stack state, const rtf_font_state& change) {
+    std::string result = state.rtf_stack_nested() ? "}" : "";
+    result += restyle(emit_font_codes(state.get_current_font_info()).append(selected), change);
+    state.process_rtf_codes(selected);
+    if (state.rtf_stack_nested())
+        result += '{' + emit_font_codes(state.get_current_font_info());
+    return result;
+}
+
 std::string change_font_info(std::string_view text, int from, int to, const rtf_font_state& change) {
-    const std::string_view before = text.substr(0, from);
-    const std::string_view selected = text.substr(from, to - from);
-
-    rtf_stack stack;
-    stack.process_rtf_codes(before);
-    std::string result(before);
-    if (stack.rtf_stack_nested())
-        result += '}';
-    result += restyle(emit_font_codes(stack.get_current_font_info()).append(selected), change);
-
-    stack.process_rtf_codes(selected);
-    if (stack.rtf_stack_nested())
-        result += '{' + emit_font_codes(stack.get_current_font_info());
-    result += text.substr(to);
-    return flatten_groups(result).text;
+    rtf_stack state;
+    state.process_rtf_codes(text.substr(0, from));
+    const std::string restyled = restyled_text(text.substr(from, to - from), state, change);
+    return flatten_groups(std::string(text.substr(0, from)).append(restyled).append(text.substr(to))).text;
 }
 
 } // namespace solvane

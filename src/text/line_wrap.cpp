@@ -166,10 +166,11 @@ private:
 class line_source {
 public:
     line_source(text_block& block, const display_line& first)
-        : block_(block), start_(first.start), state_(first.state) {}
+        : block_(block), start_(first.start), characters_(first.characters_before), state_(first.state) {}
 
     [[nodiscard]] bool finished() const { return finished_; }
     [[nodiscard]] bool stands_at(int start, const rtf_stack& state) const { return start_ == start && state_ == state; }
+    [[nodiscard]] int characters() const { return characters_; }
 
     display_line next() {
         const std::string_view text = block_.text;
@@ -178,8 +179,14 @@ public:
             block_.wrap_width += widening_step;
             line = line_breaker(text, start_, state_, block_.wrap_width).wrap_line();
         }
+        line.characters_before = characters_;
         const std::string_view taken = text.substr(start_, line.length);
-        state_.process_rtf_codes(taken);
+        for_each_item(taken, [this](const coded_item& item) {
+            if (item.is_code())
+                state_.apply(item.bytes);
+            else
+                ++characters_;
+        });
         start_ = line.end();
         // After a final paragraph end there is one more line, for the caret to stand in.
         finished_ = start_ == length_of(text) && !taken.ends_with(paragraph_end);
@@ -189,14 +196,27 @@ public:
 private:
     text_block& block_;
     int start_;
+    int characters_;
     rtf_stack state_;
     bool finished_ = false;
 };
 
-void stack_lines(std::vector<display_line>& lines) {
-    lines.front().baseline = 0;
-    for (std::size_t index = 1; index < lines.size(); ++index)
-        lines[index].baseline = lines[index - 1].bottom() + 1 + lines[index].extent.ascent;
+bool ends_paragraph(const text_block& block, int line) {
+    return text_tbl_line(block, line).ends_with(paragraph_end);
+}
+
+// A line may take back the start of the next, and looks one piece ahead; but it stops at its paragraph's end.
+int first_line_affected(const text_block& block, int offset) {
+    const int changed = position_of_offset(block, offset).line;
+    int first = std::max(changed - 1, 0);
+    while (first > 0 && block.lines[first].start > offset - longest_piece)
+        --first;
+    first = std::max(first - 1, 0);
+    for (int line = changed; line > first; --line) {
+        if (ends_paragraph(block, line - 1))
+            return line;
+    }
+    return first;
 }
 
 // Where two texts differ: from `start` up to `old_end` in the old one, which has grown by `growth`.
@@ -206,41 +226,65 @@ struct text_change {
     int growth = 0;
 };
 
-text_change compare_texts(std::string_view before, std::string_view after) {
+// The lines that take the place of old ones, from `first` on.
+struct rewrapped_lines {
+    int first = 0;
+    int replaced = 0;
+    std::vector<display_line> lines;
+    text_shift shift; // of the old lines after them
+};
+
+// Wraps from line `first` until a line past the change starts as it did before; the old lines from there stay.
+rewrapped_lines rewrap_changed_lines(text_block& block, int first, text_change change) {
+    const line_table& old_lines = block.lines;
+    rewrapped_lines wrapped{.first = first};
+    line_source source(block, old_lines[first]);
+    int kept = first;
+    do {
+        wrapped.lines.push_back(source.next());
+        const int resume_at = std::max(wrapped.lines.back().end() - change.growth, change.old_end + 1);
+        while (kept < old_lines.size() && old_lines[kept].start < resume_at)
+            ++kept;
+    } while (!source.finished() && (kept == old_lines.size() ||
+                                    !source.stands_at(old_lines[kept].start + change.growth, old_lines[kept].state)));
+
+    if (source.finished())
+        kept = old_lines.size();
+    wrapped.replaced = kept - first;
+    if (kept < old_lines.size())
+        wrapped.shift = {change.growth, source.characters() - old_lines[kept].characters_before};
+    return wrapped;
+}
+
+// Where two stretches of text that start at `at` differ: from `start` up to `old_end` in the old one.
+text_change compare_texts(std::string_view before, std::string_view after, int at) {
     const int growth = length_of(after) - length_of(before);
     const int start = static_cast<int>(std::ranges::mismatch(before, after).in1 - before.begin());
     const auto tail = std::mismatch(before.rbegin(), before.rend() - start, after.rbegin(), after.rend() - start).first;
-    return {start, static_cast<int>(before.rend() - tail), growth};
+    return {at + start, at + static_cast<int>(before.rend() - tail), growth};
 }
 
-// A line may take back the start of the next, and looks one piece ahead.
-int first_line_affected(const text_block& block, int offset) {
-    int line = std::max(position_of_offset(block, offset).line - 1, 0);
-    while (line > 0 && block.lines[line].start > offset - longest_piece)
-        --line;
-    return std::max(line - 1, 0);
+// The old lines at the places of the new ones, as far as there were old lines.
+std::vector<display_line> lines_to_compare(const text_block& block, const rewrapped_lines& wrapped) {
+    std::vector<display_line> lines;
+    const int end = std::min(wrapped.first + static_cast<int>(wrapped.lines.size()), text_line_count(block));
+    for (int line = wrapped.first; line < end; ++line)
+        lines.push_back(block.lines[line]);
+    return lines;
 }
 
-// Wraps from line `first` until a line past the change starts as it did before, and keeps the old lines from there.
-// Returns the number of the last line that was wrapped.
-int rewrap_changed_lines(text_block& block, const std::vector<display_line>& old_lines, int first, text_change change) {
-    block.lines.assign(old_lines.begin(), old_lines.begin() + first);
-    line_source source(block, old_lines[first]);
-    auto kept = old_lines.begin() + first;
-    do {
-        block.lines.push_back(source.next());
-        const int resume_at = std::max(block.lines.back().end() - change.growth, change.old_end + 1);
-        kept = std::find_if(kept, old_lines.end(), [&](const display_line& line) { return line.start >= resume_at; });
-    } while (!source.finished() &&
-             (kept == old_lines.end() || !source.stands_at(kept->start + change.growth, kept->state)));
-
-    const int last = text_line_count(block) - 1;
-    for (; !source.finished() && kept != old_lines.end(); ++kept) {
-        block.lines.push_back(*kept);
-        block.lines.back().start += change.growth;
-    }
-    stack_lines(block.lines);
-    return last;
+// Up from the first line that differs from the old one at its place, or that holds the change.
+row_range changed_rows(const text_block& block, const rewrapped_lines& wrapped,
+                       const std::vector<display_line>& old_lines, int old_bottom, int change_start) {
+    const int comparable = wrapped.first + static_cast<int>(old_lines.size()) - 1;
+    int first = wrapped.first;
+    while (first < comparable && block.lines[first] == old_lines[first - wrapped.first] &&
+           block.lines[first].end() < change_start)
+        ++first;
+    const int last = wrapped.first + static_cast<int>(wrapped.lines.size()) - 1;
+    const int new_bottom = block.lines.back().bottom();
+    return {std::min(old_lines[first - wrapped.first].top(), block.lines[first].top()),
+            old_bottom == new_bottom ? block.lines[last].bottom() : std::max(old_bottom, new_bottom)};
 }
 
 } // namespace
@@ -248,40 +292,42 @@ int rewrap_changed_lines(text_block& block, const std::vector<display_line>& old
 void wrap(text_block& block) {
     const font_scope outer_font(font_tag::text);
     if (block.text.empty()) {
-        block.lines = {display_line{}};
+        block.lines = {};
         return;
     }
     // The lines above one that widens the region must be wrapped again.
+    std::vector<display_line> lines;
     for (int width = 0; std::exchange(width, block.wrap_width) != block.wrap_width;) {
-        block.lines.clear();
+        lines.clear();
         for (line_source source(block, {}); !source.finished();)
-            block.lines.push_back(source.next());
+            lines.push_back(source.next());
     }
-    stack_lines(block.lines);
+    block.lines = line_table(std::move(lines));
+}
+
+row_range replace_block_text(text_block& block, int from, int to, std::string_view replacement) {
+    const font_scope outer_font(font_tag::text);
+    const int old_width = block.wrap_width;
+    const int old_top = block.lines.front().top();
+    const int old_bottom = block.lines.back().bottom();
+    const text_change change = compare_texts(std::string_view(block.text).substr(from, to - from), replacement, from);
+    const int first = first_line_affected(block, change.start);
+    block.text.replace(from, to - from, replacement);
+
+    const rewrapped_lines wrapped = rewrap_changed_lines(block, first, change);
+    if (block.text.empty() || block.wrap_width != old_width) {
+        wrap(block);
+        return {std::min(old_top, block.lines.front().top()), std::max(old_bottom, block.lines.back().bottom())};
+    }
+    const std::vector<display_line> old_lines = lines_to_compare(block, wrapped);
+    block.lines.replace(wrapped.first, wrapped.replaced, wrapped.lines, wrapped.shift);
+    return changed_rows(block, wrapped, old_lines, old_bottom, change.start);
 }
 
 row_range set_block_text(text_block& block, std::string text) {
-    const font_scope outer_font(font_tag::text);
-    const std::vector<display_line> old_lines = block.lines;
-    const int old_width = block.wrap_width;
-    const text_change change = compare_texts(block.text, text);
-    int first = first_line_affected(block, change.start);
-    block.text = std::move(text);
-
-    const int last = rewrap_changed_lines(block, old_lines, first, change);
-    const bool whole = block.text.empty() || block.wrap_width != old_width;
-    if (whole)
-        wrap(block);
-    const int old_bottom = old_lines.back().bottom();
-    const int new_bottom = block.lines.back().bottom();
-    if (whole)
-        return {std::min(old_lines.front().top(), block.lines.front().top()), std::max(old_bottom, new_bottom)};
-
-    const int comparable = std::min(last, static_cast<int>(old_lines.size()) - 1);
-    while (first < comparable && block.lines[first] == old_lines[first] && block.lines[first].end() < change.start)
-        ++first;
-    return {std::min(old_lines[first].top(), block.lines[first].top()),
-            old_bottom == new_bottom ? block.lines[last].bottom() : std::max(old_bottom, new_bottom)};
+    const text_change change = compare_texts(block.text, text, 0);
+    const std::string_view replacement(text.data() + change.start, change.old_end + change.growth - change.start);
+    return replace_block_text(block, change.start, change.old_end, replacement);
 }
 
 } // namespace solvane

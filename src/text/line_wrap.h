@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace solvane {
 
@@ -21,5 +22,8 @@ struct row_range {
 // Gives the block a new normalised text, and wraps only the lines that this can have changed. Returns the rows that
 // look different now.
 row_range set_block_text(text_block& block, std::string text);
+
+// The same for a stretch that is replaced: `replacement` leaves the text normalised.
+row_range replace_block_text(text_block& block, int from, int to, std::string_view replacement);
 
 } // namespace solvane

@@ -27,6 +27,27 @@ std::vector<int> caret_stops(std::string_view line) {
     return stops;
 }
 
+// The first of the first `candidates` lines that passes a test which, once passed, passes for all later lines; when
+// none does, `candidates`.
+template <typename Test>
+int first_line_where(const text_block& block, int candidates, Test passes) {
+    int first = 0;
+    for (int count = candidates; count > 0;) {
+        const int half = count / 2;
+        if (passes(block.lines[first + half])) {
+            count = half;
+        } else {
+            first += half + 1;
+            count -= half + 1;
+        }
+    }
+    return first;
+}
+
+int last_line(const text_block& block) {
+    return text_line_count(block) - 1;
+}
+
 } // namespace
 
 text_block& make_text_block(region_record& region, text_kind kind, int wrap_width) {
@@ -42,7 +63,8 @@ int text_line_count(const text_block& block) {
 }
 
 std::string_view text_tbl_line(const text_block& block, int line) {
-    return std::string_view(block.text).substr(block.lines[line].start, block.lines[line].length);
+    const display_line found = block.lines[line];
+    return std::string_view(block.text).substr(found.start, found.length);
 }
 
 int text_offset(const text_block& block, text_position position) {
@@ -50,10 +72,11 @@ int text_offset(const text_block& block, text_position position) {
 }
 
 text_position position_of_offset(const text_block& block, int offset) {
-    const auto found = std::partition_point(block.lines.begin(), block.lines.end() - 1, [&](const display_line& line) {
-        return line.end() < offset || (line.end() == offset && block.text[offset - 1] == paragraph_end);
+    const int line = first_line_where(block, last_line(block), [&](const display_line& candidate) {
+        return candidate.end() > offset || (candidate.end() == offset && block.text[offset - 1] != paragraph_end);
     });
-    return {static_cast<int>(found - block.lines.begin()), std::min(offset - found->start, found->length)};
+    const display_line found = block.lines[line];
+    return {line, std::min(offset - found.start, found.length)};
 }
 
 text_position end_of_text(const text_block& block) {
@@ -61,11 +84,19 @@ text_position end_of_text(const text_block& block) {
 }
 
 int charNumber(const text_block& block, text_position position) {
-    return count_visible_chars(std::string_view(block.text).substr(0, text_offset(block, position)));
+    return block.lines[position.line].characters_before +
+           count_visible_chars(text_tbl_line(block, position.line).substr(0, position.offset));
 }
 
+// Counting on from the start of the line that holds the character: the codes before it are passed over either way.
 text_position toCharNumber(const text_block& block, int number) {
-    return position_of_offset(block, ignore_rtf_advance_char(block.text, 0, number));
+    if (number <= 0)
+        return position_of_offset(block, 0);
+    const int after = first_line_where(block, text_line_count(block),
+                                       [&](const display_line& line) { return line.characters_before >= number; });
+    const display_line holder = block.lines[after - 1];
+    return position_of_offset(block,
+                              ignore_rtf_advance_char(block.text, holder.start, number - holder.characters_before));
 }
 
 rtf_stack compute_state_at(const text_block& block, text_position position) {
@@ -74,10 +105,18 @@ rtf_stack compute_state_at(const text_block& block, text_position position) {
     return state;
 }
 
+// Items can only be told apart from the left, and a line starts with a whole one.
+int previous_character(const text_block& block, int offset) {
+    for (int line = position_of_offset(block, offset).line; line >= 0; --line) {
+        const display_line scanned = block.lines[line];
+        if (const int found = previous_character(text_tbl_line(block, line), offset - scanned.start); found >= 0)
+            return scanned.start + found;
+    }
+    return -1;
+}
+
 int decode_vertical_pixel_position(const text_block& block, int row) {
-    const auto found = std::partition_point(block.lines.begin(), block.lines.end() - 1,
-                                            [&](const display_line& line) { return line.bottom() < row; });
-    return static_cast<int>(found - block.lines.begin());
+    return first_line_where(block, last_line(block), [&](const display_line& line) { return line.bottom() >= row; });
 }
 
 int line_prefix_width(const text_block& block, text_position position) {
@@ -103,12 +142,9 @@ box compute_text_region_box(const text_block& block) {
         const font_scope font(font_tag::text);
         return {.bottom = font_height() / 2, .right = font_char_width()};
     }
-    box bounds{.top = block.lines.front().top(), .bottom = block.lines.back().bottom()};
-    for (const display_line& line : block.lines)
-        bounds.right = std::max(bounds.right, line.extent.width);
-    if (block.kind == text_kind::paragraph)
-        bounds.right = block.wrap_width;
-    return bounds;
+    return {.top = block.lines.front().top(),
+            .bottom = block.lines.back().bottom(),
+            .right = block.kind == text_kind::paragraph ? block.wrap_width : block.lines.widest()};
 }
 
 void update_text_region_box(text_block& block) {

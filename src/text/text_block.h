@@ -1,47 +1,21 @@
 // The data of a text region: its coded text, and the display lines into which wrapping has cut it.
 //
-// Each line remembers its baseline and the font state at its start, so that nothing is ever worked out from the top of
-// the text. Coordinates are relative to the region's anchor: the left end of the first baseline.
+// Each line remembers its baseline, the characters before it and the font state at its start, so that nothing is ever
+// worked out from the top of the text. Coordinates are relative to the region's anchor: the left end of the first
+// baseline.
 
 #pragma once
 
 #include "core/base/box.h"
-#include "text/font_state.h"
+#include "text/line_table.h"
 
 #include <compare>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace solvane {
 
 struct region_record;
-
-// Relative to the line's own baseline.
-struct line_box {
-    int ascent = 0;
-    int descent = 0;
-    int width = 0;
-
-    friend bool operator==(const line_box&, const line_box&) = default;
-};
-
-inline constexpr line_box empty_text_box{.ascent = 10, .descent = 2};
-
-struct display_line {
-    int start = 0; // offset into the text
-    int length = 0;
-    bool hyphenated = false; // broken inside a word
-    line_box extent = empty_text_box;
-    int baseline = 0;
-    rtf_stack state; // at the start
-
-    [[nodiscard]] int end() const { return start + length; }
-    [[nodiscard]] int top() const { return baseline - extent.ascent; }
-    [[nodiscard]] int bottom() const { return baseline + extent.descent; }
-
-    friend bool operator==(const display_line&, const display_line&) = default;
-};
 
 // The end of a wrapped line and the start of the next are two positions at one offset of the text.
 struct text_position {
@@ -62,8 +36,8 @@ inline constexpr int text_min_width = 5;
 inline constexpr int text_max_width = 32000;
 
 struct text_block {
-    std::string text;                   // normalised
-    std::vector<display_line> lines{1}; // never empty
+    std::string text; // normalised
+    line_table lines;
     text_kind kind = text_kind::region;
     int wrap_width = text_min_width;
     bool stale = false; // has changed since it was last drawn
@@ -90,6 +64,9 @@ text_block& make_text_block(region_record& region, text_kind kind, int wrap_widt
 [[nodiscard]] text_position toCharNumber(const text_block& block, int number);
 
 [[nodiscard]] rtf_stack compute_state_at(const text_block& block, text_position position);
+
+// The offset of the last character before `offset`; -1 when only codes precede it.
+[[nodiscard]] int previous_character(const text_block& block, int offset);
 
 // ---- Geometry
 

@@ -217,7 +217,7 @@ void mark_line_for_redraw(int line) {
 }
 
 void mark_lines_for_redraw(int first, int last) {
-    const std::vector<display_line>& lines = text_editor.cText->lines;
+    const line_table& lines = text_editor.cText->lines;
     mark_rows_for_redraw({lines[first].top() - frame_margin, lines[last].bottom() + frame_margin});
 }
 

@@ -79,7 +79,7 @@ void change_selection_font(rtf_font_state change) {
     begin_text_edit();
     const int start = charNumber(block, text_editor.marks.start);
     const int end = charNumber(block, text_editor.marks.end);
-    set_edited_text(change_font_info(block.text, span.from, span.to, change), start);
+    change_text_font(span, change, start);
     select_text(text_editor.caret, toCharNumber(block, end));
 }
 
@@ -143,7 +143,7 @@ void apply_symbol_font() {
     change_selection_font(greek);
     set_text_marks({});
     // Past the end of the Greek group, so that typing goes on in the font that was there before.
-    const int after = ignore_rtf_advance_char(block.text, 0, number);
+    const int after = text_offset(block, toCharNumber(block, number));
     place_text_caret(position_of_offset(block, forward_skip_rtf_code(block.text, after)));
 }
 

@@ -159,7 +159,8 @@ text_block* txt_parse_old_swd(stream& input, region_record& region, std::string_
 
 // Earlier versions reserve this much for the text: each display line with its hyphen mark and a terminator.
 int stored_size(const text_block& block) {
-    const auto hyphens = std::ranges::count(block.lines, true, &display_line::hyphenated);
+    const auto hyphens =
+        std::count_if(block.lines.begin(), block.lines.end(), [](const display_line& line) { return line.hyphenated; });
     return length_of(block.text) + text_line_count(block) + static_cast<int>(hyphens);
 }
 

@@ -7,9 +7,11 @@
 #include "support/recording_surface.h"
 #include "text/caret_moves.h"
 #include "text/coded_text.h"
+#include "text/editor_state.h"
 #include "text/font_groups.h"
 #include "text/line_wrap.h"
 #include "text/spell_sources.h"
+#include "text/text_editor.h"
 
 #include <random>
 
@@ -79,6 +81,53 @@ TEST_F(fixed_font, wrapping_after_an_edit_equals_wrapping_afresh) {
         set_block_text(block, reapply_text_fonts(text).text);
         ASSERT_TRUE(block.lines == wrapped(block.text, 24).lines) << "edit " << edit << " of " << block.text;
     }
+}
+
+// Many short paragraphs, some in groups that go on across paragraph ends, and lines of more than one height.
+std::string long_text(int paragraphs) {
+    const std::string kinds[] = {"plain words in a row\x11", "{\\b bold that goes on\x11 past the end}\x11",
+                                 "{\\fs20 tall} and \\{low\x11", "{\\i slanted{\\b and bold} words\x11}"};
+    std::string text;
+    for (int paragraph = 0; paragraph < paragraphs; ++paragraph)
+        text += kinds[paragraph % std::size(kinds)];
+    return reapply_text_fonts(text).text;
+}
+
+// Keys, pastes and changes of font, at the start, at the end and all over.
+TEST_F(fixed_font, an_edit_deep_in_a_long_text_equals_normalising_and_wrapping_it_whole) {
+    constexpr int columns = 12;
+    const std::string pieces[] = {"a",           "word ", "\x11", "\\{", "{\\b x\x11y}", "{\\fs20 big }",
+                                  "{\\f3 \xA5}", "\\b0 ", ""};
+    const rtf_font_state fonts[] = {{.bold = true}, {.points = 20}, {.italic = false, .position = 4}};
+    std::minstd_rand random;
+    text_block block = wrapped(long_text(400), columns);
+    text_editor.cText = &block;
+    for (int edit = 0; edit < 400; ++edit) {
+        const std::string text = block.text;
+        const int characters = count_visible_chars(text);
+        const int number = edit % 10 == 0 ? 0 : edit % 10 == 1 ? characters : static_cast<int>(random() % characters);
+        const int from = ignore_rtf_advance_char(text, 0, number);
+        const int to = ignore_rtf_advance_char(text, from, static_cast<int>(random() % 3));
+        std::string expected;
+        int caret = number;
+        if (edit % 3 == 2 && to > from) {
+            const rtf_font_state& font = fonts[random() % std::size(fonts)];
+            change_text_font({from, to}, font, number);
+            expected = change_font_info(text, from, to, font);
+        } else {
+            const std::string& piece = pieces[random() % std::size(pieces)];
+            const std::string replacement = piece + rtf_remove_visible_chars(text.substr(from, to - from));
+            replace_characters({from, to}, piece);
+            expected = reapply_text_fonts(text.substr(0, from) + replacement + text.substr(to)).text;
+            caret += count_visible_chars(replacement);
+        }
+        ASSERT_TRUE(block.text == expected) << "edit " << edit;
+        ASSERT_TRUE(block.lines == wrapped(block.text, columns).lines) << "edit " << edit;
+        EXPECT_EQ(text_editor.caret, position_of_offset(block, ignore_rtf_advance_char(block.text, 0, caret)));
+        EXPECT_EQ(charNumber(block, text_editor.caret), caret);
+        EXPECT_EQ(previous_character(block, from), previous_character(std::string_view(block.text), from));
+    }
+    leave_text_region();
 }
 
 TEST_F(fixed_font, the_caret_moves_by_units_of_text) {
