@@ -3,11 +3,14 @@
 #include "exchange/clipboard.h"
 
 #include "core/base/messages.h"
+#include "core/base/scoped_value.h"
 #include "core/base/stream.h"
 #include "core/documents/document.h"
+#include "core/documents/repaint.h"
 #include "core/documents/view.h"
 #include "core/regions/marked_regions.h"
 #include "core/regions/region_copy.h"
+#include "equation/edit/editor_state.h"
 #include "graphics/pictures/bitmap_picture.h"
 #include "graphics/pictures/metafile_picture.h"
 #include "platform/clipboard.h"
@@ -123,7 +126,10 @@ bool copy_marked_region_to_clipboard() {
     if (!area || !boxes_overlap(*area, visible))
         return false;
     const box shown = doc_to_window(intersect_boxes(*area, visible));
-    copy_screen_area_to_clipboard(shown.top, shown.left, shown.bottom - shown.top + 1, shown.right - shown.left + 1);
+    copy_window_area_to_clipboard(shown, [&shown] {
+        const scoped_value suppressed(eqn_context.recalc_suppressed, true);
+        repaint_box(shown);
+    });
     return true;
 }
 

@@ -1,6 +1,8 @@
 // Typing and editing equations in the real program.
 #include "core/commands/command_queue.h"
 #include "core/documents/document.h"
+#include "core/documents/grid.h"
+#include "core/documents/view.h"
 #include "core/files/record_strings.h"
 #include "core/regions/active_region.h"
 #include "core/tree/expr_node.h"
@@ -21,6 +23,7 @@
 #include "graphics/fonts/font_tag.h"
 #include "graphics/pictures/bitmap_picture.h"
 #include "graphics/pictures/picture_format.h"
+#include "graphics/print/page_layout.h"
 #include "platform/clipboard.h"
 #include "resources/menu_id.h"
 #include "support/equation_text.h"
@@ -604,6 +607,118 @@ TEST_F(equation_editing, a_copied_region_is_pictured_without_the_mark_of_the_equ
     const platform::image after = window.capture(
         window.state.mapping.to_device(platform::rect{shown.left, shown.top, shown.right + 1, shown.bottom + 1}));
     EXPECT_GT(std::ranges::count_if(after.pixels, is_mark), 0);
+}
+
+platform::image window_picture(const box& area) {
+    platform::surface& window = document_surface();
+    return window.capture(
+        window.state.mapping.to_device(platform::rect{area.left, area.top, area.right + 1, area.bottom + 1}));
+}
+
+bool shows_at(const platform::image& part, const platform::image& whole, int left, int top) {
+    for (int row = 0; row < part.height; ++row) {
+        for (int column = 0; column < part.width; ++column) {
+            if (part.at(column, row) != whole.at(left + column, top + row))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether the larger picture holds the other one, pixel for pixel, somewhere.
+bool is_part_of(const platform::image& part, const platform::image& whole) {
+    for (int top = 0; top + part.height <= whole.height; ++top) {
+        for (int left = 0; left + part.width <= whole.width; ++left) {
+            if (shows_at(part, whole, left, top))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The cursor's frame is drawn over the ink at the edges of what it marks: the x and the 2 of a power, the tail of the
+// f and the arm of the y. The picture is compared with the screen once the frame has gone with the end of editing, at
+// zooms that map the window's units onto its pixels in several ways.
+TEST_F(equation_editing, a_copy_holds_every_pixel_of_ink_that_the_screen_shows_under_the_cursor) {
+    struct copy_case {
+        const char* keys;
+        bool whole;
+    };
+    constexpr auto cases = std::to_array<copy_case>({{"1+x^2 ", false}, {"x^2 ", true}, {"f(x):x^2 +y    ", true}});
+    constexpr int room = 4;
+    for (const char* zoom : {"100", "50", "150", "200"}) {
+        for (const copy_case& each : cases) {
+            run(command_code::zoom, zoom);
+            click({40, 100});
+            type(each.keys);
+            const eqn_region& equation = *equation_at(1);
+            ASSERT_EQ(eqn_editor.cursorBoxNode == equation_top_expression(&equation), each.whole) << each.keys;
+            clipboard_clear();
+            run(command_code::copy);
+            const platform::image picture = platform::clipboard_image().value_or(platform::image{});
+            end_region_editing();
+            const box place = doc_to_window(equation.region->bounds);
+            const platform::image shown =
+                window_picture({place.top - room, place.left - room, place.bottom + room, place.right + room, 0, 0});
+            EXPECT_GT(inked_columns(picture), 0) << each.keys << " at " << zoom;
+            EXPECT_TRUE(is_part_of(picture, shown)) << each.keys << " at " << zoom;
+            run(command_code::reinit_win, std::to_string(current_document()));
+        }
+    }
+}
+
+// The screen's own marks of regions: the dot at a region's anchor while regions are shown, the dotted frames round
+// regions while they are asked for, and the line of the right margin, here across the region. The picture of the region
+// is the same with them and without them. It is copied through the editor, whose cursor is on the whole expression,
+// and then chosen with the mouse.
+TEST_F(equation_editing, a_copied_region_holds_no_pixel_of_the_marks_of_regions) {
+    click({40, 100});
+    type("x^2+y^2  ");
+    ASSERT_EQ(eqn_editor.cursorBoxNode, equation_top_expression(equation_at(1)));
+    const region_record& region = *equation_at(1)->region;
+    for (const bool editing : {true, false}) {
+        if (!editing)
+            end_region_editing();
+        const box place = doc_to_window(region.bounds);
+        const int margin_column = (region.bounds.left + region.bounds.right) / 2;
+        const auto copied = [&](bool marks_shown) {
+            run(command_code::view, marks_shown ? "1" : "0");
+            if (document_at().outlines != marks_shown)
+                run(command_code::toggle_region_frames);
+            page_set_right_edge(this_document, marks_shown ? margin_column : 0);
+            run(command_code::redraw);
+            if (!editing)
+                drag({place.left - grid_step_x, place.top - grid_step_y},
+                     {place.right + grid_step_x, place.bottom + grid_step_y});
+            clipboard_clear();
+            run(command_code::copy);
+            EXPECT_TRUE(clipboard_has_regions());
+            return platform::clipboard_image().value_or(platform::image{});
+        };
+        const platform::image plain = copied(false);
+        const platform::image shown = copied(true);
+        ASSERT_EQ(shown.width, place.right - place.left + 1);
+        ASSERT_EQ(shown.height, place.bottom - place.top + 1);
+        const auto differs_along = [&](const box& line) {
+            const platform::image screen = window_picture(line);
+            bool differs = false;
+            for (int row = 0; row < screen.height; ++row) {
+                for (int column = 0; column < screen.width; ++column) {
+                    const platform::color copied_pixel =
+                        shown.at(line.left - place.left + column, line.top - place.top + row);
+                    differs = differs || screen.at(column, row) != copied_pixel;
+                }
+            }
+            return differs;
+        };
+        const sheet_point anchor = doc_to_window(anchor_point(region.bounds));
+        const int margin_x = doc_to_window(sheet_point{0, margin_column}).column;
+        EXPECT_TRUE(differs_along({anchor.row, anchor.column, anchor.row, anchor.column, 0, 0})) << "the dot shows";
+        EXPECT_TRUE(differs_along({place.top, place.left, place.top, place.right, 0, 0})) << "the frame shows";
+        EXPECT_TRUE(differs_along({place.top + 1, margin_x, place.bottom - 1, margin_x, 0, 0})) << "the margin shows";
+        EXPECT_GT(inked_columns(shown), 0);
+        EXPECT_TRUE(shown == plain) << (editing ? "while editing" : "chosen with the mouse");
+    }
 }
 
 TEST_F(equation_editing, a_move_that_finds_only_hidden_places_leaves_the_cursor_where_it_was) {

@@ -102,11 +102,7 @@ bool put_marked_regions_on_clipboard() {
         return false;
     }
     copy_marked_regions_as_picture();
-    {
-        // The picture of the screen shows the regions without the mark of an equation being edited among them.
-        const equation_mark_hidden hidden;
-        copy_marked_region_to_clipboard();
-    }
+    copy_marked_region_to_clipboard();
     return true;
 }
 

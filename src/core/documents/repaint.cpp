@@ -41,6 +41,11 @@ bool painting_the_window() {
     return !draw_state.recording && !is_printing();
 }
 
+// The anchor dots, the frames of regions and the page lines are the screen's own: a copy of the window leaves them out.
+bool drawing_screen_marks() {
+    return painting_the_window() && !copying_window();
+}
+
 // The window place of a frame round a document box; none while a file is read, or when the box is out of view.
 std::optional<box> visible_frame(const box& bounds) {
     if (worksheet_reading.reading_file || !boxes_overlap(bounds, document_at().visible_box))
@@ -78,7 +83,7 @@ void paint_region(region_record& region, bool outline, bool only_if_stale) {
     region_kind_descriptor(region.type).draw(region.data, only_if_stale);
     if (region.data.equation() == nullptr && painting_the_window())
         redraw_error_texts_over(region, region.bounds);
-    if (outline || (region.selected && painting_the_window() && !selection_drag.moving))
+    if (!copying_window() && (outline || (region.selected && painting_the_window() && !selection_drag.moving)))
         highlight_box(region.bounds);
     draw_anchor_dot(region);
 }
@@ -144,7 +149,7 @@ void draw_margin_lines() {
 
 // All of them, since regions are painted whole and may cover a line outside the area in question.
 void draw_page_and_margin_lines() {
-    if (!painting_the_window())
+    if (!drawing_screen_marks())
         return;
     set_draw_color(color_index::olive);
     draw_page_lines(document_at().visible_box);
@@ -311,7 +316,7 @@ void unhighlight_selected_regions() {
 }
 
 void draw_anchor_dot(const region_record& region) {
-    if (!doc_show_regions(this_document) || !painting_the_window())
+    if (!doc_show_regions(this_document) || !drawing_screen_marks())
         return;
     const sheet_point anchor = doc_to_window(anchor_point(region.bounds));
     for (const int row : {anchor.row - 1, anchor.row}) {

@@ -20,12 +20,12 @@
 #include "equation/edit/keys.h"
 #include "equation/layout/layout.h"
 #include "equation/layout/names.h"
+#include "equation/layout/paint.h"
 #include "equation/results/output_table.h"
 #include "equation/syntax/tree_queries.h"
 #include "equation/syntax/tree_shapes.h"
 #include "exchange/clipboard.h"
 #include "exchange/value_text.h"
-#include "graphics/draw/draw_marks.h"
 #include "graphics/pictures/bitmap_picture.h"
 #include "graphics/pictures/metafile_picture.h"
 #include "resources/message.h"
@@ -34,23 +34,6 @@
 #include <array>
 
 namespace solvane {
-
-equation_mark_hidden::equation_mark_hidden() {
-    const eqn_region* equation = eqn_editor.edited_equation;
-    if (equation == nullptr || equation->region == nullptr || eqn_editor.cursorBoxNode == nullptr)
-        return;
-    set_origin_for_box(equation->region->bounds);
-    toggle_insertion_bars();
-    hidden_ = true;
-}
-
-equation_mark_hidden::~equation_mark_hidden() {
-    const eqn_region* equation = eqn_editor.edited_equation;
-    if (!hidden_ || equation == nullptr || equation->region == nullptr)
-        return;
-    set_origin_for_box(equation->region->bounds);
-    draw_insertion_bars();
-}
 
 namespace {
 
@@ -98,8 +81,11 @@ void copy_picture_of(const expr_node* node) {
     eqn_region* equation = eqn_editor.edited_equation;
     make_boxes_absolute(equation);
     const box area = region_box_to_window(equation->region, inked_box_of(*equation, *node));
-    const equation_mark_hidden hidden;
-    copy_screen_area_to_clipboard(area.top, area.left, area.bottom - area.top + 1, area.right - area.left + 1);
+    copy_window_area_to_clipboard(area, [equation] {
+        const saved_draw_origin origin;
+        set_origin_for_box(equation->region->bounds);
+        paint_equation_region(equation);
+    });
 }
 
 // False when the expression could not be written; the clipboard is then as it was.

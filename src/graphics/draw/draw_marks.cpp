@@ -108,14 +108,13 @@ void show_crosshair(platform::surface& window, crosshair_record& crosshair) {
 // ---- The equation cursor
 
 bool cursor_has_mark(const expr_node* node) {
-    if (is_printing() || node == nullptr || node->is(node_kind::eroot))
+    if (is_printing() || copying_window() || node == nullptr || node->is(node_kind::eroot))
         return false;
     return !(node->is(node_kind::null) && node_is(node->parent, node_kind::eroot));
 }
 
 // The frame round the node, with its corner cut on the side where the next key will go. The sides run from the foot
-// of the cut round to its head; the cut itself is set dot by dot, since a smoothed slant would not invert away and
-// would stay in the picture that copying a part takes of the screen.
+// of the cut round to its head; the cut itself is set dot by dot, since a smoothed slant would not invert away.
 struct cursor_frame {
     std::array<platform::point, 5> sides;
 

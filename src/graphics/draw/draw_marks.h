@@ -38,9 +38,11 @@ void draw_crosshair(bool show);
 inline constexpr int insertion_bar_width = 2;
 
 // Draws the mark of the equation cursor: a bar inside a name, else a frame round the node. Adds the region origin.
+// Neither draws while a copy of the window is drawn.
 void draw_insertion_bars();
 
-// The same by inverting: a second call removes the mark, and a call after draw_insertion_bars removes that one.
+// The same by inverting: a second call removes the mark. A call after draw_insertion_bars leaves white where that mark
+// was, and so takes what it covered with it; a picture without the mark is drawn afresh instead.
 void toggle_insertion_bars();
 
 } // namespace solvane

@@ -66,6 +66,8 @@ platform::surface& select_draw_target() {
 }
 
 platform::surface& document_surface() {
+    if (copying_window())
+        return *draw_state.window_copy_dc;
     platform::window* window = document_window(this_document);
     return or_scratch(window != nullptr ? &window->canvas() : nullptr);
 }

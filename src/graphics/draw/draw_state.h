@@ -37,6 +37,9 @@ struct drawing_state {
     platform::surface* preview_dc = nullptr;
     bool offscreen = false;
     platform::surface* offscreen_dc = nullptr;
+    // Not a mode of its own: while it is set, what would go to the window goes to this copy of it, and the marks that
+    // only the screen shows are left out.
+    platform::surface* window_copy_dc = nullptr;
 
     bool band_has_text = true;
     bool band_has_graphics = true;
@@ -63,8 +66,13 @@ void release_draw_objects();
 // the current document's window. Where that is missing, a scratch surface that measures but shows nothing.
 platform::surface& select_draw_target();
 
-// The current document's window, whatever the mode (or the scratch surface).
+// The current document's window, whatever the mode (or the scratch surface); while a copy of it is drawn, the copy.
 platform::surface& document_surface();
+
+// True while a copy of the window is drawn: the cursor, anchor dots, region frames and page lines are then not drawn.
+[[nodiscard]] inline bool copying_window() {
+    return draw_state.window_copy_dc != nullptr;
+}
 
 // True while printing or previewing.
 [[nodiscard]] inline bool is_printing() {

@@ -1,6 +1,7 @@
 // Making, loading and drawing bitmap pictures.
 #include "graphics/pictures/bitmap_picture.h"
 
+#include "core/base/box.h"
 #include "core/base/stream.h"
 #include "core/documents/draw_origin.h"
 #include "graphics/draw/draw_state.h"
@@ -21,6 +22,14 @@ namespace {
 constexpr int narrowest_stretched_bitmap = 8;
 
 std::optional<dib> imported_bitmap;
+
+class window_copy_scope {
+public:
+    explicit window_copy_scope(platform::surface& copy) { draw_state.window_copy_dc = &copy; }
+    ~window_copy_scope() { draw_state.window_copy_dc = nullptr; }
+    window_copy_scope(const window_copy_scope&) = delete;
+    window_copy_scope& operator=(const window_copy_scope&) = delete;
+};
 
 platform::extent own_size(const bitmap_picture& picture) {
     return {picture.bitmap_width, picture.bitmap_height};
@@ -112,14 +121,24 @@ void move_region_snapped(bitmap_picture& picture, int added_width, int added_hei
     picture.display_height = snap_to_natural(picture.display_height + added_height, picture.bitmap_height, grid_step_y);
 }
 
-void copy_screen_area_to_clipboard(int top, int left, int height, int width) {
-    const platform::surface& window = document_surface();
-    const platform::rect area = window.state.mapping.to_device(platform::rect_at({left, top}, {width, height}));
-    const platform::image picture = window.capture(platform::intersected(area, platform::rect_at({}, window.size())));
-    if (picture.empty())
+void copy_window_area_to_clipboard(const box& area, const std::function<void()>& paint) {
+    platform::surface& window = document_surface();
+    const platform::rect logical{area.left, area.top, area.right + 1, area.bottom + 1};
+    const platform::rect shown =
+        platform::intersected(window.state.mapping.to_device(logical), platform::rect_at({}, window.size()));
+    // The copy is of the whole window, so that a drawing that takes the zoom off the mapping lands where it would.
+    const std::unique_ptr<platform::surface> copy =
+        shown.empty() ? nullptr : platform::make_offscreen_surface(window.size());
+    if (!copy) {
         platform::beep();
-    else
-        platform::put_clipboard_image(picture);
+        return;
+    }
+    copy->state = window.state;
+    {
+        const window_copy_scope copying(*copy);
+        paint();
+    }
+    platform::put_clipboard_image(copy->capture(shown));
 }
 
 bool import_clipboard_bitmap() {

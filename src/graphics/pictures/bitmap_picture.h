@@ -5,12 +5,14 @@
 #include "graphics/pictures/dib.h"
 #include "platform/surface.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace solvane {
 
 class stream;
+struct box;
 
 struct bitmap_picture {
     // The size that it is drawn at, in document units.
@@ -47,8 +49,10 @@ void draw_picture(const bitmap_picture& picture);
 // After a resize by the mouse: a display size within a grid step of the bitmap's own becomes that.
 void move_region_snapped(bitmap_picture& picture, int added_width, int added_height);
 
-// Puts that part of the current document's window on the clipboard, or beeps.
-void copy_screen_area_to_clipboard(int top, int left, int height, int width);
+// Puts on the clipboard a picture of an area of the current document's window (in window units, its bottom row and
+// right column included), as `paint` draws it afresh: the drawing goes to a copy of the window and leaves out the marks
+// that only the screen shows, so that the window stays as it was. Beeps when the area is outside the window.
+void copy_window_area_to_clipboard(const box& area, const std::function<void()>& paint);
 
 // Pasting: import, which is true when the clipboard held a usable bitmap; then ask its size and take it, once.
 [[nodiscard]] bool import_clipboard_bitmap();
