@@ -44,6 +44,14 @@ int find_open_worksheet(const std::string& path) {
     return no_document;
 }
 
+// A dialog gives its answer to the current document: while it waits, no call may close that document or open another
+// in its place. Opening nothing only brings the frame to the front.
+bool replaces_current_document(const dde_command& command) {
+    if (command.error != dde_syntax_error::none)
+        return false;
+    return command.verb == dde_verb::close || (command.verb == dde_verb::open && !command.arguments.front().empty());
+}
+
 // Spreadsheets group digits with blanks; only what starts with a keyword keeps its own.
 std::string without_blanks(std::string data) {
     if (!data.starts_with('.'))
@@ -85,6 +93,8 @@ public:
         const std::string path = platform::full_path_of_file(platform::find_file(topic).value_or(topic));
         int slot = find_open_worksheet(path);
         if (slot == no_document) {
+            if (platform::is_modal_dialog_showing())
+                return dde_status::busy;
             const dde_status opened = serve([&] {
                 return platform::file_exists(path) && free_doc_slot_exists() && create_document_window({.path = path});
             });
@@ -112,8 +122,7 @@ public:
     }
 
     dde_status execute(conversation_id, const std::string& command) override {
-        // A dialog goes on with its document once it is answered.
-        if (platform::is_modal_dialog_showing() && parse_dde_command(command).verb == dde_verb::close)
+        if (platform::is_modal_dialog_showing() && replaces_current_document(parse_dde_command(command)))
             return dde_status::busy;
         return serve([&] { return run_dde_execute(command); });
     }

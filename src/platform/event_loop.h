@@ -38,7 +38,8 @@ void filter_events_during(const event_filter& filter, const std::function<void()
 // Forgets the keystrokes that are waiting. May be called from a filter.
 void drop_pending_keys();
 
-// Whether the user is being asked something in a modal dialog or a message box.
+// Whether the user is being asked something in a modal dialog or a message box, until the code that asked has the
+// answer.
 [[nodiscard]] bool is_modal_dialog_showing();
 
 // As of the event that is being handled.

@@ -3,6 +3,7 @@
 #include "core/base/number_text.h"
 #include "core/documents/document.h"
 #include "dialogs/matrix_dialog.h"
+#include "dialogs/number_dialogs.h"
 #include "eval/values/builtin_variables.h"
 #include "graphics/draw/colors.h"
 #include "platform/clipboard.h"
@@ -327,6 +328,38 @@ TEST_F(program, a_second_copy_is_heard_beside_callers_that_say_nothing) {
     EXPECT_EQ(caption(), "handed over.swd");
     EXPECT_TRUE(silent.front()->is_dropped());
     EXPECT_FALSE(silent.back()->is_dropped());
+}
+
+// A dialog gives its answer to the document that was current when it opened. A worksheet or a book handed over
+// meanwhile waits for the answer, and then opens, rather than taking that document's place under the dialog.
+TEST_F(program, what_is_handed_over_under_a_dialog_waits_for_its_answer) {
+    home().write("handed over.swd", small_sheet);
+    const std::string book = write_demo_book(home());
+    const std::function<bool()> hand_overs[] = {
+        [&] { return platform::connect_to_running_copy(home().path("handed over.swd")); },
+        [&] { return platform::execute_in_running_copy("System", "[Open(\"" + book + "\")]"); },
+    };
+    for (const std::function<bool()>& hand_over : hand_overs) {
+        open_worksheet(small_sheet, "calc.swd");
+        const int asked = current_document();
+        std::future<bool> taken;
+        on_dialog([&](dialog_user& form) {
+            taken = std::async(std::launch::async, hand_over);
+            // Time for the call to arrive, and for several more after each refusal.
+            wait(300);
+            form.fill(builtin_control::tol, "0.005");
+            form.ok();
+        });
+        command(menu_id::builtin_variables);
+        while (taken.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            wait(10);
+
+        EXPECT_TRUE(taken.get());
+        EXPECT_NE(current_document(), asked);
+        EXPECT_EQ(builtin_tol_value(), 0.001);
+        const document_scope dialog_document(asked);
+        EXPECT_EQ(builtin_tol_value(), 0.005);
+    }
 }
 
 TEST_F(program, running_out_of_memory_saves_a_backup_and_exits) {

@@ -30,6 +30,16 @@ void delete_retired_objects();
 void call_before_stop(std::function<void()> release);
 void announce_stop();
 
+// While one lives, a modal dialog or box counts as showing: from before it shows until the code that showed it has its
+// answer, also in the turns of its loop after it has hidden.
+class modal_wait {
+public:
+    modal_wait();
+    ~modal_wait();
+    modal_wait(const modal_wait&) = delete;
+    modal_wait& operator=(const modal_wait&) = delete;
+};
+
 // A script stands in for a modal loop: the handler that opened the dialog is still running, so the turns that the
 // script makes delete nothing and are not idle.
 void run_modal_script(const std::function<void()>& script);

@@ -34,6 +34,7 @@ struct loop_state {
     std::vector<std::function<void()>> releases;
 
     int modal_scripts = 0;
+    int modal_waits = 0; // dialogs and boxes whose answers the code that showed them has yet to take
 
     const event_filter* pump_filter = nullptr;
     steady_clock::time_point last_pump;
@@ -156,7 +157,8 @@ void drop_pending_keys() {
 }
 
 bool is_modal_dialog_showing() {
-    return qobject_cast<QDialog*>(QApplication::activeModalWidget()) != nullptr;
+    return loop().modal_waits > 0 || loop().modal_scripts > 0 ||
+           qobject_cast<QDialog*>(QApplication::activeModalWidget()) != nullptr;
 }
 
 modifiers held_modifiers() {
@@ -224,6 +226,14 @@ void announce_stop() {
     loop().tasks.clear();
     for (const auto& release : std::exchange(loop().releases, {}))
         release();
+}
+
+modal_wait::modal_wait() {
+    ++loop().modal_waits;
+}
+
+modal_wait::~modal_wait() {
+    --loop().modal_waits;
 }
 
 void run_modal_script(const std::function<void()>& script) {

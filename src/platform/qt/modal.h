@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/cursor.h"
+#include "platform/qt/dispatch.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,6 +11,7 @@ namespace solvane::platform::qt {
 
 // Runs the dialog with the ordinary pointer, even in the middle of long work, and with no splash window over it.
 inline int run_modally(QDialog& dialog) {
+    const modal_wait waiting;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->windowType() == Qt::SplashScreen)
             widget->hide();
