@@ -85,6 +85,10 @@ std::optional<rect> differing_units(const QImage& a, const QImage& b, double den
                 static_cast<int>(std::ceil((bottom + 1) / density))};
 }
 
+QRectF dots_at(const rect& device_area, double density) {
+    return QTransform::fromScale(density, density).mapRect(QRectF(to_qt(device_area)));
+}
+
 Qt::FillRule qt_fill_rule(fill_rule rule) {
     return rule == fill_rule::winding ? Qt::WindingFill : Qt::OddEvenFill;
 }
@@ -306,8 +310,8 @@ void painter_surface::draw_reading_back(const rect& device_area, const std::func
         draw(*this);
         return;
     }
-    const int strip_height =
-        std::max(1, static_cast<int>(most_dots_per_strip / (std::ceil(area.width() * density_) * density_)));
+    const int strip_height = std::max(
+        1, static_cast<int>(most_dots_per_strip / (std::ceil(area.width() * composing_density_) * composing_density_)));
     std::vector<rect> composed;
     for (int top = area.top; top < area.bottom; top += strip_height) {
         const rect strip{area.left, std::max(area.top, top - overlap), area.right,
@@ -326,22 +330,22 @@ void painter_surface::draw_reading_back(const rect& device_area, const std::func
 // Draws the strip twice in pixels, once as it is and once as the page would show it, and puts on the page the part
 // where they differ, which it gives back.
 std::optional<rect> painter_surface::compose_strip(const rect& strip, const std::function<void(surface&)>& draw) {
-    raster_surface proof(strip.size(), density_, white, medium::proof);
-    raster_surface page(strip.size(), density_, white, medium::paper);
+    raster_surface proof(strip.size(), composing_density_, white, medium::proof);
+    raster_surface page(strip.size(), composing_density_, white, medium::paper);
     for (raster_surface* pixels : {&proof, &page}) {
         pixels->state = state;
         point& origin = pixels->state.mapping.viewport_origin;
         origin = {origin.x - strip.left, origin.y - strip.top};
         draw(*pixels);
     }
-    const std::optional<rect> differing = differing_units(proof.pixels(), page.pixels(), density_);
+    const std::optional<rect> differing = differing_units(proof.pixels(), page.pixels(), composing_density_);
     QPainter* painter = differing ? ready_painter(raster_mode::copy, false) : nullptr;
     if (painter == nullptr)
         return std::nullopt;
     const rect part = rect_at({strip.left + differing->left, strip.top + differing->top}, differing->size());
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->setRenderHint(QPainter::LosslessImageRendering);
-    painter->drawImage(dots_of(part), proof.pixels(), dots_of(*differing));
+    painter->drawImage(dots_of(part), proof.pixels(), dots_at(*differing, composing_density_));
     return part;
 }
 
@@ -435,7 +439,7 @@ QRectF painter_surface::all_dots() const {
 }
 
 QRectF painter_surface::dots_of(const rect& device_area) const {
-    return QTransform::fromScale(density_, density_).mapRect(QRectF(to_qt(device_area)));
+    return dots_at(device_area, density_);
 }
 
 double painter_surface::thickness(int pen_width) const {

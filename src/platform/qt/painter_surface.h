@@ -41,13 +41,15 @@ public:
     [[nodiscard]] double density() const { return density_; }
 
 protected:
-    painter_surface(medium kind, double density) : medium_(kind), density_(density) {}
+    painter_surface(medium kind, double density) : medium_(kind), density_(density), composing_density_(density) {}
 
     // The painter, about to be drawn with; null when there is nothing to draw on.
     [[nodiscard]] virtual QPainter* open_painter() = 0;
     // The painter is a new one, and lacks the clipping.
     void painter_changed() { clips_applied_ = false; }
     void set_density(double density) { density_ = density; }
+    // A page composes what it cannot show in pixels of its printer's resolution, which its own need not be.
+    void set_composing_density(double density) { composing_density_ = density; }
     // Dashes and hatches move with scrolled pixels, so that drawing one again hits the same dots.
     void shift_patterns(QPointF dots) { pattern_origin_ += dots; }
     void reset_state();
@@ -90,6 +92,7 @@ private:
 
     medium medium_;
     double density_;
+    double composing_density_; // dots along one device unit of what `draw_reading_back` composes
     QPointF pattern_origin_;
     std::vector<clip_area> clips_;
     std::vector<std::size_t> saved_clip_counts_;

@@ -75,9 +75,13 @@ void configure(QPrinter& target, const printer& device) {
     target.setCopyCount(device.copies);
 }
 
+// Drawn in dots of the job's resolution, and scaled to the printer's when played; what the page cannot show is
+// composed in the printer's own dots.
 class page_surface final : public qt::painter_surface {
 public:
-    explicit page_surface(extent size) : painter_surface(medium::paper, dots_per_unit), size_(size) {}
+    page_surface(extent size, int printer_resolution) : painter_surface(medium::paper, dots_per_unit), size_(size) {
+        set_composing_density(static_cast<double>(printer_resolution) / units_per_inch);
+    }
 
     [[nodiscard]] extent size() const override { return size_; }
     using painter_surface::reset_state;
@@ -90,6 +94,10 @@ private:
     extent size_;
 };
 
+int chosen_resolution(const printer& device) {
+    return device.resolution > 0 ? device.resolution : job_resolution;
+}
+
 QPoint printable_corner(const printer& device) {
     return QPoint(device.printable.left, device.printable.top) * dots_per_unit;
 }
@@ -98,7 +106,8 @@ QPoint printable_corner(const printer& device) {
 class pdf_job final : public print_job {
 public:
     pdf_job(const printer& device, std::string_view title, std::unique_ptr<file_replacement> file)
-        : file_(std::move(file)), corner_(printable_corner(device)), writer_(&buffer_), page_(device.printable.size()) {
+        : file_(std::move(file)), corner_(printable_corner(device)), writer_(&buffer_),
+          page_(device.printable.size(), job_resolution) {
         buffer_.open(QIODevice::WriteOnly);
         writer_.setResolution(job_resolution);
         writer_.setPageLayout(layout_of(device));
@@ -133,10 +142,10 @@ private:
 class spooled_job final : public print_job {
 public:
     spooled_job(const printer& device, std::string_view title)
-        : corner_(printable_corner(device)), page_(device.printable.size()) {
+        : corner_(printable_corner(device)), page_(device.printable.size(), chosen_resolution(device)) {
         configure(printer_, device);
         // Playing the recorded pages scales them to whichever resolution the user chose.
-        printer_.setResolution(device.resolution > 0 ? device.resolution : job_resolution);
+        printer_.setResolution(chosen_resolution(device));
         printer_.setFullPage(true);
         printer_.setDocName(qt::display_text(title));
     }
