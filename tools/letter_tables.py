@@ -7,7 +7,7 @@ The text holds Windows-1252 and what the face Symbol shows. Run it again after c
 """
 import unicodedata
 
-CODE_PAGES = [1250, 1251, 1253, 1254, 1257]
+CODE_PAGES = [874, 1250, 1251, 1253, 1254, 1255, 1256, 1257]
 
 # What the face Symbol shows, as src/platform/encoding.cpp has it.
 SYMBOL = set(

@@ -35,7 +35,10 @@ constexpr character_set_page character_set_pages[] = {
     {161, 1253},            // Greek
     {162, 1254},            // Turkish
     {186, 1257},            // Baltic
+    {177, 1255},            // Hebrew
+    {178, 1256},            // Arabic
     {204, 1251},            // Cyrillic
+    {222, 874},             // Thai
     {238, 1250},            // Central European
 };
 

@@ -203,6 +203,9 @@ TEST(encoding, other_code_pages_come_to_the_nearest_held_letter) {
     EXPECT_EQ(code_page_letter(*code_page_of_character_set(161), '\xE1'), U'α');
     EXPECT_EQ(code_page_letter(*code_page_of_character_set(238), '\xB3'), U'ł');
     EXPECT_EQ(code_page_letter(*code_page_of_character_set(204), '\xC0'), U'А');
+    EXPECT_EQ(code_page_letter(*code_page_of_character_set(177), '\xE0'), U'א');
+    EXPECT_EQ(code_page_letter(*code_page_of_character_set(178), '\xC7'), U'ا');
+    EXPECT_EQ(code_page_letter(*code_page_of_character_set(222), '\xA1'), U'ก');
     EXPECT_EQ(code_page_letter(1253, '\xAA'), std::nullopt);
     EXPECT_EQ(code_page_letter(windows_code_page, '\xE1'), U'á');
     EXPECT_EQ(code_page_letter(437, 'a'), U'a');
