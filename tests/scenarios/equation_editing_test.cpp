@@ -721,6 +721,36 @@ TEST_F(equation_editing, a_copied_region_holds_no_pixel_of_the_marks_of_regions)
     }
 }
 
+// While regions are shown, the screen is grey between them; a copy of several regions has the page there instead, as
+// its metafile has.
+TEST_F(equation_editing, a_copy_of_several_regions_has_none_of_the_grey_that_shows_them) {
+    click({40, 100});
+    type("a:1\n");
+    click({40, 160});
+    type("b:2\n");
+    end_region_editing();
+    const box first = doc_to_window(equation_at(1)->region->bounds);
+    const box second = doc_to_window(equation_at(2)->region->bounds);
+    const int between = (first.bottom + second.top) / 2;
+    ASSERT_LT(first.bottom, between);
+    ASSERT_LT(between, second.top);
+    const auto copied = [&](bool regions_shown) {
+        run(command_code::view, regions_shown ? "1" : "0");
+        drag({first.left - grid_step_x, first.top - grid_step_y},
+             {std::max(first.right, second.right) + grid_step_x, second.bottom + grid_step_y});
+        clipboard_clear();
+        run(command_code::copy);
+        return platform::clipboard_image().value_or(platform::image{});
+    };
+    const platform::image plain = copied(false);
+    const platform::image shown = copied(true);
+    EXPECT_NE(window_picture({between, first.left, between, first.left, 0, 0}).at(0, 0),
+              plain.at(0, between - first.top))
+        << "the screen shows the regions";
+    EXPECT_GT(inked_columns(shown), 0);
+    EXPECT_TRUE(shown == plain);
+}
+
 TEST_F(equation_editing, a_move_that_finds_only_hidden_places_leaves_the_cursor_where_it_was) {
     type("a+b");
     expr_node* top = equation_top_expression(equation_at(1));

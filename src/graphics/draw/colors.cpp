@@ -99,6 +99,9 @@ void show_background(bool highlight) {
 } // namespace
 
 color_value get_color(color_index index) {
+    // The grey that shows the regions is the screen's own: a copy of the window has the page there.
+    if (index == color_index::background && copying_window())
+        return entry(color_index::normal_background);
     return entry(index);
 }
 

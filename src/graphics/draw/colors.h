@@ -21,7 +21,7 @@ enum class color_index : int {
     magenta = 5,
     olive = 6,
     white = 7,
-    background = 8, // grey while the document shows its regions
+    background = 8, // grey while the document shows its regions, though not in a copy of the window
     text = 9,
     equation = 10,
     annotation = 11,

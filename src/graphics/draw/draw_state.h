@@ -69,7 +69,8 @@ platform::surface& select_draw_target();
 // The current document's window, whatever the mode (or the scratch surface); while a copy of it is drawn, the copy.
 platform::surface& document_surface();
 
-// True while a copy of the window is drawn: the cursor, anchor dots, region frames and page lines are then not drawn.
+// True while a copy of the window is drawn: the cursor, anchor dots, region frames and page lines are then not drawn,
+// nor the grey that shows the regions.
 [[nodiscard]] inline bool copying_window() {
     return draw_state.window_copy_dc != nullptr;
 }
