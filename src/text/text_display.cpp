@@ -31,6 +31,12 @@ namespace {
 constexpr int frame_margin = 3;
 constexpr int narrowest_frame = 60;
 
+// Columns from `left` up to, not including, `right`.
+struct column_range {
+    int left = 0;
+    int right = 0;
+};
+
 // While a part of one region is being repainted, its other lines need not be drawn.
 struct partial_repaint {
     const text_block* block = nullptr;
@@ -74,12 +80,31 @@ void erase_box(const box& area, void (*erase)(int top, int left, int bottom, int
     erase(at.top, at.left, at.bottom + 1, at.right + 1);
 }
 
-// While regions are shown the whole box stands out; otherwise what lies beside a short line is left alone.
+// The columns that a line's glyphs ink, from the region's left; a tail or a slanted letter reaches past the ends of the
+// line, and so out of the region's box.
+column_range line_ink(const text_block& block, int number) {
+    column_range ink;
+    const auto take_run = [&ink](std::string_view characters, const rtf_font_state&, int column) {
+        const platform::rect run = text_ink(characters);
+        if (!run.empty())
+            ink = {std::min(ink.left, column + run.left), std::max(ink.right, column + run.right)};
+    };
+    for_each_run(text_tbl_line(block, number), block.lines[number].state, take_run);
+    return ink;
+}
+
+// While regions are shown the whole box stands out; otherwise what lies beside a short line is left alone. Ink beyond
+// the box lies on what is round the region, and is erased to the window's background.
 void erase_line_range(const text_block& block, int first, int last) {
     const int box_right = compute_text_region_box(block).right;
     for (int number = first; number <= last; ++number) {
         const display_line& line = block.lines[number];
         const int right = highlight_active() ? box_right : std::min(line.extent.width, box_right);
+        const column_range ink = line_ink(block, number);
+        if (ink.left < 0)
+            erase_box({line.top(), ink.left, line.bottom(), -1}, erase_rect);
+        if (ink.right > right + 1)
+            erase_box({line.top(), right + 1, line.bottom(), ink.right - 1}, erase_rect);
         erase_box({line.top(), 0, line.bottom(), right}, erase_rect_normal_background);
     }
 }
