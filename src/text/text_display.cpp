@@ -198,6 +198,14 @@ void draw_page_break_line(const region_record& region, bool shown) {
 
 // ---- After a command
 
+// Below full size, a rule on an area's last row or column can round onto the pixel where the next row begins, which a
+// fill of the area leaves out: the area reaches a pixel further.
+box with_rule_pixels(const box& area) {
+    const int zoom = doc_zoom(this_document);
+    const int reach = std::max((normal_zoom + zoom - 1) / zoom - 1, 0);
+    return {area.top, area.left, area.bottom + reach, area.right + reach};
+}
+
 void mark_frame_change_for_redraw(const box& before, const box& after) {
     const int lowest = std::max(before.bottom, after.bottom);
     if (before.top != after.top || before.right != after.right)
@@ -269,10 +277,11 @@ void redisplay_text_region() {
     update_text_caret();
 }
 
-void repaint_text_area(const text_block& block, const box& area) {
+void repaint_text_area(const text_block& block, const box& asked) {
     const saved_list_cursor cursor(this_document);
     const saved_draw_origin origin;
     set_origin_for_box(block.region->bounds);
+    const box area = with_rule_pixels(asked);
     push_clip_rect(area.top, area.left, area.bottom + 1, area.right + 1);
     const partial_repaint outer = std::exchange(repainting, {&block, {area.top, area.bottom}});
     repaint_box(region_box_to_window(block.region, area));

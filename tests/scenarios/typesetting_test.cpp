@@ -185,6 +185,18 @@ TEST_P(selection_frames, a_frame_that_goes_gives_back_what_lay_under_it) {
     EXPECT_EQ(stale_pixels(), 0) << "after all of them";
 }
 
+// The frame round a text being edited lies outside the region. Zooming paints it whole, where editing had clipped it.
+TEST_P(selection_frames, the_frame_of_a_text_shown_at_a_new_zoom_goes_when_the_text_is_left) {
+    click({164, 116});
+    type("s");
+    zoom();
+    click(zoomed(400, 300));
+    EXPECT_EQ(stale_pixels(), 0);
+    click(zoomed(164, 116));
+    type("t\n");
+    EXPECT_EQ(stale_pixels(), 0) << "while editing";
+}
+
 INSTANTIATE_TEST_SUITE_P(zoomed, selection_frames, testing::Values(25, 50, 100, 200),
                          testing::PrintToStringParamName());
 
