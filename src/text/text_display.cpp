@@ -75,6 +75,12 @@ row_range rows_to_draw(const text_block& block) {
     return rows;
 }
 
+// How many columns a pixel of the window spans, in whole columns.
+int pixel_width() {
+    const int zoom = doc_zoom(this_document);
+    return (normal_zoom + zoom - 1) / zoom;
+}
+
 void erase_box(const box& area, void (*erase)(int top, int left, int bottom, int right)) {
     const box at = moved_by(area, get_draw_origin());
     erase(at.top, at.left, at.bottom + 1, at.right + 1);
@@ -94,7 +100,8 @@ column_range line_ink(const text_block& block, int number) {
 }
 
 // While regions are shown the whole box stands out; otherwise what lies beside a short line is left alone. Ink beyond
-// the box lies on what is round the region, and is erased to the window's background.
+// the box lies on what is round the region, and is erased to the window's background, with the pixel that smoothing
+// shades beside it.
 void erase_line_range(const text_block& block, int first, int last) {
     const int box_right = compute_text_region_box(block).right;
     for (int number = first; number <= last; ++number) {
@@ -102,9 +109,9 @@ void erase_line_range(const text_block& block, int first, int last) {
         const int right = highlight_active() ? box_right : std::min(line.extent.width, box_right);
         const column_range ink = line_ink(block, number);
         if (ink.left < 0)
-            erase_box({line.top(), ink.left, line.bottom(), -1}, erase_rect);
+            erase_box({line.top(), ink.left - pixel_width(), line.bottom(), -1}, erase_rect);
         if (ink.right > right + 1)
-            erase_box({line.top(), right + 1, line.bottom(), ink.right - 1}, erase_rect);
+            erase_box({line.top(), right + 1, line.bottom(), ink.right - 1 + pixel_width()}, erase_rect);
         erase_box({line.top(), 0, line.bottom(), right}, erase_rect_normal_background);
     }
 }
@@ -201,8 +208,7 @@ void draw_page_break_line(const region_record& region, bool shown) {
 // Below full size, a rule on an area's last row or column can round onto the pixel where the next row begins, which a
 // fill of the area leaves out: the area reaches a pixel further.
 box with_rule_pixels(const box& area) {
-    const int zoom = doc_zoom(this_document);
-    const int reach = std::max((normal_zoom + zoom - 1) / zoom - 1, 0);
+    const int reach = pixel_width() - 1;
     return {area.top, area.left, area.bottom + reach, area.right + reach};
 }
 

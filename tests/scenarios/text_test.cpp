@@ -172,7 +172,7 @@ TEST_F(text_regions, what_editing_draws_equals_a_fresh_painting) {
 
 // A tail or a slanted letter inks past the ends of its line, beyond the region's box.
 TEST_F(text_regions, painting_a_region_again_leaves_the_ink_beyond_its_box_as_it_was) {
-    for (const char* zoom : {"100", "150"}) {
+    for (const char* zoom : {"25", "100", "150"}) {
         run(command_code::zoom, zoom);
         for (const bool regions_shown : {false, true}) {
             SCOPED_TRACE(testing::Message() << zoom << (regions_shown ? ", regions shown" : ", regions hidden"));
