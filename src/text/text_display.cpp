@@ -31,6 +31,12 @@ namespace {
 constexpr int frame_margin = 3;
 constexpr int narrowest_frame = 60;
 
+// Columns from `left` up to, not including, `right`.
+struct column_range {
+    int left = 0;
+    int right = 0;
+};
+
 // While a part of one region is being repainted, its other lines need not be drawn.
 struct partial_repaint {
     const text_block* block = nullptr;
@@ -69,17 +75,43 @@ row_range rows_to_draw(const text_block& block) {
     return rows;
 }
 
+// How many columns a pixel of the window spans, in whole columns.
+int pixel_width() {
+    const int zoom = doc_zoom(this_document);
+    return (normal_zoom + zoom - 1) / zoom;
+}
+
 void erase_box(const box& area, void (*erase)(int top, int left, int bottom, int right)) {
     const box at = moved_by(area, get_draw_origin());
     erase(at.top, at.left, at.bottom + 1, at.right + 1);
 }
 
-// While regions are shown the whole box stands out; otherwise what lies beside a short line is left alone.
+// The columns that a line's glyphs ink, from the region's left; a tail or a slanted letter reaches past the ends of the
+// line, and so out of the region's box.
+column_range line_ink(const text_block& block, int number) {
+    column_range ink;
+    const auto take_run = [&ink](std::string_view characters, const rtf_font_state&, int column) {
+        const platform::rect run = text_ink(characters);
+        if (!run.empty())
+            ink = {std::min(ink.left, column + run.left), std::max(ink.right, column + run.right)};
+    };
+    for_each_run(text_tbl_line(block, number), block.lines[number].state, take_run);
+    return ink;
+}
+
+// While regions are shown the whole box stands out; otherwise what lies beside a short line is left alone. Ink beyond
+// the box lies on what is round the region, and is erased to the window's background, with the pixel that smoothing
+// shades beside it.
 void erase_line_range(const text_block& block, int first, int last) {
     const int box_right = compute_text_region_box(block).right;
     for (int number = first; number <= last; ++number) {
         const display_line& line = block.lines[number];
         const int right = highlight_active() ? box_right : std::min(line.extent.width, box_right);
+        const column_range ink = line_ink(block, number);
+        if (ink.left < 0)
+            erase_box({line.top(), ink.left - pixel_width(), line.bottom(), -1}, erase_rect);
+        if (ink.right > right + 1)
+            erase_box({line.top(), right + 1, line.bottom(), ink.right - 1 + pixel_width()}, erase_rect);
         erase_box({line.top(), 0, line.bottom(), right}, erase_rect_normal_background);
     }
 }
@@ -173,6 +205,13 @@ void draw_page_break_line(const region_record& region, bool shown) {
 
 // ---- After a command
 
+// Below full size, a rule on an area's last row or column can round onto the pixel where the next row begins, which a
+// fill of the area leaves out: the area reaches a pixel further.
+box with_rule_pixels(const box& area) {
+    const int reach = pixel_width() - 1;
+    return {area.top, area.left, area.bottom + reach, area.right + reach};
+}
+
 void mark_frame_change_for_redraw(const box& before, const box& after) {
     const int lowest = std::max(before.bottom, after.bottom);
     if (before.top != after.top || before.right != after.right)
@@ -244,10 +283,11 @@ void redisplay_text_region() {
     update_text_caret();
 }
 
-void repaint_text_area(const text_block& block, const box& area) {
+void repaint_text_area(const text_block& block, const box& asked) {
     const saved_list_cursor cursor(this_document);
     const saved_draw_origin origin;
     set_origin_for_box(block.region->bounds);
+    const box area = with_rule_pixels(asked);
     push_clip_rect(area.top, area.left, area.bottom + 1, area.right + 1);
     const partial_repaint outer = std::exchange(repainting, {&block, {area.top, area.bottom}});
     repaint_box(region_box_to_window(block.region, area));

@@ -170,6 +170,35 @@ TEST_F(text_regions, what_editing_draws_equals_a_fresh_painting) {
     expect_as_if_painted_afresh();
 }
 
+// A tail or a slanted letter inks past the ends of its line, beyond the region's box.
+TEST_F(text_regions, painting_a_region_again_leaves_the_ink_beyond_its_box_as_it_was) {
+    for (const char* zoom : {"25", "100", "150"}) {
+        run(command_code::zoom, zoom);
+        for (const bool regions_shown : {false, true}) {
+            SCOPED_TRACE(testing::Message() << zoom << (regions_shown ? ", regions shown" : ", regions hidden"));
+            click({40, 40});
+            type("\"jolly fjord\njig\b\b\bjag");
+            press("Up Home Shift+End Left");
+            type("f\njf");
+            leave();
+            {
+                SCOPED_TRACE("after editing");
+                expect_as_if_painted_afresh();
+            }
+            drag({300, 20}, {20, 120});
+            leave();
+            {
+                SCOPED_TRACE("after a selection");
+                expect_as_if_painted_afresh();
+            }
+            command(menu_id::select_all);
+            command(menu_id::cut);
+            command(menu_id::view_regions);
+            EXPECT_EQ(region_count(), 0);
+        }
+    }
+}
+
 TEST_F(text_regions, resizing_a_paragraph_makes_it_a_region_if_the_user_agrees) {
     paste(clipboard_format::text, "Words that will have to take more lines");
     const box narrow{.right = 99};

@@ -1,9 +1,14 @@
 // What is on the screen after editing is exactly what a fresh paint gives: nothing stale, and no traces.
 #include "core/commands/command_queue.h"
+#include "core/documents/document.h"
 #include "core/documents/region_images.h"
 #include "core/documents/repaint.h"
+#include "core/documents/view.h"
+#include "core/regions/marked_regions.h"
+#include "core/regions/region_list.h"
 #include "graphics/draw/draw_marks.h"
 #include "graphics/draw/draw_outlines.h"
+#include "resources/menu_id.h"
 #include "support/fixtures.h"
 #include "support/specimens.h"
 
@@ -140,6 +145,60 @@ TEST_P(typesetting, no_rule_falls_between_the_pixels) {
         EXPECT_NE(document_image(), before) << row;
     }
 }
+
+// With the regions shown, a selection frame lies partly on a region's white box and partly on the grey round it.
+class selection_frames : public typesetting {
+protected:
+    selection_frames() {
+        click({160, 120});
+        type("\"Some text");
+        for (const platform::point place : {platform::point{40, 40}, {160, 40}, {40, 120}}) {
+            click(place);
+            type("a:3\n");
+        }
+        command(menu_id::view_regions);
+    }
+
+    // A place on the unzoomed sheet, in the window's pixels.
+    static platform::point zoomed(int column, int row) {
+        return {zoom_length(this_document, column), zoom_length(this_document, row)};
+    }
+
+    // A rubber band from beside a region to beside its opposite corner.
+    void select(const box& bounds) {
+        drag(zoomed(bounds.right + 4, bounds.top - 4), zoomed(bounds.left - 4, bounds.bottom + 4));
+    }
+};
+
+TEST_P(selection_frames, a_frame_that_goes_gives_back_what_lay_under_it) {
+    zoom();
+    const platform::point empty = zoomed(400, 300);
+    for (const region_record& region : regions_of(this_document)) {
+        select(doc_to_window(region.bounds));
+        ASSERT_THAT(marked_regions(), testing::ElementsAre(&region));
+        click(empty);
+        EXPECT_EQ(stale_pixels(), 0) << "after the region at " << region.bounds.top << ", " << region.bounds.left;
+    }
+    select(doc_to_window({16, 16, 132, 228}));
+    ASSERT_THAT(marked_regions(), testing::SizeIs(4));
+    click(empty);
+    EXPECT_EQ(stale_pixels(), 0) << "after all of them";
+}
+
+// The frame round a text being edited lies outside the region. Zooming paints it whole, where editing had clipped it.
+TEST_P(selection_frames, the_frame_of_a_text_shown_at_a_new_zoom_goes_when_the_text_is_left) {
+    click({164, 116});
+    type("s");
+    zoom();
+    click(zoomed(400, 300));
+    EXPECT_EQ(stale_pixels(), 0);
+    click(zoomed(164, 116));
+    type("t\n");
+    EXPECT_EQ(stale_pixels(), 0) << "while editing";
+}
+
+INSTANTIATE_TEST_SUITE_P(zoomed, selection_frames, testing::Values(25, 50, 100, 200),
+                         testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(zoomed, typesetting, testing::Values(75, 100, 200), testing::PrintToStringParamName());
 

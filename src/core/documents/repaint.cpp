@@ -65,7 +65,8 @@ void unhighlight_box(const box& bounds) {
         erase_frame(frame->left, frame->top, frame->right, frame->bottom);
 }
 
-// The frame lies on the region's edge, so taking it away takes some of the contents with it.
+// The frame lies on the region's edge, or at some zooms partly beyond it: it goes in the window's background, and
+// painting the region again gives back the contents and the region's own box under it.
 void remove_frame(const region_record& region) {
     if (worksheet_reading.reading_file || !region.data || !boxes_overlap(region.bounds, document_at().visible_box))
         return;

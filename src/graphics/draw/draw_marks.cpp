@@ -187,12 +187,10 @@ void draw_inverse_dotted_frame(int x1, int y1, int x2, int y2) {
         marking(dotted_background_pen(), raster_mode::not_copy)->polyline(frame_points(x1, y1, x2, y2));
 }
 
+// Where the frame lay on a region, painting the region again gives back its own colour.
 void erase_frame(int x1, int y1, int x2, int y2) {
-    if (!graphics_wanted())
-        return;
-    const bool on_region = doc_show_regions(this_document) && highlight_active();
-    const color_index color = on_region ? color_index::normal_background : color_index::background;
-    target_with({platform_color(color)}).polyline(frame_points(x1, y1, x2, y2));
+    if (graphics_wanted())
+        target_with({platform_color(color_index::background)}).polyline(frame_points(x1, y1, x2, y2));
 }
 
 void invert_rect(const draw_rect& area) {
