@@ -12,6 +12,10 @@ namespace solvane::platform {
 // this call, the first use of a font or a window connects off screen.
 std::vector<std::string> start_application(int argc, char** argv);
 
+// Sets a variable of the program's own environment. The second thread of start-up reads the environment too (the font
+// configuration does), and nothing may read it while it changes, so this waits for that thread's work first.
+void set_environment_variable(const std::string& name, const std::string& value);
+
 // Lets go of the display, when the last window has been destroyed.
 void stop_application();
 

@@ -59,7 +59,7 @@ desktop_state desktop;
 void set_library_environment() {
     const std::string directory = platform::profile(get_ini_path()).text("Libraries", "Libraries");
     if (!directory.empty())
-        setenv(library_variable, directory.c_str(), 1);
+        platform::set_environment_variable(library_variable, directory);
 }
 
 bool hand_over(const command_line& line) {

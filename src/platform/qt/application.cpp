@@ -99,6 +99,11 @@ void create_application(std::vector<char*> arguments) {
 
 } // namespace
 
+void set_environment_variable(const std::string& name, const std::string& value) {
+    qt::finish_background_work();
+    ::setenv(name.c_str(), value.c_str(), 1);
+}
+
 std::vector<std::string> start_application(int argc, char** argv) {
     if (qApp != nullptr)
         return {argv + std::min(argc, 1), argv + argc};
