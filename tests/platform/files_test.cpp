@@ -100,6 +100,8 @@ TEST_F(files, a_write_past_the_size_limit_fails_and_leaves_the_old_file) {
         EXPECT_EQ(read_file(path), "old");
         EXPECT_THAT(list_directory(folder.path()), ElementsAre("sheet.swd"));
     }
+    // As the program ends, so that the fonts are not still being read while the process goes.
+    stop_application();
 }
 
 // A process id that no process has now.
