@@ -24,6 +24,7 @@ namespace {
 
 using namespace platform;
 using test::raster_codes_met;
+using test::raster_modes_stated_after_restores;
 using test::texts_with_character_sets;
 using ::testing::ElementsAre;
 using wmf::function;
@@ -448,10 +449,14 @@ constexpr std::pair<point, color> drawing_samples[] = {
     {{378, 75}, {0, 255, 255}}, {{378, 24}, {128, 0, 128}}, {{300, 75}, white}, {{100, 250}, white},
 };
 
-// A copy of what the picture draws, as a copy of its region records it.
+// A copy of what the picture draws, as a copy of its region records it: clipped to its box in a state of its own.
 std::string recorded_copy(const metafile_picture& picture, const rect& box) {
     wmf_recorder recorder(box, wmf_recorder::sizing::sized);
-    play_wmf(picture.bits, recorder, box, picture.mapping_mode);
+    {
+        const saved_state saved(recorder);
+        recorder.clip(box, clip_shape::rectangle);
+        play_wmf(picture.bits, recorder, box, picture.mapping_mode);
+    }
     return recorder.finish();
 }
 
@@ -501,6 +506,8 @@ TEST(metafile, a_gradient_from_libreoffice_shows_its_colours_on_screen_on_paper_
     const std::string copy = recorded_copy(picture, drawing_box);
     EXPECT_THAT(raster_codes_met(copy), testing::Contains(7));
     EXPECT_THAT(raster_codes_met(copy), testing::Not(testing::Contains(6)));
+    // Each of the six passes of exclusive-or ends in a restore.
+    EXPECT_THAT(raster_modes_stated_after_restores(copy), testing::AllOf(testing::SizeIs(6), testing::Each(true)));
 
     const image screen = played_on_screen(picture.bits, drawing_box);
     const image copied = played_on_screen(copy, drawing_box);
@@ -533,21 +540,23 @@ color by_the_bitwise_rule(int code, color pen, color there) {
 
 constexpr point in_text_box{12, 86};
 
+std::string words(std::initializer_list<std::uint32_t> values) {
+    std::string bytes;
+    for (const std::uint32_t value : values)
+        put_u16(bytes, value);
+    return bytes;
+}
+
+std::string brush_of(color fill) {
+    std::string parameters = words({static_cast<std::uint32_t>(wmf::brush_kind::solid)});
+    put_u32(parameters, fill.packed());
+    return parameters + words({0});
+}
+
 // Made by hand: a ground of one colour over the whole box, and a square in the middle in another colour and in the
 // raster mode `code`, both without an outline; then a blank with a box behind it in that colour too, which is filled
 // as text is drawn, whatever the mode.
 std::string square_in_raster_mode(int code, color ground, color paint) {
-    const auto words = [](std::initializer_list<std::uint32_t> values) {
-        std::string bytes;
-        for (const std::uint32_t value : values)
-            put_u16(bytes, value);
-        return bytes;
-    };
-    const auto brush_of = [&words](color fill) {
-        std::string parameters = words({static_cast<std::uint32_t>(wmf::brush_kind::solid)});
-        put_u32(parameters, fill.packed());
-        return parameters + words({0});
-    };
     std::string records;
     wmf::put_record(records, function::create_pen, words({static_cast<std::uint32_t>(pen_style::none), 0, 0, 0, 0}));
     wmf::put_record(records, function::select_object, words({0}));
@@ -599,6 +608,79 @@ TEST(metafile, each_raster_mode_combines_bit_by_bit_on_screen_on_paper_and_in_a_
         EXPECT_THAT(raster_codes_met(copy), testing::Contains(code));
         EXPECT_EQ(played_on_screen(copy, box), screen);
     }
+}
+
+// Made by hand, as LibreOffice Draw fills a shape with a gradient of two bands: the bands with exclusive-or, each pass
+// in a state of its own that clips to the bands and is set to exclusive-or before it is saved; between the passes the
+// shape, a circle, in black; and the whole in a state of its own, whose restore brings back the mode that copies.
+std::string gradient_in_passes_of_exclusive_or() {
+    constexpr std::uint32_t exclusive_or = 7;
+    constexpr std::uint32_t copying = 13;
+    constexpr std::uint32_t latest = UINT16_MAX; // -1, the latest save
+    std::string records;
+    wmf::put_record(records, function::create_pen, words({static_cast<std::uint32_t>(pen_style::none), 0, 0, 0, 0}));
+    wmf::put_record(records, function::select_object, words({0}));
+    wmf::put_record(records, function::save_state, {});
+    const auto pass = [&records] {
+        wmf::put_record(records, function::set_raster_mode, words({exclusive_or}));
+        wmf::put_record(records, function::save_state, {});
+        wmf::put_record(records, function::intersect_clip, words({80, 80, 16, 16}));
+        wmf::put_record(records, function::create_brush, brush_of(blue));
+        wmf::put_record(records, function::select_object, words({1}));
+        wmf::put_record(records, function::rectangle, words({48, 80, 16, 16}));
+        wmf::put_record(records, function::delete_object, words({1}));
+        wmf::put_record(records, function::create_brush, brush_of(red));
+        wmf::put_record(records, function::select_object, words({1}));
+        wmf::put_record(records, function::rectangle, words({80, 80, 48, 16}));
+        wmf::put_record(records, function::delete_object, words({1}));
+        wmf::put_record(records, function::restore_state, words({latest}));
+    };
+    pass();
+    wmf::put_record(records, function::set_raster_mode, words({copying}));
+    wmf::put_record(records, function::create_brush, brush_of(black));
+    wmf::put_record(records, function::select_object, words({1}));
+    wmf::put_record(records, function::ellipse, words({72, 72, 24, 24}));
+    wmf::put_record(records, function::delete_object, words({1}));
+    pass();
+    wmf::put_record(records, function::restore_state, words({latest}));
+    return wmf::whole_metafile(records, 2);
+}
+
+// The records that save, restore, clip, set the raster mode and draw shapes, with the mode that each of those sets.
+std::vector<std::pair<function, int>> outline_of(std::string_view bits) {
+    constexpr std::array kept{function::save_state,      function::restore_state, function::intersect_clip,
+                              function::set_raster_mode, function::rectangle,     function::ellipse};
+    std::vector<std::pair<function, int>> outline;
+    for (const auto& [code, parameters] : wmf::records_of(bits)) {
+        if (std::ranges::find(kept, code) != kept.end())
+            outline.emplace_back(code, code == function::set_raster_mode ? binary_reader(parameters).u16() : 0);
+    }
+    return outline;
+}
+
+// LibreOffice ends a pass of exclusive-or where a record sets the mode that copies, and not where a restore brings that
+// mode back: the passes of a copy that ended so came out in inverted colours, or black.
+TEST(metafile, a_copy_of_passes_of_exclusive_or_states_the_raster_mode_that_each_restore_brings_back) {
+    constexpr rect box{0, 0, 96, 96};
+    const std::string picture = gradient_in_passes_of_exclusive_or();
+    const std::string copy = recorded_copy({.bits = picture}, box);
+    const std::pair<function, int> save{function::save_state, 0};
+    const std::pair<function, int> restore{function::restore_state, 0};
+    const std::pair<function, int> clip{function::intersect_clip, 0};
+    const std::pair<function, int> exclusive_or{function::set_raster_mode, 7};
+    const std::pair<function, int> copying{function::set_raster_mode, 13};
+    const std::pair<function, int> band{function::rectangle, 0};
+    const std::pair<function, int> shape{function::ellipse, 0};
+    // The copy's own clip to its box, then each pass in a state of its own, ended by the mode that copies.
+    EXPECT_THAT(outline_of(copy), ElementsAre(save, clip, save, clip, exclusive_or, band, band, restore, copying, shape,
+                                              save, clip, exclusive_or, band, band, restore, copying, restore));
+    EXPECT_THAT(raster_modes_stated_after_restores(copy), ElementsAre(true, true));
+
+    const image screen = played_on_screen(picture, box);
+    EXPECT_EQ(screen.at(48, 32), blue);
+    EXPECT_EQ(screen.at(48, 64), red);
+    EXPECT_EQ(screen.at(18, 18), white);
+    EXPECT_EQ(played_on_screen(copy, box), screen);
 }
 
 // Made by hand: the text in a font of that set and face, plain or with an advance of its own for each letter.

@@ -71,6 +71,9 @@ TEST_F(pictures, a_pasted_drawing_from_libreoffice_shows_its_gradients_and_its_c
     const std::string copy =
         parse_placeable_metafile(platform::clipboard_data(platform::clipboard_format::metafile).value()).value().bits;
     EXPECT_THAT(raster_codes_met(copy), testing::AllOf(testing::Contains(7), testing::Not(testing::Contains(6))));
+    // Other programs end a pass of exclusive-or only where a record sets the next mode.
+    EXPECT_THAT(raster_modes_stated_after_restores(copy),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(true)));
     std::string greek;
     for (const auto& [character_set, text] : texts_with_character_sets(copy)) {
         EXPECT_EQ(character_set, 161);

@@ -4,6 +4,7 @@
 #include "graphics/pictures/binary.h"
 #include "graphics/pictures/wmf.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,33 @@ inline std::vector<std::pair<int, std::string>> texts_with_character_sets(std::s
         texts.emplace_back(character_set, std::string(in.take(count)));
     }
     return texts;
+}
+
+// For each restore that brings back another raster mode than the one in force before it, whether the record right
+// after it states that mode. A metafile starts in the mode that copies; each restore is of the latest save.
+inline std::vector<bool> raster_modes_stated_after_restores(std::string_view bits) {
+    std::vector<bool> stated;
+    std::vector<int> saved;
+    int in_force = wmf::raster_code(platform::raster_mode::copy);
+    std::optional<int> brought_back;
+    for (const auto& [code, parameters] : wmf::records_of(bits)) {
+        const std::optional<int> just_brought_back = std::exchange(brought_back, std::nullopt);
+        if (code == wmf::function::set_raster_mode)
+            in_force = binary_reader(parameters).u16();
+        if (just_brought_back)
+            stated.push_back(code == wmf::function::set_raster_mode && in_force == *just_brought_back);
+        if (code == wmf::function::save_state)
+            saved.push_back(in_force);
+        if (code == wmf::function::restore_state && !saved.empty()) {
+            if (saved.back() != in_force)
+                brought_back = saved.back();
+            in_force = saved.back();
+            saved.pop_back();
+        }
+    }
+    if (brought_back)
+        stated.push_back(false);
+    return stated;
 }
 
 } // namespace solvane::test

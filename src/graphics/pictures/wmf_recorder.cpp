@@ -83,7 +83,8 @@ std::optional<int> background_mode_for(const pen& outline, const brush& fill) {
 } // namespace
 
 wmf_recorder::wmf_recorder(const rect& area, sizing kind)
-    : area_(area), fineness_(std::clamp(INT16_MAX / 2 / std::max({area.width(), area.height(), 1}), 1, finest)) {
+    : area_(area), fineness_(std::clamp(INT16_MAX / 2 / std::max({area.width(), area.height(), 1}), 1, finest)),
+      raster_mode_in_force_(words({wmf::raster_code(raster_mode::copy)})) {
     put(function::set_map_mode, {static_cast<int>(map_mode::anisotropic)});
     put(function::set_window_origin, {0, 0});
     if (kind == sizing::sized)
@@ -92,7 +93,7 @@ wmf_recorder::wmf_recorder(const rect& area, sizing kind)
 }
 
 std::string wmf_recorder::finish() {
-    while (!saves_written_.empty())
+    while (!saves_.empty())
         restore();
     use_fine_units(false);
     return wmf::whole_metafile(records_, static_cast<int>(slots_in_use_.size()));
@@ -102,9 +103,9 @@ std::string wmf_recorder::finish() {
 // the default settings, so the settings are stated again after a save.
 void wmf_recorder::clip(const rect& area, clip_shape shape) {
     use_fine_units(false);
-    if (!saves_written_.empty() && !saves_written_.back()) {
+    if (!saves_.empty() && !saves_.back().written) {
         put(function::save_state, {});
-        saves_written_.back() = true;
+        saves_.back() = {true, raster_mode_in_force_};
         settings_.clear();
     }
     put_box(shape == clip_shape::outside_rectangle ? function::exclude_clip : function::intersect_clip, area);
@@ -216,19 +217,28 @@ void wmf_recorder::draw_image(const rect& target, const image& picture) {
 }
 
 void wmf_recorder::on_save() {
-    saves_written_.push_back(false);
+    saves_.emplace_back();
 }
 
 void wmf_recorder::on_restore() {
-    const bool written = saves_written_.back();
-    saves_written_.pop_back();
-    if (!written)
+    const saved_level level = std::move(saves_.back());
+    saves_.pop_back();
+    if (!level.written)
         return;
     use_fine_units(false);
     put(function::restore_state, {-1});
     settings_.clear();
     for (selected_object* object : {&pen_, &brush_, &font_})
         object->parameters.clear();
+    state_raster_mode_brought_back(level.raster_mode);
+}
+
+// Some players end a pass of exclusive-or only where a record sets another raster mode, not where a restore brings one
+// back, and then draw the passes and what lies between them in the wrong colours. So the mode that a restore brings
+// back is stated again at once, before anything else is drawn or saved.
+void wmf_recorder::state_raster_mode_brought_back(const std::string& restored) {
+    if (std::exchange(raster_mode_in_force_, restored) != restored)
+        set(function::set_raster_mode, restored);
 }
 
 void wmf_recorder::put(function code, std::initializer_list<int> parameters) {
@@ -298,7 +308,8 @@ void wmf_recorder::prepare(const pen& pen, const brush& brush, bool fine) {
     select(brush_, function::create_brush, brush_parameters(brush));
     if (const std::optional<int> background = background_mode_for(pen, brush))
         set(function::set_background_mode, words({*background}));
-    set(function::set_raster_mode, words({wmf::raster_code(state.mode)}));
+    raster_mode_in_force_ = words({wmf::raster_code(state.mode)});
+    set(function::set_raster_mode, raster_mode_in_force_);
     set(function::set_fill_rule,
         words({state.fill_rule == fill_rule::winding ? wmf::winding_fill : wmf::alternate_fill}));
 }

@@ -54,6 +54,7 @@ private:
     void put_polyline(const point_list& points);
     void put_polygons(const std::vector<point_list>& outlines);
     void set(wmf::function code, const std::string& parameters);
+    void state_raster_mode_brought_back(const std::string& restored);
     void select(selected_object& current, wmf::function create, const std::string& parameters);
     void use_fine_units(bool fine);
     void prepare(const platform::pen& pen, const platform::brush& brush, bool fine);
@@ -81,8 +82,15 @@ private:
     selected_object font_;
     // The parameters last written for each setting.
     std::vector<std::pair<wmf::function, std::string>> settings_;
-    // For each save: whether it is in the metafile, which only needs those that a clip follows.
-    std::vector<bool> saves_written_;
+    // For each save: whether it is in the metafile, which only needs those that a clip follows, and the raster mode
+    // that the metafile's restore of it brings back.
+    struct saved_level {
+        bool written = false;
+        std::string raster_mode;
+    };
+    std::vector<saved_level> saves_;
+    // The parameters of the raster mode in force where the records end.
+    std::string raster_mode_in_force_;
 };
 
 } // namespace solvane
