@@ -7,6 +7,7 @@
 #include "platform/profile.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/painter_surface.h"
+#include "platform/qt/print_setup.h"
 #include "platform/qt/toolkit.h"
 
 #include <QBuffer>
@@ -238,11 +239,12 @@ std::optional<printer> pick_printer(const printer& current) {
     configure(device, current);
     QPrintDialog dialog(&device, qt::dialog_parent());
     dialog.setWindowTitle("Print Setup");
-    dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize);
+    qt::offer_only_printer_settings(dialog);
     name_accept_buttons(dialog, "OK");
     if (qt::run_modally(dialog) != QDialog::Accepted)
         return std::nullopt;
     printer chosen = describe(device);
+    chosen.copies = current.copies;
     if (chosen.name == current.name)
         chosen.resolution = current.resolution;
     return chosen;
