@@ -52,6 +52,8 @@ public:
     [[nodiscard]] virtual surface* begin_page() = 0;
     // True when the whole job has been handed over or written.
     [[nodiscard]] virtual bool finish() = 0;
+    // How many times the pages are to be drawn, one copy after another: once where the printer makes the copies itself.
+    [[nodiscard]] virtual int copies_to_draw() const = 0;
 };
 
 struct started_job {

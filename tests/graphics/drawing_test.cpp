@@ -1,8 +1,10 @@
-// Targets, colours and the marks that must vanish without a trace.
+// Targets, colours, the marks that must vanish without a trace, and the weight of signs at any zoom.
 #include "graphics/draw/draw_marks.h"
 
+#include "core/commands/command_queue.h"
 #include "core/documents/document.h"
 #include "core/documents/draw_origin.h"
+#include "core/documents/view.h"
 #include "core/regions/active_region.h"
 #include "core/tree/eqn_region.h"
 #include "core/tree/expr_node.h"
@@ -12,6 +14,7 @@
 #include "graphics/fonts/style_fonts.h"
 #include "platform/profile.h"
 #include "shell/services.h"
+#include "support/equation_text.h"
 #include "support/fixtures.h"
 #include "support/recording_surface.h"
 
@@ -139,6 +142,108 @@ TEST_F(drawing, a_text_is_as_high_as_a_line_of_its_font_and_an_empty_one_is_1_hi
         EXPECT_EQ(text_width(""), 1);
     }
 }
+
+// How dark the ink of an area is, from 0 for the white background to 1 for black.
+struct ink {
+    double darkest = 0;
+    double mean = 0; // of the pixels that show any ink
+};
+
+double darkness(platform::color pixel) {
+    constexpr double full = 3 * 255;
+    return 1 - (pixel.red + pixel.green + pixel.blue) / full;
+}
+
+// `area` in the window's units at 100 %.
+ink ink_in(const platform::image& shown, const box& area) {
+    constexpr double faint = 0.04;
+    const int top = std::max(zoom_length(this_document, area.top), 0);
+    const int bottom = std::min(zoom_length(this_document, area.bottom + 1), shown.height);
+    const int left = std::max(zoom_length(this_document, area.left), 0);
+    const int right = std::min(zoom_length(this_document, area.right + 1), shown.width);
+    ink found;
+    int inked = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const double dark = darkness(shown.at(x, y));
+            found.darkest = std::max(found.darkest, dark);
+            if (dark > faint) {
+                found.mean += dark;
+                ++inked;
+            }
+        }
+    }
+    found.mean = inked > 0 ? found.mean / inked : 0;
+    return found;
+}
+
+box between_operands(const expr_node& node) {
+    box area = node.layout_box;
+    area.left = node.left->layout_box.right + 1;
+    area.right = node.right->layout_box.left - 1;
+    return area;
+}
+
+// Where the two lines of a fraction meet the bar.
+box between_lines(const expr_node& node) {
+    box area = node.layout_box;
+    area.top = node.left->layout_box.bottom;
+    area.bottom = node.right->layout_box.top;
+    return area;
+}
+
+// A sign of the equation's top node, beside the letters of its left operand.
+struct sign_case {
+    const char* keys;
+    box (*sign)(const expr_node& node);
+    bool only_rules; // else it has smoothed dots too
+};
+
+constexpr sign_case sign_cases[] = {
+    {"a:5\n", between_operands, false},
+    {"a=\n", between_operands, true},
+    {"1/2\n", between_lines, true},
+};
+
+class sign_weight : public drawing, public testing::WithParamInterface<int> {
+protected:
+    sign_weight() {
+        post_command(command_code::zoom, std::to_string(GetParam()));
+        settle();
+    }
+};
+
+// A pixel is too coarse for a sign's stroke at a small zoom: rounded up to whole pixels, the signs were black blocks
+// among grey letters. The two bars of an equals sign that fall into one row may outweigh a letter a little.
+TEST_P(sign_weight, a_sign_has_the_weight_of_the_letters_beside_it_and_whole_pixels_from_100_percent) {
+    constexpr double closeness = 0.1;
+    constexpr int spacing = 40;
+    int row = spacing;
+    for (const sign_case& sign : sign_cases) {
+        click({zoom_length(this_document, spacing), zoom_length(this_document, row)});
+        type(sign.keys);
+        row += spacing;
+    }
+    const platform::image shown = document_image();
+    for (int i = 0; i < std::ssize(sign_cases); ++i) {
+        eqn_region& equation = *equation_at(i + 1);
+        make_boxes_absolute(&equation);
+        const expr_node& node = *equation.root->right;
+        const ink sign = ink_in(shown, region_box_to_window(equation.region, sign_cases[i].sign(node)));
+        const ink letters = ink_in(shown, region_box_to_window(equation.region, node.left->layout_box));
+        ASSERT_GT(sign.darkest, 0) << sign_cases[i].keys;
+        if (GetParam() < normal_zoom) {
+            EXPECT_LE(sign.darkest, letters.darkest + closeness) << sign_cases[i].keys << letters.darkest;
+        } else {
+            EXPECT_EQ(sign.darkest, 1) << sign_cases[i].keys;
+            if (sign_cases[i].only_rules) {
+                EXPECT_EQ(sign.mean, 1) << sign_cases[i].keys;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(zoomed, sign_weight, testing::Values(25, 50, 100, 200), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace solvane::test

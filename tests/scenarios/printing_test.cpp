@@ -218,6 +218,22 @@ TEST_F(printing, the_print_dialog_sets_the_quality_and_has_help) {
     EXPECT_THAT(printed_pages(), testing::SizeIs(3));
 }
 
+// A file holds no count of copies: it holds the pages that many times, one copy after the other.
+TEST_F(printing, copies_are_printed_whole_one_after_the_other) {
+    open_section();
+    on_dialog([](dialog_user& form) {
+        form.fill(print_control::copies, "2");
+        form.ok();
+    });
+    command(menu_id::print);
+    EXPECT_THAT(printed_pages(), ElementsAre(HasSubstr("first"), HasSubstr("second"), HasSubstr("third"),
+                                             HasSubstr("first"), HasSubstr("second"), HasSubstr("third")));
+    EXPECT_THAT(run_tool("pdfinfo '" + home().path("out.pdf") + "'"), ContainsRegex("Pages: *6\n"));
+
+    post(command_code::print, "2 2 0");
+    EXPECT_THAT(printed_pages(), ElementsAre(HasSubstr("second"), HasSubstr("second")));
+}
+
 TEST_F(printing, a_selection_is_printed_alone) {
     open_section(plot_sheet().equation(4, 4, "chosen:1").equation(20, 4, "other:2"));
     drag({10, 10}, {200, 60});

@@ -1,5 +1,5 @@
 // The signs between operands. All are centred on the axis of the formula, the height of a fraction bar, and their
-// straight parts are whole pixels so that they stay crisp on any screen.
+// straight parts are whole pixels so that they stay crisp on any screen, unless a small zoom makes a pixel too coarse.
 #include "equation/layout/glyphs.h"
 
 #include "core/documents/draw_origin.h"
@@ -69,12 +69,12 @@ void draw_or_equal_sign(const sign_place& at, double direction) {
 
 void draw_horizontal_rule(int row, int left, int right, const glyph_metrics& font) {
     const int top = font.rule_start(row);
-    fill_block({top, left, top + font.rule(), right + 1});
+    fill_sign_block({top, left, top + font.rule(), right + 1});
 }
 
 void draw_vertical_rule(int column, int top, int bottom, const glyph_metrics& font) {
     const int left = font.rule_start(column);
-    fill_block({top, left, bottom + 1, left + font.rule()});
+    fill_sign_block({top, left, bottom + 1, left + font.rule()});
 }
 
 void draw_axis_rule(int baseline, int left, int right, const glyph_metrics& font) {
@@ -124,7 +124,7 @@ void draw_bold_equals(const sign_place& at) {
     const int half = at.font.units(half_sign);
     const int rule = at.font.rule();
     for (const int top : {rows.upper - rule / 2 - rule, rows.lower - rule / 2})
-        fill_block({top, at.column - half, top + 2 * rule, at.column + half + 1});
+        fill_sign_block({top, at.column - half, top + 2 * rule, at.column + half + 1});
 }
 
 void draw_not_equals_sign(const sign_place& at) {

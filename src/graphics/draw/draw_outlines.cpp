@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace solvane {
@@ -67,6 +68,53 @@ void fill_block(const draw_rect& area, color_value color) {
         target_with({ink}).line({block.left, block.top}, {block.left, block.bottom});
     else
         select_draw_target().fill_rect(block, {ink});
+}
+
+namespace {
+
+// Where a document place lies on the screen along one axis, in screen pixels, and back.
+struct axis_view {
+    double scale;
+    int window_origin;
+    int viewport_origin;
+
+    [[nodiscard]] double to_screen(double place) const { return (place - window_origin) * scale + viewport_origin; }
+    [[nodiscard]] double to_place(double screen) const { return (screen - viewport_origin) / scale + window_origin; }
+
+    // The fine places of a stroke from `start` to `end`: it keeps its weight but begins on a whole pixel, as the stems
+    // of letters do, so that the two bars of an equals sign stay apart. A fine place names the pixel whose middle it
+    // is, half a pixel past the edge where the stroke begins.
+    [[nodiscard]] std::pair<double, double> stroke(int start, int end) const {
+        const double first = std::round(to_screen(start));
+        return {to_place(first - 0.5), to_place(first + (end - start) * scale - 0.5)};
+    }
+};
+
+axis_view axis_of(int viewport_extent, int window_extent, int window_origin, int viewport_origin) {
+    const double scale = window_extent == 0 ? 1 : std::abs(static_cast<double>(viewport_extent) / window_extent);
+    return {scale, window_origin, viewport_origin};
+}
+
+} // namespace
+
+void fill_sign_block(const draw_rect& area) {
+    platform::surface& target = select_draw_target();
+    const platform::mapping& view = target.state.mapping;
+    const axis_view across =
+        axis_of(view.viewport_extent.width, view.window_extent.width, view.window_origin.x, view.viewport_origin.x);
+    const axis_view down =
+        axis_of(view.viewport_extent.height, view.window_extent.height, view.window_origin.y, view.viewport_origin.y);
+    if ((across.scale >= 1 && down.scale >= 1) || across.scale == 0 || down.scale == 0) {
+        fill_block(area);
+        return;
+    }
+    const platform::rect block = at_origin(area);
+    if (!graphics_wanted() || block.empty())
+        return;
+    const auto [left, right] = across.stroke(block.left, block.right);
+    const auto [top, bottom] = down.stroke(block.top, block.bottom);
+    const std::vector<platform::fine_point> outline{{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    target.fill_curves({&outline, 1}, current_platform_color());
 }
 
 } // namespace solvane

@@ -32,4 +32,9 @@ void fill_disc(fine_point centre, double radius);
 void fill_block(const draw_rect& area);
 void fill_block(const draw_rect& area, color_value color);
 
+// A straight stroke of a sign, such as the bar of a fraction. In a view that shows a document unit as a pixel or more
+// it is a block; a smaller view would round it up to whole pixels, far darker than the letters beside it, and so it
+// is smoothed there at its own weight.
+void fill_sign_block(const draw_rect& area);
+
 } // namespace solvane

@@ -35,7 +35,7 @@ enum control_id {
     quality_id = static_cast<int>(print_control::quality),
     from_id = static_cast<int>(print_control::from),
     to_id = 1153,
-    copies_id = 1154,
+    copies_id = static_cast<int>(print_control::copies),
     preview_id = 1508,
     selection_id = static_cast<int>(print_control::selection),
 };

@@ -75,11 +75,8 @@ public:
     print_job_result run() {
         const busy_section busy;
         const page_painter painter(page_painter::medium::printer, request_.selected_only);
-        const sheet_extent extent = measure();
-        if (extent.right > 0 || extent.bottom > 0)
-            print_strips(painter);
-        else if (has_header_or_footer())
-            print_page(painter, first_page(next_page_strip({}, request_.to_right_margin)));
+        for (int copy = 0; copy < job_.copies_to_draw() && running(); ++copy)
+            print_copy(painter);
         if (aborted_)
             return print_job_result::cancelled;
         return !failed_ && job_.finish() ? print_job_result::done : print_job_result::failed;
@@ -108,6 +105,14 @@ private:
     }
 
     [[nodiscard]] bool running() const { return !aborted_ && !failed_; }
+
+    void print_copy(const page_painter& painter) {
+        const sheet_extent extent = measure();
+        if (extent.right > 0 || extent.bottom > 0)
+            print_strips(painter);
+        else if (has_header_or_footer())
+            print_page(painter, first_page(next_page_strip({}, request_.to_right_margin)));
+    }
 
     [[nodiscard]] sheet_extent measure() const {
         return request_.selected_only ? marked_extent(this_document) : document_extent(this_document);

@@ -7,6 +7,7 @@
 #include "platform/profile.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/painter_surface.h"
+#include "platform/qt/print_setup.h"
 #include "platform/qt/toolkit.h"
 
 #include <QBuffer>
@@ -102,12 +103,13 @@ QPoint printable_corner(const printer& device) {
     return QPoint(device.printable.left, device.printable.top) * dots_per_unit;
 }
 
-// Made in memory, so that an abandoned or failed job leaves the old file as it was.
+// Made in memory, so that an abandoned or failed job leaves the old file as it was. A file holds no count of copies,
+// so it holds every page as many times.
 class pdf_job final : public print_job {
 public:
     pdf_job(const printer& device, std::string_view title, std::unique_ptr<file_replacement> file)
-        : file_(std::move(file)), corner_(printable_corner(device)), writer_(&buffer_),
-          page_(device.printable.size(), job_resolution) {
+        : file_(std::move(file)), corner_(printable_corner(device)), copies_(std::max(device.copies, 1)),
+          writer_(&buffer_), page_(device.printable.size(), job_resolution) {
         buffer_.open(QIODevice::WriteOnly);
         writer_.setResolution(job_resolution);
         writer_.setPageLayout(layout_of(device));
@@ -130,9 +132,12 @@ public:
         return page_.painter.end() && file_->write(buffer_.data().toStdString()) && file_->commit();
     }
 
+    [[nodiscard]] int copies_to_draw() const override { return copies_; }
+
 private:
     std::unique_ptr<file_replacement> file_;
     QPoint corner_;
+    int copies_;
     QBuffer buffer_;
     QPdfWriter writer_;
     page_surface page_;
@@ -144,6 +149,12 @@ public:
     spooled_job(const printer& device, std::string_view title)
         : corner_(printable_corner(device)), page_(device.printable.size(), chosen_resolution(device)) {
         configure(printer_, device);
+        // Where the printer cannot make the copies, the pages are drawn again; either way they are collated.
+        if (!printer_.supportsMultipleCopies()) {
+            copies_ = std::max(device.copies, 1);
+            printer_.setCopyCount(1);
+        }
+        printer_.setCollateCopies(true);
         // Playing the recorded pages scales them to whichever resolution the user chose.
         printer_.setResolution(chosen_resolution(device));
         printer_.setFullPage(true);
@@ -176,8 +187,11 @@ public:
         return painter.end() && printer_.printerState() != QPrinter::Error;
     }
 
+    [[nodiscard]] int copies_to_draw() const override { return copies_; }
+
 private:
     QPrinter printer_;
+    int copies_ = 1;
     QPoint corner_;
     std::deque<QPicture> pages_;
     page_surface page_;
@@ -225,11 +239,12 @@ std::optional<printer> pick_printer(const printer& current) {
     configure(device, current);
     QPrintDialog dialog(&device, qt::dialog_parent());
     dialog.setWindowTitle("Print Setup");
-    dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize);
+    qt::offer_only_printer_settings(dialog);
     name_accept_buttons(dialog, "OK");
     if (qt::run_modally(dialog) != QDialog::Accepted)
         return std::nullopt;
     printer chosen = describe(device);
+    chosen.copies = current.copies;
     if (chosen.name == current.name)
         chosen.resolution = current.resolution;
     return chosen;

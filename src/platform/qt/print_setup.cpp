@@ -1,0 +1,56 @@
+// The parts of Qt's print dialog that would choose what the program does not read, taken away by the names that Qt
+// gives them.
+#include "platform/qt/print_setup.h"
+
+#include <QChildEvent>
+#include <QPrintDialog>
+#include <QTabWidget>
+
+namespace solvane::platform::qt {
+
+namespace {
+
+// A printer's job options (when to print, billing, priority, banner pages) would be set on the dialog's printer, of
+// which only the name, the paper and the options are kept.
+void remove_job_options(QWidget& properties) {
+    for (QTabWidget* tabs : properties.findChildren<QTabWidget*>()) {
+        for (int index = tabs->count() - 1; index >= 0; --index) {
+            if (QWidget* page = tabs->widget(index); page->inherits("QCupsJobWidget")) {
+                tabs->removeTab(index);
+                page->hide();
+            }
+        }
+    }
+}
+
+// Qt makes the printer's properties dialog only when it is asked for, and fills it before showing it.
+class job_options_remover final : public QObject {
+public:
+    using QObject::QObject;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded) {
+            if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+                child->installEventFilter(this);
+        } else if (event->type() == QEvent::Show && watched != parent()) {
+            remove_job_options(*static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void offer_only_printer_settings(QPrintDialog& dialog) {
+    dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize);
+    dialog.installEventFilter(new job_options_remover(&dialog));
+    auto* tabs = dialog.findChild<QTabWidget*>("tabs");
+    auto* pages_and_copies = dialog.findChild<QWidget*>("copiesTab");
+    if (tabs == nullptr || pages_and_copies == nullptr)
+        return;
+    tabs->removeTab(tabs->indexOf(pages_and_copies));
+    pages_and_copies->hide();
+}
+
+} // namespace solvane::platform::qt
