@@ -100,6 +100,68 @@ TEST_F(printing, a_result_is_text_with_its_sign) {
     EXPECT_THAT(printed_pages(), ElementsAre(ContainsRegex("width *= *6")));
 }
 
+// Each sign that is drawn in lines and curves is in the text of the page too, where it is seen, so that a reader who
+// searches the file or copies a result from it gets the sign. The blanks of the text fall wherever a gap is wide.
+TEST_F(printing, a_sign_drawn_as_a_shape_is_in_the_text) {
+    plot_sheet sheet;
+    sheet.equation(2, 1, "a:-5").equation(2, 30, "a={0}?_");
+    sheet.equation(6, 1, "f:a-1").equation(6, 30, "f={0}?_");
+    sheet.equation(10, 1, "x(t):10*cm*e");
+    sheet
+        .equation(14, 1,
+                  "M:({2,2}\xF6"
+                  "1\xF6-2\xF6"
+                  "3\xF6"
+                  "4)")
+        .equation(14, 30, "M={0}?_");
+    sheet.equation(24, 1, "i:0;2").equation(24, 30, "i-3={0}?_");
+    sheet.equation(34, 1, "p:2<3")
+        .equation(34, 20,
+                  "q:2\xF3"
+                  "3")
+        .equation(34, 40,
+                  "r:2\xF2"
+                  "3");
+    sheet.equation(38, 1, "u:(\\(9)){49}").equation(38, 20, "s:((1,4,k,k){64}\x1B)").equation(38, 40, "w:|(-2)");
+    sheet
+        .equation(44, 1,
+                  "n:2\xF7"
+                  "3")
+        .equation(44, 20, "k~3");
+    sheet.equation(50, 1, "t:-10;10").plot(54, 1, "t", "t");
+    open_section(sheet);
+    post(command_code::print, "0 0 0");
+    const std::vector<std::string> pages = printed_pages();
+    ASSERT_THAT(pages, testing::SizeIs(1));
+    std::string text = pages.front();
+    std::erase(text, ' ');
+
+    // In the order of the page, line by line; the plot's vertical axis is numbered from the top.
+    constexpr std::string_view in_order[] = {
+        "a:=\u22125a=\u22125\n",
+        "f:=a\u22121f=\u22126\n",
+        "x(t):=10\u00B7cm\u00B7e\n",
+        "4\u221224\u22122\n",
+        "M:=(",
+        ")M=(",
+        ")\n",
+        "i:=0..2i\u22123\n",
+        "\u22123\n\u22122\n\u22121\n",
+        "p:=2<3q:=2\u22643r:=2\u22653\n",
+        "u:=(\u221A9)s:=\u2211kw:=|\u22122|\n",
+        "n:=2=3k\u22613\n",
+        "t:=\u221210..10\n",
+        "\n10\n",
+        "\n\u221210\n\u221210010\n",
+    };
+    std::size_t at = 0;
+    for (const std::string_view expected : in_order) {
+        const std::size_t found = text.find(expected, at);
+        ASSERT_NE(found, std::string::npos) << expected << " in\n" << text.substr(at);
+        at = found + expected.size();
+    }
+}
+
 TEST_F(printing, a_hard_break_starts_a_page) {
     open_section(plot_sheet().equation(2, 1, "above:1").equation(30, 1, "below:2"));
     click({100, 120});

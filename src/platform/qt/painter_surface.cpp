@@ -283,6 +283,32 @@ void painter_surface::text(point baseline, std::string_view characters) {
     painter->setTransform({});
 }
 
+// In ink that lets everything through: the letters are in the page's text, and nothing of them is seen.
+void painter_surface::lay_unseen_letters(const rect& area, int baseline, std::string_view letters) {
+    const QRectF box = snapped(area);
+    const double magnification = scale().height() * density_;
+    if (letters.empty() || box.isEmpty() || state.font.height * magnification < 1 ||
+        state.font.height * magnification > largest_em)
+        return;
+    QPainter* painter = ready_painter(raster_mode::copy, false);
+    if (painter == nullptr)
+        return;
+    double width = 0;
+    const std::vector<QGlyphRun> runs =
+        typeface::of(state.font)
+            .set_letters(state.font.height, QString::fromUtf8(letters.data(), static_cast<qsizetype>(letters.size())),
+                         magnification, width);
+    if (width <= 0)
+        return;
+    // Stretched across the sign, so that a reader of the text finds it between its neighbours.
+    painter->setTransform(
+        QTransform::fromTranslate(box.left(), snapped(point{area.left, baseline}).y()).scale(box.width() / width, 1));
+    painter->setPen(Qt::transparent);
+    for (const QGlyphRun& run : runs)
+        painter->drawGlyphRun({}, run);
+    painter->setTransform({});
+}
+
 void painter_surface::draw_image(const rect& target, const image& picture) {
     if (!picture.empty())
         stretch(target, to_qt(picture), QRectF(0, 0, picture.width, picture.height));

@@ -53,6 +53,8 @@ protected:
     // Dashes and hatches move with scrolled pixels, so that drawing one again hits the same dots.
     void shift_patterns(QPointF dots) { pattern_origin_ += dots; }
     void reset_state();
+    // What a page does with `unseen_letters`.
+    void lay_unseen_letters(const rect& area, int baseline, std::string_view letters);
 
 private:
     struct clip_area {
