@@ -20,6 +20,7 @@ namespace {
 constexpr double farthest_dot = 1e6;
 constexpr double thickest_pen = 2000;
 constexpr double largest_em = 8000;
+constexpr std::string_view unseen_letters_face = "DejaVu Sans";
 // Glyphs stretched further than this one way are slivers that the glyph rasteriser cannot turn.
 constexpr double most_distortion = 64;
 constexpr double hatch_spacing = 8;
@@ -283,26 +284,27 @@ void painter_surface::text(point baseline, std::string_view characters) {
     painter->setTransform({});
 }
 
-// In ink that lets everything through: the letters are in the page's text, and nothing of them is seen.
+// In ink that lets everything through: the letters are in the page's text, and nothing of them is seen. A face of
+// their own leaves the glyphs that the page embeds for the text that shows as they were, and has every sign.
 void painter_surface::lay_unseen_letters(const rect& area, int baseline, std::string_view letters) {
+    font face = state.font;
+    face.face = unseen_letters_face;
     const QRectF box = snapped(area);
     const double magnification = scale().height() * density_;
-    if (letters.empty() || box.isEmpty() || state.font.height * magnification < 1 ||
-        state.font.height * magnification > largest_em)
+    const double em = face.height * magnification;
+    if (letters.empty() || box.isEmpty() || em < 1 || em > largest_em)
         return;
     QPainter* painter = ready_painter(raster_mode::copy, false);
     if (painter == nullptr)
         return;
+    const QString text = QString::fromUtf8(letters.data(), static_cast<qsizetype>(letters.size()));
     double width = 0;
-    const std::vector<QGlyphRun> runs =
-        typeface::of(state.font)
-            .set_letters(state.font.height, QString::fromUtf8(letters.data(), static_cast<qsizetype>(letters.size())),
-                         magnification, width);
+    const std::vector<QGlyphRun> runs = typeface::of(face).set_letters(face.height, text, magnification, width);
     if (width <= 0)
         return;
     // Stretched across the sign, so that a reader of the text finds it between its neighbours.
-    painter->setTransform(
-        QTransform::fromTranslate(box.left(), snapped(point{area.left, baseline}).y()).scale(box.width() / width, 1));
+    const double baseline_dots = snapped(point{area.left, baseline}).y();
+    painter->setTransform(QTransform::fromTranslate(box.left(), baseline_dots).scale(box.width() / width, 1));
     painter->setPen(Qt::transparent);
     for (const QGlyphRun& run : runs)
         painter->drawGlyphRun({}, run);
