@@ -36,8 +36,10 @@ protected:
         return sheet.equation(150, 1, "second:2").equation(250, 1, "third:3");
     }
 
-    void open_section(const plot_sheet& sheet = three_pages()) {
-        home().write("book/one.swd", sheet.text());
+    void open_section(const plot_sheet& sheet = three_pages()) { open_section_text(sheet.text()); }
+
+    void open_section_text(const std::string& text) {
+        home().write("book/one.swd", text);
         ASSERT_TRUE(open_book_path(home().write("book.hbk", ".version 3.0\n.title Book\nstart one.swd:One\n")));
         settle();
     }
@@ -160,6 +162,35 @@ TEST_F(printing, a_sign_drawn_as_a_shape_is_in_the_text) {
         ASSERT_NE(found, std::string::npos) << expected << " in\n" << text.substr(at);
         at = found + expected.size();
     }
+}
+
+// Each page's text holds only the words that it shows: a region that runs over a page break is drawn whole on both
+// pages, and clipped to each page's rows. A line that the break cuts shows partly on both, and may be in both.
+TEST_F(printing, a_text_region_over_a_page_break_puts_each_word_into_the_page_that_shows_it) {
+    constexpr int lines = 40;
+    std::string rtf;
+    for (int line = 1; line <= lines; ++line)
+        rtf += format_text("w%d\\par ", line);
+    open_section_text(plot_sheet().equation(2, 1, "top:1").text() + ".TXT 90 1 2 0\nCg a30,30,11\n{\\rtf1 " + rtf +
+                      "}\n");
+    post(command_code::print, "0 0 0");
+    const std::vector<std::string> pages = printed_pages();
+    ASSERT_THAT(pages, testing::SizeIs(2));
+
+    std::vector<int> numbers[2];
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        for (const std::string_view word : split_text(pages[page], '\n')) {
+            if (const std::string_view trimmed = trim_blanks(word); trimmed.starts_with('w'))
+                numbers[page].push_back(std::stoi(std::string(trimmed.substr(1))));
+        }
+    }
+    ASSERT_FALSE(numbers[0].empty());
+    ASSERT_FALSE(numbers[1].empty());
+    const int last_on_first = numbers[0].back();
+    EXPECT_EQ(numbers[0].front(), 1);
+    EXPECT_EQ(numbers[1].back(), lines);
+    EXPECT_THAT(numbers[1].front(), testing::AnyOf(last_on_first, last_on_first + 1));
+    EXPECT_EQ(numbers[0].size() + numbers[1].size(), lines + (numbers[1].front() == last_on_first ? 1u : 0u));
 }
 
 TEST_F(printing, a_hard_break_starts_a_page) {

@@ -273,8 +273,13 @@ void painter_surface::text(point baseline, std::string_view characters) {
         painter->fillRect(QRectF(0, -box.ascent * magnification, width, box.height * magnification),
                           to_qt(*state.text_background));
     }
+    const std::vector<QGlyphRun> runs = glyphs.set(face.height, characters, magnification);
+    if (medium_ == medium::paper && !shows_any(place, runs)) {
+        painter->setTransform({});
+        return;
+    }
     painter->setPen(to_qt(state.text_color));
-    for (const QGlyphRun& run : glyphs.set(face.height, characters, magnification))
+    for (const QGlyphRun& run : runs)
         painter->drawGlyphRun({}, run);
     const double rule_width = std::max(1.0, std::round(em / 16));
     if (face.underline)
@@ -282,6 +287,25 @@ void painter_surface::text(point baseline, std::string_view characters) {
     if (face.strike_out)
         painter->fillRect(QRectF(0, -std::round(em / 3), width, rule_width), to_qt(state.text_color));
     painter->setTransform({});
+}
+
+// A page's text is read as well as seen: a word that the clipping hides entirely must not be found there, as it is
+// when a region that runs over a page break is drawn on both pages.
+bool painter_surface::shows_any(const QTransform& place, const std::vector<QGlyphRun>& runs) const {
+    QRectF ink;
+    for (const QGlyphRun& run : runs)
+        ink |= run.boundingRect();
+    return place.mapRect(ink).intersects(clip_bounds());
+}
+
+// The holes that `draw_reading_back` cuts are left out: a picture shows what lies under them.
+QRectF painter_surface::clip_bounds() const {
+    QRectF bounds = all_dots();
+    for (const clip_area& area : clips_) {
+        if (area.shape != clip_shape::outside_rectangle)
+            bounds &= area.dots;
+    }
+    return bounds;
 }
 
 // In ink that lets everything through: the letters are in the page's text, and nothing of them is seen. A face of
@@ -294,7 +318,7 @@ void painter_surface::lay_unseen_letters(const rect& area, int baseline, std::st
     const double em = face.height * magnification;
     if (letters.empty() || box.isEmpty() || em < 1 || em > largest_em)
         return;
-    QPainter* painter = ready_painter(raster_mode::copy, false);
+    QPainter* painter = box.intersects(clip_bounds()) ? ready_painter(raster_mode::copy, false) : nullptr;
     if (painter == nullptr)
         return;
     const QString text = QString::fromUtf8(letters.data(), static_cast<qsizetype>(letters.size()));
