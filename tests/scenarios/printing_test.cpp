@@ -165,7 +165,8 @@ TEST_F(printing, a_sign_drawn_as_a_shape_is_in_the_text) {
 }
 
 // Each page's text holds only the words that it shows: a region that runs over a page break is drawn whole on both
-// pages, and clipped to each page's rows. A line that the break cuts shows partly on both, and may be in both.
+// pages, and clipped to each page's rows, below its header. A line that the break cuts shows partly on both, and may
+// be in both.
 TEST_F(printing, a_text_region_over_a_page_break_puts_each_word_into_the_page_that_shows_it) {
     constexpr int lines = 40;
     std::string rtf;
@@ -173,14 +174,17 @@ TEST_F(printing, a_text_region_over_a_page_break_puts_each_word_into_the_page_th
         rtf += format_text("w%d\\par ", line);
     open_section_text(plot_sheet().equation(2, 1, "top:1").text() + ".TXT 90 1 2 0\nCg a30,30,11\n{\\rtf1 " + rtf +
                       "}\n");
+    post(command_code::header_footer, "1 1 File:^|F *empty* *empty* 0 0 *empty* *empty* *empty*");
     post(command_code::print, "0 0 0");
     const std::vector<std::string> pages = printed_pages();
     ASSERT_THAT(pages, testing::SizeIs(2));
+    // Nothing of the lines above the page's rows mingles with its header.
+    EXPECT_THAT(pages[1], ContainsRegex("^ *File: one.swd *\n"));
 
     std::vector<int> numbers[2];
     for (std::size_t page = 0; page < pages.size(); ++page) {
-        for (const std::string_view word : split_text(pages[page], '\n')) {
-            if (const std::string_view trimmed = trim_blanks(word); trimmed.starts_with('w'))
+        for (const std::string_view row : split_text(pages[page], '\n')) {
+            if (const std::string_view trimmed = trim_blanks(row); trimmed.starts_with('w'))
                 numbers[page].push_back(std::stoi(std::string(trimmed.substr(1))));
         }
     }
