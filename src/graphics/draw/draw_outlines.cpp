@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace solvane {
@@ -58,11 +59,12 @@ sign_letters::~sign_letters() {
         return;
     const std::optional<platform::rect> ink = sign.ink;
     sign = {};
-    if (!ink || !draw_state.band_has_text)
+    if (!ink || !draw_state.band_has_text || draw_state.previewing)
         return;
     platform::surface& target = select_draw_target();
-    target.state.font = get_style_font(get_current_font());
+    const platform::font before = std::exchange(target.state.font, get_style_font(get_current_font()));
     target.unseen_letters(*ink, baseline_, letters_);
+    target.state.font = before;
 }
 
 void fill_outline(std::span<const fine_point> outline) {

@@ -118,6 +118,13 @@ double angle_on(const QRectF& bounds, QPointF towards) {
     return qRadiansToDegrees(std::atan2(-offset.y() * bounds.width(), offset.x() * bounds.height()));
 }
 
+// Where a text's glyphs and rules leave ink, from the left end of its baseline. Blanks leave none, but part words.
+QRectF ink_of(const std::vector<QGlyphRun>& runs, QRectF rules, const QRectF& cell) {
+    for (const QGlyphRun& run : runs)
+        rules |= run.boundingRect();
+    return rules.isEmpty() ? cell : rules;
+}
+
 } // namespace
 
 void painter_surface::clip(const rect& area, clip_shape shape) {
@@ -268,34 +275,33 @@ void painter_surface::text(point baseline, std::string_view characters) {
     QTransform place = QTransform::fromTranslate(snapped(baseline).x(), snapped(baseline).y());
     place.scale(std::abs(distortion - 1) < 0.02 ? 1 : distortion, 1).rotate(-face.rotation);
     painter->setTransform(place);
-    if (state.text_background) {
-        const font_metrics box = glyphs.metrics(face.height);
-        painter->fillRect(QRectF(0, -box.ascent * magnification, width, box.height * magnification),
-                          to_qt(*state.text_background));
-    }
+    const font_metrics line = glyphs.metrics(face.height);
+    const QRectF cell(0, -line.ascent * magnification, width, line.height * magnification);
+    if (state.text_background)
+        painter->fillRect(cell, to_qt(*state.text_background));
     const std::vector<QGlyphRun> runs = glyphs.set(face.height, characters, magnification);
-    if (medium_ == medium::paper && !shows_any(place, runs)) {
+    const double rule_width = std::max(1.0, std::round(em / 16));
+    const QRectF underline(0, rule_width, width, rule_width);
+    const QRectF strike_out(0, -std::round(em / 3), width, rule_width);
+    QRectF rules;
+    if (face.underline)
+        rules |= underline;
+    if (face.strike_out)
+        rules |= strike_out;
+    // A page's text is read as well as seen: a word that the clipping hides entirely must not be found there, as it
+    // is when a region that runs over a page break is drawn on both pages.
+    if (medium_ == medium::paper && !place.mapRect(ink_of(runs, rules, cell)).intersects(clip_bounds())) {
         painter->setTransform({});
         return;
     }
     painter->setPen(to_qt(state.text_color));
     for (const QGlyphRun& run : runs)
         painter->drawGlyphRun({}, run);
-    const double rule_width = std::max(1.0, std::round(em / 16));
     if (face.underline)
-        painter->fillRect(QRectF(0, rule_width, width, rule_width), to_qt(state.text_color));
+        painter->fillRect(underline, to_qt(state.text_color));
     if (face.strike_out)
-        painter->fillRect(QRectF(0, -std::round(em / 3), width, rule_width), to_qt(state.text_color));
+        painter->fillRect(strike_out, to_qt(state.text_color));
     painter->setTransform({});
-}
-
-// A page's text is read as well as seen: a word that the clipping hides entirely must not be found there, as it is
-// when a region that runs over a page break is drawn on both pages.
-bool painter_surface::shows_any(const QTransform& place, const std::vector<QGlyphRun>& runs) const {
-    QRectF ink;
-    for (const QGlyphRun& run : runs)
-        ink |= run.boundingRect();
-    return place.mapRect(ink).intersects(clip_bounds());
 }
 
 // The holes that `draw_reading_back` cuts are left out: a picture shows what lies under them.

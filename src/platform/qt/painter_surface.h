@@ -3,13 +3,11 @@
 
 #include "platform/surface.h"
 
-#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace solvane::platform::qt {
 
@@ -76,7 +74,6 @@ private:
     [[nodiscard]] QRectF snapped(const rect& area) const;
     [[nodiscard]] QRectF all_dots() const;
     [[nodiscard]] QRectF clip_bounds() const;
-    [[nodiscard]] bool shows_any(const QTransform& place, const std::vector<QGlyphRun>& runs) const;
     [[nodiscard]] QRectF dots_of(const rect& device_area) const;
     [[nodiscard]] bool places_exactly() const { return medium_ != medium::pixels; }
     [[nodiscard]] double thickness(int pen_width) const;
