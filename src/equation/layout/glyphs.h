@@ -22,13 +22,15 @@ constexpr std::string_view define = ":=";
 constexpr std::string_view global_define = "\xE2\x89\xA1"; // U+2261, identical to
 constexpr std::string_view less = "<";
 constexpr std::string_view greater = ">";
-constexpr std::string_view less_or_equal = "\xE2\x89\xA4";    // U+2264
-constexpr std::string_view greater_or_equal = "\xE2\x89\xA5"; // U+2265
-constexpr std::string_view arrow = "\xE2\x86\x92";            // U+2192
-constexpr std::string_view root = "\xE2\x88\x9A";             // U+221A
-constexpr std::string_view sum = "\xE2\x88\x91";              // U+2211
-constexpr std::string_view product = "\xE2\x88\x8F";          // U+220F
-constexpr std::string_view integral = "\xE2\x88\xAB";         // U+222B
+constexpr std::string_view less_or_equal = "\xE2\x89\xA4";     // U+2264
+constexpr std::string_view greater_or_equal = "\xE2\x89\xA5";  // U+2265
+constexpr std::string_view arrow = "\xE2\x86\x92";             // U+2192
+constexpr std::string_view root = "\xE2\x88\x9A";              // U+221A
+constexpr std::string_view sum = "\xE2\x88\x91";               // U+2211
+constexpr std::string_view product = "\xE2\x88\x8F";           // U+220F
+constexpr std::string_view integral = "\xE2\x88\xAB";          // U+222B
+constexpr std::string_view ellipsis = "\xE2\x80\xA6";          // U+2026
+constexpr std::string_view vertical_ellipsis = "\xE2\x8B\xAE"; // U+22EE
 } // namespace sign_text
 
 // Where a sign between two operands goes: the baseline, and the column of its middle.
