@@ -109,27 +109,17 @@ TEST_F(printing, a_sign_drawn_as_a_shape_is_in_the_text) {
     sheet.equation(2, 1, "a:-5").equation(2, 30, "a={0}?_");
     sheet.equation(6, 1, "f:a-1").equation(6, 30, "f={0}?_");
     sheet.equation(10, 1, "x(t):10*cm*e");
-    sheet
-        .equation(14, 1,
-                  "M:({2,2}\xF6"
-                  "1\xF6-2\xF6"
-                  "3\xF6"
-                  "4)")
-        .equation(14, 30, "M={0}?_");
+    // The stored codes of an element's place in a matrix and of three signs typed with Ctrl.
+    const std::string element = "\xF6";
+    const std::string at_most = "\xF3";
+    const std::string at_least = "\xF2";
+    const std::string same = "\xF7";
+    const std::string matrix = "({2,2}" + element + "1" + element + "-2" + element + "3" + element + "4)";
+    sheet.equation(14, 1, "M:" + matrix).equation(14, 30, "M={0}?_");
     sheet.equation(24, 1, "i:0;2").equation(24, 30, "i-3={0}?_");
-    sheet.equation(34, 1, "p:2<3")
-        .equation(34, 20,
-                  "q:2\xF3"
-                  "3")
-        .equation(34, 40,
-                  "r:2\xF2"
-                  "3");
+    sheet.equation(34, 1, "p:2<3").equation(34, 20, "q:2" + at_most + "3").equation(34, 40, "r:2" + at_least + "3");
     sheet.equation(38, 1, "u:(\\(9)){49}").equation(38, 20, "s:((1,4,k,k){64}\x1B)").equation(38, 40, "w:|(-2)");
-    sheet
-        .equation(44, 1,
-                  "n:2\xF7"
-                  "3")
-        .equation(44, 20, "k~3");
+    sheet.equation(44, 1, "n:2" + same + "3").equation(44, 20, "k~3").equation(44, 40, "h:a+1");
     sheet.equation(50, 1, "t:-10;10").plot(54, 1, "t", "t");
     open_section(sheet);
     post(command_code::print, "0 0 0");
@@ -151,7 +141,7 @@ TEST_F(printing, a_sign_drawn_as_a_shape_is_in_the_text) {
         "\u22123\n\u22122\n\u22121\n",
         "p:=2<3q:=2\u22643r:=2\u22653\n",
         "u:=(\u221A9)s:=\u2211kw:=|\u22122|\n",
-        "n:=2=3k\u22613\n",
+        "n:=2=3k\u22613h:=a+1\n",
         "t:=\u221210..10\n",
         "\n10\n",
         "\n\u221210\n\u221210010\n",
