@@ -159,6 +159,8 @@ rect surface::text_ink(std::string_view characters) const {
     return measure_ink(state.font, characters);
 }
 
+void surface::unseen_letters(const rect& /*area*/, int /*baseline*/, std::string_view /*letters*/) {}
+
 void surface::blit(const rect& target, const surface& source, const rect& area) {
     const image picture = source.capture(area);
     if (!picture.empty())

@@ -163,6 +163,10 @@ public:
     [[nodiscard]] virtual font_metrics metrics() const;
     // Where the text's glyphs leave ink, from the left end of its baseline.
     [[nodiscard]] virtual rect text_ink(std::string_view characters) const;
+    // The letters, in UTF-8, of a sign that was drawn in lines and curves, for a surface whose text is read back, as a
+    // page's is when it is searched or copied from: it lays them unseen across `area`, on the baseline at row
+    // `baseline`, in the state's font. A surface that keeps only what is seen has no use for them.
+    virtual void unseen_letters(const rect& area, int baseline, std::string_view letters);
 
     // Stretches the picture over the target.
     virtual void draw_image(const rect& target, const image& picture) = 0;

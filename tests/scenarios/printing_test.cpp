@@ -36,8 +36,10 @@ protected:
         return sheet.equation(150, 1, "second:2").equation(250, 1, "third:3");
     }
 
-    void open_section(const plot_sheet& sheet = three_pages()) {
-        home().write("book/one.swd", sheet.text());
+    void open_section(const plot_sheet& sheet = three_pages()) { open_section_text(sheet.text()); }
+
+    void open_section_text(const std::string& text) {
+        home().write("book/one.swd", text);
         ASSERT_TRUE(open_book_path(home().write("book.hbk", ".version 3.0\n.title Book\nstart one.swd:One\n")));
         settle();
     }
@@ -98,6 +100,91 @@ TEST_F(printing, a_result_is_text_with_its_sign) {
     open_section(plot_sheet().equation(2, 1, "width:6").equation(8, 1, "width={0}?_"));
     post(command_code::print, "0 0 0");
     EXPECT_THAT(printed_pages(), ElementsAre(ContainsRegex("width *= *6")));
+}
+
+// Each sign that is drawn in lines and curves is in the text of the page too, where it is seen, so that a reader who
+// searches the file or copies a result from it gets the sign. The blanks of the text fall wherever a gap is wide.
+TEST_F(printing, a_sign_drawn_as_a_shape_is_in_the_text) {
+    plot_sheet sheet;
+    sheet.equation(2, 1, "a:-5").equation(2, 30, "a={0}?_");
+    sheet.equation(6, 1, "f:a-1").equation(6, 30, "f={0}?_");
+    sheet.equation(10, 1, "x(t):10*cm*e");
+    // The stored codes of an element's place in a matrix and of three signs typed with Ctrl.
+    const std::string element = "\xF6";
+    const std::string at_most = "\xF3";
+    const std::string at_least = "\xF2";
+    const std::string same = "\xF7";
+    const std::string matrix = "({2,2}" + element + "1" + element + "-2" + element + "3" + element + "4)";
+    sheet.equation(14, 1, "M:" + matrix).equation(14, 30, "M={0}?_");
+    sheet.equation(24, 1, "i:0;2").equation(24, 30, "i-3={0}?_");
+    sheet.equation(34, 1, "p:2<3").equation(34, 20, "q:2" + at_most + "3").equation(34, 40, "r:2" + at_least + "3");
+    sheet.equation(38, 1, "u:(\\(9)){49}").equation(38, 20, "s:((1,4,k,k){64}\x1B)").equation(38, 40, "w:|(-2)");
+    sheet.equation(44, 1, "n:2" + same + "3").equation(44, 20, "k~3").equation(44, 40, "h:a+1");
+    sheet.equation(50, 1, "t:-10;10").plot(54, 1, "t", "t");
+    open_section(sheet);
+    post(command_code::print, "0 0 0");
+    const std::vector<std::string> pages = printed_pages();
+    ASSERT_THAT(pages, testing::SizeIs(1));
+    std::string text = pages.front();
+    std::erase(text, ' ');
+
+    // In the order of the page, line by line; the plot's vertical axis is numbered from the top.
+    constexpr std::string_view in_order[] = {
+        "a:=\u22125a=\u22125\n",
+        "f:=a\u22121f=\u22126\n",
+        "x(t):=10\u00B7cm\u00B7e\n",
+        "4\u221224\u22122\n",
+        "M:=(",
+        ")M=(",
+        ")\n",
+        "i:=0..2i\u22123\n",
+        "\u22123\n\u22122\n\u22121\n",
+        "p:=2<3q:=2\u22643r:=2\u22653\n",
+        "u:=(\u221A9)s:=\u2211kw:=|\u22122|\n",
+        "n:=2=3k\u22613h:=a+1\n",
+        "t:=\u221210..10\n",
+        "\n10\n",
+        "\n\u221210\n\u221210010\n",
+    };
+    std::size_t at = 0;
+    for (const std::string_view expected : in_order) {
+        const std::size_t found = text.find(expected, at);
+        ASSERT_NE(found, std::string::npos) << expected << " in\n" << text.substr(at);
+        at = found + expected.size();
+    }
+}
+
+// Each page's text holds only the words that it shows: a region that runs over a page break is drawn whole on both
+// pages, and clipped to each page's rows, below its header. A line that the break cuts shows partly on both, and may
+// be in both.
+TEST_F(printing, a_text_region_over_a_page_break_puts_each_word_into_the_page_that_shows_it) {
+    constexpr int lines = 40;
+    std::string rtf;
+    for (int line = 1; line <= lines; ++line)
+        rtf += format_text("w%d\\par ", line);
+    open_section_text(plot_sheet().equation(2, 1, "top:1").text() + ".TXT 90 1 2 0\nCg a30,30,11\n{\\rtf1 " + rtf +
+                      "}\n");
+    post(command_code::header_footer, "1 1 File:^|F *empty* *empty* 0 0 *empty* *empty* *empty*");
+    post(command_code::print, "0 0 0");
+    const std::vector<std::string> pages = printed_pages();
+    ASSERT_THAT(pages, testing::SizeIs(2));
+    // Nothing of the lines above the page's rows mingles with its header.
+    EXPECT_THAT(pages[1], ContainsRegex("^ *File: one.swd *\n"));
+
+    std::vector<int> numbers[2];
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        for (const std::string_view row : split_text(pages[page], '\n')) {
+            if (const std::string_view trimmed = trim_blanks(row); trimmed.starts_with('w'))
+                numbers[page].push_back(std::stoi(std::string(trimmed.substr(1))));
+        }
+    }
+    ASSERT_FALSE(numbers[0].empty());
+    ASSERT_FALSE(numbers[1].empty());
+    const int last_on_first = numbers[0].back();
+    EXPECT_EQ(numbers[0].front(), 1);
+    EXPECT_EQ(numbers[1].back(), lines);
+    EXPECT_THAT(numbers[1].front(), testing::AnyOf(last_on_first, last_on_first + 1));
+    EXPECT_EQ(numbers[0].size() + numbers[1].size(), lines + (numbers[1].front() == last_on_first ? 1u : 0u));
 }
 
 TEST_F(printing, a_hard_break_starts_a_page) {

@@ -115,15 +115,25 @@ void draw_round_parens(const box& area, bool closing, const glyph_metrics& font)
         draw_square_brackets(area, closing, font);
         return;
     }
-    draw_crescent(area.left + font.units(1), 1, area, font);
-    if (closing)
+    {
+        const sign_letters letters("(", area.anchor_row);
+        draw_crescent(area.left + font.units(1), 1, area, font);
+    }
+    if (closing) {
+        const sign_letters letters(")", area.anchor_row);
         draw_crescent(area.right + 1 - font.units(1), -1, area, font);
+    }
 }
 
 void draw_square_brackets(const box& area, bool closing, const glyph_metrics& font) {
-    draw_square_bracket(area.left + font.units(1), area.left + font.units(4), area, font);
-    if (closing)
+    {
+        const sign_letters letters("[", area.anchor_row);
+        draw_square_bracket(area.left + font.units(1), area.left + font.units(4), area, font);
+    }
+    if (closing) {
+        const sign_letters letters("]", area.anchor_row);
         draw_square_bracket(area.right - font.units(1), area.right - font.units(4), area, font);
+    }
 }
 
 void draw_radical(const box& area, int operand_left, const glyph_metrics& font) {
@@ -136,11 +146,15 @@ void draw_radical(const box& area, int operand_left, const glyph_metrics& font) 
     const fine_point shoulder{left + 2.4 * unit, foot_y - rise};
     const fine_point foot{left + 5.2 * unit, foot_y};
     const fine_point corner{operand_left - 0.7, font.rule_start(bar_row) + 0.15};
-    fill_stroke({left + 0.4 * unit, shoulder.y + 1.4 * unit}, shoulder, medium * unit);
-    fill_stroke(std::array{stroke_point{shoulder, thick * unit},
-                           stroke_point{{foot.x - 0.35 * unit, foot.y - 1.2 * unit}, thick * unit},
-                           stroke_point{foot, thin * unit}});
-    fill_stroke(foot, corner, medium * unit);
+    {
+        // The bar over the operand is no part of the letter, which would cover the operand's own.
+        const sign_letters letters(sign_text::root, area.anchor_row);
+        fill_stroke({left + 0.4 * unit, shoulder.y + 1.4 * unit}, shoulder, medium * unit);
+        fill_stroke(std::array{stroke_point{shoulder, thick * unit},
+                               stroke_point{{foot.x - 0.35 * unit, foot.y - 1.2 * unit}, thick * unit},
+                               stroke_point{foot, thin * unit}});
+        fill_stroke(foot, corner, medium * unit);
+    }
     draw_horizontal_rule(bar_row, operand_left - 1, area.right - 1, font);
 }
 

@@ -5,6 +5,7 @@
 #include "equation/layout/calculus_parts.h"
 #include "equation/layout/glyphs.h"
 #include "equation/layout/layout_rules.h"
+#include "graphics/draw/draw_outlines.h"
 #include "graphics/draw/draw_text.h"
 
 namespace solvane {
@@ -42,10 +43,13 @@ void draw_sum_or_product(const node_context& at) {
     box sign = big_sign_box(at.font);
     move_box(area.anchor_row, middle_between(centred_on.left, centred_on.right + 1) - sign.anchor_column, sign);
     sign.left = std::max(sign.left, area.left);
-    if (at.node.is(node_kind::sum) || at.node.is(node_kind::vbindsum))
+    if (at.node.is(node_kind::sum) || at.node.is(node_kind::vbindsum)) {
+        const sign_letters letters(sign_text::sum, area.anchor_row);
         draw_sum_sign(sign);
-    else
+    } else {
+        const sign_letters letters(sign_text::product, area.anchor_row);
         draw_product_sign(sign);
+    }
     if (parts.upper == nullptr)
         return;
 
@@ -74,6 +78,7 @@ void draw_integral(const node_context& at) {
     const box& area = at.node.layout_box;
     const bool definite = parts.upper != nullptr;
     const int left = definite ? area.left : area.left + at.font.width;
+    const sign_letters letters(sign_text::integral, area.anchor_row);
     draw_integral_sign({.top = (definite ? parts.upper->layout_box.top : area.top) + at.font.height / 3,
                         .left = left,
                         .bottom = (definite ? parts.lower->layout_box.bottom : area.bottom) - at.font.height / 3,

@@ -169,8 +169,10 @@ void draw_number_bracket(const node_context& at) {
 void draw_absolute_bars(const node_context& at) {
     const box& area = at.node.layout_box;
     const int inset = at.font.width / 2 + 1;
-    draw_vertical_rule(area.left + inset, area.top + 1, area.bottom - 1, at.font);
-    draw_vertical_rule(area.right - inset, area.top + 1, area.bottom - 1, at.font);
+    for (const int column : {area.left + inset, area.right - inset}) {
+        const sign_letters letters("|", area.anchor_row);
+        draw_vertical_rule(column, area.top + 1, area.bottom - 1, at.font);
+    }
 }
 
 // The bar stands clear of a minus or a dot beside it, which lies on the same line.
@@ -182,11 +184,12 @@ void draw_fraction_bar(const node_context& at) {
 
 void draw_negation(const node_context& at) {
     const box& area = at.node.layout_box;
-    draw_axis_rule(area.anchor_row, area.left, at.node.right->layout_box.left - 2, at.font);
+    draw_minus_rule(area.anchor_row, area.left, at.node.right->layout_box.left - 2, at.font);
 }
 
 void draw_vector_sum(const node_context& at) {
     const box& area = at.node.layout_box;
+    const sign_letters letters(sign_text::sum, area.anchor_row);
     draw_sum_sign({.top = area.anchor_row - 5 * at.font.ascent / 6,
                    .left = area.left,
                    .bottom = area.anchor_row + at.font.descent / 2,

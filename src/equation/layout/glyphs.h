@@ -10,6 +10,29 @@ namespace solvane {
 
 struct box;
 
+// The letters, in UTF-8, that the text of a page holds for the signs drawn here (`sign_letters`).
+namespace sign_text {
+constexpr std::string_view plus = "+";
+constexpr std::string_view minus = "\xE2\x88\x92"; // U+2212
+constexpr std::string_view times = "\xC2\xB7";     // U+00B7, the middle dot
+constexpr std::string_view cross = "\xC3\x97";     // U+00D7
+constexpr std::string_view equals = "=";
+constexpr std::string_view not_equal = "\xE2\x89\xA0"; // U+2260
+constexpr std::string_view define = ":=";
+constexpr std::string_view global_define = "\xE2\x89\xA1"; // U+2261, identical to
+constexpr std::string_view less = "<";
+constexpr std::string_view greater = ">";
+constexpr std::string_view less_or_equal = "\xE2\x89\xA4";     // U+2264
+constexpr std::string_view greater_or_equal = "\xE2\x89\xA5";  // U+2265
+constexpr std::string_view arrow = "\xE2\x86\x92";             // U+2192
+constexpr std::string_view root = "\xE2\x88\x9A";              // U+221A
+constexpr std::string_view sum = "\xE2\x88\x91";               // U+2211
+constexpr std::string_view product = "\xE2\x88\x8F";           // U+220F
+constexpr std::string_view integral = "\xE2\x88\xAB";          // U+222B
+constexpr std::string_view ellipsis = "\xE2\x80\xA6";          // U+2026
+constexpr std::string_view vertical_ellipsis = "\xE2\x8B\xAE"; // U+22EE
+} // namespace sign_text
+
 // Where a sign between two operands goes: the baseline, and the column of its middle.
 struct sign_place {
     int baseline = 0;
@@ -42,8 +65,9 @@ void draw_operator_placeholder(const sign_place& at);
 void draw_horizontal_rule(int row, int left, int right, const glyph_metrics& font);
 void draw_vertical_rule(int column, int top, int bottom, const glyph_metrics& font);
 
-// The bar of a fraction, or a minus, between two columns.
+// The bar of a fraction between two columns, and a minus as long.
 void draw_axis_rule(int baseline, int left, int right, const glyph_metrics& font);
+void draw_minus_rule(int baseline, int left, int right, const glyph_metrics& font);
 
 // Text in the current font, and in the plain Variables face at the current font's size.
 void draw_text_at(int baseline, int column, std::string_view text);

@@ -81,6 +81,11 @@ void draw_axis_rule(int baseline, int left, int right, const glyph_metrics& font
     draw_horizontal_rule(baseline - font.axis(), left, right, font);
 }
 
+void draw_minus_rule(int baseline, int left, int right, const glyph_metrics& font) {
+    const sign_letters letters(sign_text::minus, baseline);
+    draw_axis_rule(baseline, left, right, font);
+}
+
 void draw_text_at(int baseline, int column, std::string_view text) {
     move_to_at_origin(baseline, column);
     text_at_origin(text);
@@ -94,32 +99,38 @@ void draw_sign_text_at(int baseline, int column, std::string_view text) {
 }
 
 void draw_plus_sign(const sign_place& at) {
+    const sign_letters letters(sign_text::plus, at.baseline);
     const int half = at.font.units(half_sign);
     draw_minus_sign(at);
     draw_vertical_rule(at.column, axis_row(at) - half, axis_row(at) + half, at.font);
 }
 
 void draw_minus_sign(const sign_place& at) {
+    const sign_letters letters(sign_text::minus, at.baseline);
     draw_bar(at, axis_row(at));
 }
 
 void draw_times_dot(const sign_place& at) {
+    const sign_letters letters(sign_text::times, at.baseline);
     fill_disc(centre_of(at), dot_radius * at.font.unit());
 }
 
 void draw_cross_sign(const sign_place& at) {
+    const sign_letters letters(sign_text::cross, at.baseline);
     constexpr double reach = 2.7;
     draw_slant(centre_of(at), {-reach, -reach}, {reach, reach}, at.font);
     draw_slant(centre_of(at), {-reach, reach}, {reach, -reach}, at.font);
 }
 
 void draw_equals_sign(const sign_place& at) {
+    const sign_letters letters(sign_text::equals, at.baseline);
     const bar_rows rows = equals_rows(at);
     draw_bar(at, rows.upper);
     draw_bar(at, rows.lower);
 }
 
 void draw_bold_equals(const sign_place& at) {
+    const sign_letters letters(sign_text::equals, at.baseline);
     const bar_rows rows = equals_rows(at);
     const int half = at.font.units(half_sign);
     const int rule = at.font.rule();
@@ -128,11 +139,13 @@ void draw_bold_equals(const sign_place& at) {
 }
 
 void draw_not_equals_sign(const sign_place& at) {
+    const sign_letters letters(sign_text::not_equal, at.baseline);
     draw_equals_sign(at);
     draw_slant(centre_of(at), {-2, 3.8}, {2, -4.8}, at.font);
 }
 
 void draw_define_sign(const sign_place& at) {
+    const sign_letters letters(sign_text::define, at.baseline);
     const sign_place equals{at.baseline, at.column + at.font.units(2), at.font};
     draw_equals_sign(equals);
 
@@ -143,28 +156,34 @@ void draw_define_sign(const sign_place& at) {
 }
 
 void draw_global_define_sign(const sign_place& at) {
+    const sign_letters letters(sign_text::global_define, at.baseline);
     const int spacing = at.font.units(bar_spacing);
     for (const int offset : {-spacing, 0, spacing})
         draw_bar(at, axis_row(at) + offset);
 }
 
 void draw_less_sign(const sign_place& at) {
+    const sign_letters letters(sign_text::less, at.baseline);
     draw_chevron(centre_of(at), -1, half_sign, at.font);
 }
 
 void draw_greater_sign(const sign_place& at) {
+    const sign_letters letters(sign_text::greater, at.baseline);
     draw_chevron(centre_of(at), 1, half_sign, at.font);
 }
 
 void draw_less_or_equal_sign(const sign_place& at) {
+    const sign_letters letters(sign_text::less_or_equal, at.baseline);
     draw_or_equal_sign(at, -1);
 }
 
 void draw_greater_or_equal_sign(const sign_place& at) {
+    const sign_letters letters(sign_text::greater_or_equal, at.baseline);
     draw_or_equal_sign(at, 1);
 }
 
 void draw_arrow(const sign_place& at) {
+    const sign_letters letters(sign_text::arrow, at.baseline);
     const int half = at.font.units(2 * half_sign);
     draw_axis_rule(at.baseline, at.column - half, at.column + half - 1, at.font);
     const fine_point tip{at.column + half + 0.5, centre_of(at).y};

@@ -150,6 +150,7 @@ box result_box(const result_layout& layout) {
 
 void draw_ellipsis(int baseline, int column, bool across, const glyph_metrics& font) {
     const double step = font.width / 2.0 + 1;
+    const sign_letters letters(across ? sign_text::ellipsis : sign_text::vertical_ellipsis, baseline);
     for (int dot = 0; dot < 3; ++dot) {
         const double along = dot * step;
         fill_disc({column + (across ? 1 + along : 1.5 * font.width), baseline - 1 - (across ? 0 : along)},

@@ -133,7 +133,7 @@ private:
     void write_minus() {
         const int width = font_.units(sign_units);
         if (use_ == pen_use::drawing)
-            draw_axis_rule(row(), column_, column_ + width - 2, font_);
+            draw_minus_rule(row(), column_, column_ + width - 2, font_);
         ink_end_ = column_ + width - 1;
         column_ += width;
     }

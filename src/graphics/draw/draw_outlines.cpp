@@ -2,8 +2,11 @@
 #include "graphics/draw/draw_outlines.h"
 
 #include "core/documents/draw_origin.h"
+#include "graphics/draw/draw_text.h"
 #include "graphics/draw/target.h"
+#include "graphics/fonts/style_fonts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -12,14 +15,67 @@
 
 namespace solvane {
 
+namespace {
+
+// The sign whose letters are being gathered, and where its shapes have left ink so far.
+struct sign_in_hand {
+    bool open = false;
+    std::optional<platform::rect> ink;
+};
+
+sign_in_hand sign;
+
+void note_ink(const platform::rect& area) {
+    if (sign.open && !area.empty())
+        sign.ink = sign.ink ? united(*sign.ink, area) : area;
+}
+
+platform::rect covering(std::span<const platform::fine_point> corners) {
+    double left = corners.front().x;
+    double top = corners.front().y;
+    double right = left;
+    double bottom = top;
+    for (const platform::fine_point& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(right)),
+            static_cast<int>(std::ceil(bottom))};
+}
+
+} // namespace
+
+// Only paper keeps a text that can be read back; on the screen nothing is gathered.
+sign_letters::sign_letters(std::string_view letters, int baseline)
+    : outermost_(is_printing() && !sign.open), letters_(letters), baseline_(baseline + get_draw_origin().row) {
+    if (outermost_)
+        sign = {true, std::nullopt};
+}
+
+sign_letters::~sign_letters() {
+    if (!outermost_)
+        return;
+    const std::optional<platform::rect> ink = sign.ink;
+    sign = {};
+    if (!ink || !draw_state.band_has_text || draw_state.previewing)
+        return;
+    platform::surface& target = select_draw_target();
+    const platform::font before = std::exchange(target.state.font, get_style_font(get_current_font()));
+    target.unseen_letters(*ink, baseline_, letters_);
+    target.state.font = before;
+}
+
 void fill_outline(std::span<const fine_point> outline) {
-    if (!graphics_wanted())
+    if (!graphics_wanted() || outline.empty())
         return;
     const sheet_point origin = get_draw_origin();
     std::vector<platform::fine_point> corners;
     corners.reserve(outline.size());
     for (const fine_point& point : outline)
         corners.push_back({point.x + origin.column, point.y + origin.row});
+    note_ink(covering(corners));
     select_draw_target().fill_curves({&corners, 1}, current_platform_color());
 }
 
@@ -61,6 +117,7 @@ void fill_block(const draw_rect& area, color_value color) {
     const platform::rect block = at_origin(area);
     if (!graphics_wanted() || block.empty())
         return;
+    note_ink(block);
     const platform::color ink = platform::color::from_packed(color);
     if (block.height() == 1)
         target_with({ink}).line({block.left, block.top}, {block.right, block.top});

@@ -4,7 +4,10 @@
 
 #include "graphics/draw/draw_shapes.h"
 
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace solvane {
 
@@ -27,6 +30,23 @@ void fill_stroke(std::span<const stroke_point> centre_line);
 void fill_stroke(fine_point from, fine_point to, double width);
 
 void fill_disc(fine_point centre, double radius);
+
+// Gives the shapes filled within its scope the letters of the sign that they draw, in UTF-8, so that the text of a page
+// holds the sign where it is seen, for a reader who searches the page or copies from it. The letters are laid across
+// the ink on the baseline at row `baseline` of the draw origin, in the current font; the screen has no use for them. A
+// sign drawn within another's scope is a part of that one, and adds no letters of its own.
+class sign_letters {
+public:
+    sign_letters(std::string_view letters, int baseline);
+    ~sign_letters();
+    sign_letters(const sign_letters&) = delete;
+    sign_letters& operator=(const sign_letters&) = delete;
+
+private:
+    bool outermost_;
+    std::string letters_;
+    int baseline_;
+};
 
 // A rule or a block: whole pixels, never smoothed.
 void fill_block(const draw_rect& area);

@@ -20,6 +20,7 @@ namespace {
 constexpr double farthest_dot = 1e6;
 constexpr double thickest_pen = 2000;
 constexpr double largest_em = 8000;
+constexpr std::string_view unseen_letters_face = "DejaVu Sans";
 // Glyphs stretched further than this one way are slivers that the glyph rasteriser cannot turn.
 constexpr double most_distortion = 64;
 constexpr double hatch_spacing = 8;
@@ -115,6 +116,13 @@ bool has_only_rules(std::span<const point> points) {
 double angle_on(const QRectF& bounds, QPointF towards) {
     const QPointF offset = towards - bounds.center();
     return qRadiansToDegrees(std::atan2(-offset.y() * bounds.width(), offset.x() * bounds.height()));
+}
+
+// Where a text's glyphs and rules leave ink, from the left end of its baseline. Blanks leave none, but part words.
+QRectF ink_of(const std::vector<QGlyphRun>& runs, QRectF rules, const QRectF& cell) {
+    for (const QGlyphRun& run : runs)
+        rules |= run.boundingRect();
+    return rules.isEmpty() ? cell : rules;
 }
 
 } // namespace
@@ -267,19 +275,69 @@ void painter_surface::text(point baseline, std::string_view characters) {
     QTransform place = QTransform::fromTranslate(snapped(baseline).x(), snapped(baseline).y());
     place.scale(std::abs(distortion - 1) < 0.02 ? 1 : distortion, 1).rotate(-face.rotation);
     painter->setTransform(place);
-    if (state.text_background) {
-        const font_metrics box = glyphs.metrics(face.height);
-        painter->fillRect(QRectF(0, -box.ascent * magnification, width, box.height * magnification),
-                          to_qt(*state.text_background));
+    const font_metrics line = glyphs.metrics(face.height);
+    const QRectF cell(0, -line.ascent * magnification, width, line.height * magnification);
+    if (state.text_background)
+        painter->fillRect(cell, to_qt(*state.text_background));
+    const std::vector<QGlyphRun> runs = glyphs.set(face.height, characters, magnification);
+    const double rule_width = std::max(1.0, std::round(em / 16));
+    const QRectF underline(0, rule_width, width, rule_width);
+    const QRectF strike_out(0, -std::round(em / 3), width, rule_width);
+    QRectF rules;
+    if (face.underline)
+        rules |= underline;
+    if (face.strike_out)
+        rules |= strike_out;
+    // A page's text is read as well as seen: a word that the clipping hides entirely must not be found there, as it
+    // is when a region that runs over a page break is drawn on both pages.
+    if (medium_ == medium::paper && !place.mapRect(ink_of(runs, rules, cell)).intersects(clip_bounds())) {
+        painter->setTransform({});
+        return;
     }
     painter->setPen(to_qt(state.text_color));
-    for (const QGlyphRun& run : glyphs.set(face.height, characters, magnification))
+    for (const QGlyphRun& run : runs)
         painter->drawGlyphRun({}, run);
-    const double rule_width = std::max(1.0, std::round(em / 16));
     if (face.underline)
-        painter->fillRect(QRectF(0, rule_width, width, rule_width), to_qt(state.text_color));
+        painter->fillRect(underline, to_qt(state.text_color));
     if (face.strike_out)
-        painter->fillRect(QRectF(0, -std::round(em / 3), width, rule_width), to_qt(state.text_color));
+        painter->fillRect(strike_out, to_qt(state.text_color));
+    painter->setTransform({});
+}
+
+// The holes that `draw_reading_back` cuts are left out: a picture shows what lies under them.
+QRectF painter_surface::clip_bounds() const {
+    QRectF bounds = all_dots();
+    for (const clip_area& area : clips_) {
+        if (area.shape != clip_shape::outside_rectangle)
+            bounds &= area.dots;
+    }
+    return bounds;
+}
+
+// In ink that lets everything through: the letters are in the page's text, and nothing of them is seen. A face of
+// their own leaves the glyphs that the page embeds for the text that shows as they were, and has every sign.
+void painter_surface::lay_unseen_letters(const rect& area, int baseline, std::string_view letters) {
+    font face = state.font;
+    face.face = unseen_letters_face;
+    const QRectF box = snapped(area);
+    const double magnification = scale().height() * density_;
+    const double em = face.height * magnification;
+    if (letters.empty() || box.isEmpty() || em < 1 || em > largest_em)
+        return;
+    QPainter* painter = box.intersects(clip_bounds()) ? ready_painter(raster_mode::copy, false) : nullptr;
+    if (painter == nullptr)
+        return;
+    const QString text = QString::fromUtf8(letters.data(), static_cast<qsizetype>(letters.size()));
+    double width = 0;
+    const std::vector<QGlyphRun> runs = typeface::of(face).set_letters(face.height, text, magnification, width);
+    if (width <= 0)
+        return;
+    // Stretched across the sign, so that a reader of the text finds it between its neighbours.
+    const double baseline_dots = snapped(point{area.left, baseline}).y();
+    painter->setTransform(QTransform::fromTranslate(box.left(), baseline_dots).scale(box.width() / width, 1));
+    painter->setPen(Qt::transparent);
+    for (const QGlyphRun& run : runs)
+        painter->drawGlyphRun({}, run);
     painter->setTransform({});
 }
 

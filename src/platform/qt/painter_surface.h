@@ -53,6 +53,8 @@ protected:
     // Dashes and hatches move with scrolled pixels, so that drawing one again hits the same dots.
     void shift_patterns(QPointF dots) { pattern_origin_ += dots; }
     void reset_state();
+    // What a page does with `unseen_letters`.
+    void lay_unseen_letters(const rect& area, int baseline, std::string_view letters);
 
 private:
     struct clip_area {
@@ -71,6 +73,7 @@ private:
     [[nodiscard]] QPointF snapped(point place) const;
     [[nodiscard]] QRectF snapped(const rect& area) const;
     [[nodiscard]] QRectF all_dots() const;
+    [[nodiscard]] QRectF clip_bounds() const;
     [[nodiscard]] QRectF dots_of(const rect& device_area) const;
     [[nodiscard]] bool places_exactly() const { return medium_ != medium::pixels; }
     [[nodiscard]] double thickness(int pen_width) const;

@@ -85,6 +85,9 @@ public:
     }
 
     [[nodiscard]] extent size() const override { return size_; }
+    void unseen_letters(const rect& area, int baseline, std::string_view letters) override {
+        lay_unseen_letters(area, baseline, letters);
+    }
     using painter_surface::reset_state;
 
     QPainter painter;

@@ -257,6 +257,27 @@ std::vector<QGlyphRun> typeface::set(int height, std::string_view text, double m
     return runs;
 }
 
+std::vector<QGlyphRun> typeface::set_letters(int height, const QString& letters, double magnification, double& width) {
+    QTextLayout layout(letters, font_);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const double pixels = sound_height(height) * magnification;
+    const double scale = pixels / reference_size;
+    width = line.isValid() ? line.naturalTextWidth() * scale : 0;
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun& run : runs) {
+        QRawFont sized = run.rawFont();
+        sized.setPixelSize(pixels);
+        QList<QPointF> places = run.positions();
+        for (QPointF& place : places)
+            place = QPointF(place.x() * scale, (place.y() - line.ascent()) * scale);
+        run.setRawFont(sized);
+        run.setPositions(places);
+    }
+    return {runs.begin(), runs.end()};
+}
+
 // Each word fills exactly the whole units that it measures. Within it the glyphs keep their true spacing, and share
 // the small difference evenly.
 std::vector<double> typeface::positions(int height, std::string_view text) {

@@ -37,6 +37,10 @@ public:
     [[nodiscard]] rect ink(int height, std::string_view text);
     // The text from (0, 0) on the baseline, `magnification` times its logical size.
     [[nodiscard]] std::vector<QGlyphRun> set(int height, std::string_view text, double magnification);
+    // Letters of any script, given in Unicode, set as `set` sets text, with the glyphs that other faces lend; `width`
+    // is told where they end.
+    [[nodiscard]] std::vector<QGlyphRun> set_letters(int height, const QString& letters, double magnification,
+                                                     double& width);
 
 private:
     struct glyph {
