@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -273,16 +274,29 @@ TEST_F(scratchpad, changed_settings_are_read_while_the_program_runs) {
     EXPECT_EQ(decimal_separator(), ',');
 }
 
+// Whether a second copy's hand-over of the path is taken, while the program goes on meanwhile.
+bool hand_over(driver& running, const std::string& path) {
+    auto taken = std::async(std::launch::async, platform::connect_to_running_copy, path);
+    while (taken.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        running.wait(10);
+    return taken.get();
+}
+
 TEST_F(program, a_second_copy_hands_its_worksheet_over_without_a_bus) {
     home().write("handed over.swd", small_sheet);
-    const auto hand_over = [&](const std::string& path) {
-        auto taken = std::async(std::launch::async, platform::connect_to_running_copy, path);
-        while (taken.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            wait(10);
-        return taken.get();
-    };
-    EXPECT_FALSE(hand_over(home().path("missing.swd")));
-    EXPECT_TRUE(hand_over(home().path("handed over.swd")));
+    EXPECT_FALSE(hand_over(*this, home().path("missing.swd")));
+    EXPECT_TRUE(hand_over(*this, home().path("handed over.swd")));
+    EXPECT_EQ(caption(), "handed over.swd");
+}
+
+// The system takes no path as long as PATH_MAX, so nothing is spent on the parts of one: such a topic is refused
+// whatever it would come to once worked out, and one a byte shorter is still opened.
+TEST_F(program, a_topic_longer_than_any_path_is_refused_at_once) {
+    const std::string sheet = home().write("handed over.swd", small_sheet);
+    const auto padded = [&](std::size_t length) { return std::string(length - sheet.size(), '/') + sheet; };
+    EXPECT_FALSE(hand_over(*this, padded(PATH_MAX)));
+    EXPECT_EQ(caption(), "");
+    EXPECT_TRUE(hand_over(*this, padded(PATH_MAX - 1)));
     EXPECT_EQ(caption(), "handed over.swd");
 }
 
