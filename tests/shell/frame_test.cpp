@@ -300,7 +300,7 @@ TEST_F(program, a_topic_longer_than_any_path_is_refused_at_once) {
     EXPECT_EQ(caption(), "handed over.swd");
 }
 
-// A caller on the socket of the running copy that connects and says nothing.
+// A caller on the socket of the running copy that connects and says nothing, unless it is made to call.
 class silent_caller {
 public:
     silent_caller() {
@@ -323,6 +323,16 @@ public:
         return ::poll(&state, 1, 0) > 0;
     }
 
+    void call(std::string_view topic) const { ::send(socket_, topic.data(), topic.size(), MSG_NOSIGNAL); }
+
+    // None when it was dropped unheard, or has had no answer yet.
+    [[nodiscard]] std::optional<platform::dde_status> answer() const {
+        char status = 0;
+        if (::recv(socket_, &status, 1, MSG_DONTWAIT) != 1)
+            return std::nullopt;
+        return static_cast<platform::dde_status>(status);
+    }
+
 private:
     int socket_ = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
 };
@@ -340,6 +350,23 @@ TEST_F(program, a_second_copy_is_heard_beside_callers_that_say_nothing) {
         wait(10);
     EXPECT_TRUE(taken.get());
     EXPECT_EQ(caption(), "handed over.swd");
+    EXPECT_TRUE(silent.front()->is_dropped());
+    EXPECT_FALSE(silent.back()->is_dropped());
+}
+
+// Callers whose calls have arrived are heard before any is pushed out, however many silent ones come meanwhile.
+TEST_F(program, a_flood_of_silent_callers_pushes_out_none_that_has_called) {
+    std::vector<std::unique_ptr<silent_caller>> calling;
+    for (int count = 0; count < 8; ++count) {
+        calling.push_back(std::make_unique<silent_caller>());
+        calling.back()->call(std::string_view("System", sizeof "System"));
+    }
+    std::vector<std::unique_ptr<silent_caller>> silent;
+    for (int count = 0; count < 40; ++count)
+        silent.push_back(std::make_unique<silent_caller>());
+    settle();
+    for (const auto& caller : calling)
+        EXPECT_EQ(caller->answer(), platform::dde_status::done);
     EXPECT_TRUE(silent.front()->is_dropped());
     EXPECT_FALSE(silent.back()->is_dropped());
 }
