@@ -371,6 +371,15 @@ TEST_F(program, a_flood_of_silent_callers_pushes_out_none_that_has_called) {
     EXPECT_FALSE(silent.back()->is_dropped());
 }
 
+// A packet longer than any call is refused whole: cut short, it could read as another call, as this one would without
+// the NUL at its end.
+TEST_F(program, a_packet_longer_than_any_call_is_refused_whole) {
+    const silent_caller caller;
+    caller.call(std::string("System\0[Manual()]", 17).append(1 << 17, ' ').append(1, '\0'));
+    settle();
+    EXPECT_EQ(caller.answer(), platform::dde_status::refused);
+}
+
 // A dialog gives its answer to the document that was current when it opened. A worksheet or a book handed over
 // meanwhile waits for the answer, and then opens, rather than taking that document's place under the dialog.
 TEST_F(program, what_is_handed_over_under_a_dialog_waits_for_its_answer) {

@@ -103,13 +103,15 @@ std::string receive_packet(const descriptor& peer, const timeval& patience) {
     return packet;
 }
 
-// Of a caller whose packet has arrived, or who has hung up; none when nothing has come yet.
+// Of a caller whose packet has arrived, or who has hung up; none when nothing has come yet. A packet longer than any
+// call comes back empty, since cut short it could read as another call.
 std::optional<std::string> take_packet(const descriptor& peer) {
     std::string packet(longest_packet, '\0');
-    const ssize_t size = ::recv(peer.get(), packet.data(), packet.size(), MSG_DONTWAIT);
+    const ssize_t size = ::recv(peer.get(), packet.data(), packet.size(), MSG_DONTWAIT | MSG_TRUNC);
     if (size < 0 && (errno == EAGAIN || errno == EINTR))
         return std::nullopt;
-    packet.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    const bool whole = size > 0 && static_cast<std::size_t>(size) <= packet.size();
+    packet.resize(whole ? static_cast<std::size_t>(size) : 0);
     return packet;
 }
 
@@ -119,18 +121,18 @@ bool has_spoken(const descriptor& peer) {
     return ::poll(&state, 1, 0) > 0;
 }
 
-dde_status perform(dde_service& service, const std::string& call) {
+dde_status perform(dde_service& service, std::string_view packet) {
     static int conversation_count = 0;
-    const std::size_t topic_end = call.find('\0');
-    if (topic_end == std::string::npos)
+    const std::optional<local_call> call = read_call_packet(packet);
+    if (!call)
         return dde_status::refused;
 
     const auto id = static_cast<conversation_id>(++conversation_count);
-    dde_status status = service.connect(id, call.substr(0, topic_end));
+    dde_status status = service.connect(id, call->topic);
     if (status != dde_status::done)
         return status;
-    if (const std::string command = call.substr(topic_end + 1); !command.empty())
-        status = service.execute(id, command);
+    if (!call->command.empty())
+        status = service.execute(id, call->command);
     service.disconnected(id);
     return status;
 }
@@ -243,6 +245,16 @@ private:
 };
 
 } // namespace
+
+std::optional<local_call> read_call_packet(std::string_view packet) {
+    const std::size_t topic_end = packet.find('\0');
+    if (topic_end == 0 || topic_end == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view command = packet.substr(topic_end + 1);
+    if (command.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    return local_call{std::string(packet.substr(0, topic_end)), std::string(command)};
+}
 
 bool claim_local_instance() {
     claim = {};
