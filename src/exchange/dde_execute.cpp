@@ -64,6 +64,7 @@ bool needs_document_window(dde_verb verb) {
     return verb != dde_verb::open && verb != dde_verb::manual && verb != dde_verb::automatic;
 }
 
+// Of the arguments that name files; the others are only compared or passed on.
 bool has_possible_paths(const dde_command& command) {
     switch (command.verb) {
     case dde_verb::open:
