@@ -8,6 +8,7 @@
 #include "core/documents/document.h"
 #include "core/documents/document_windows.h"
 #include "exchange/dde_command.h"
+#include "platform/files.h"
 #include "shell/services.h"
 
 namespace solvane {
@@ -63,6 +64,16 @@ bool needs_document_window(dde_verb verb) {
     return verb != dde_verb::open && verb != dde_verb::manual && verb != dde_verb::automatic;
 }
 
+// Of the arguments that name files; the others are only compared or passed on.
+bool has_possible_paths(const dde_command& command) {
+    switch (command.verb) {
+    case dde_verb::open:
+    case dde_verb::save_as: return platform::could_be_path(command.arguments[0]);
+    case dde_verb::associate: return platform::could_be_path(command.arguments[1]);
+    default: return true;
+    }
+}
+
 // Only opening and saving can fail once there is a window. The user who keeps a window open has still been asked to
 // close it.
 bool run_dde_command(const dde_command& command) {
@@ -88,7 +99,7 @@ bool run_dde_command(const dde_command& command) {
 
 bool run_dde_execute(std::string_view text) {
     const dde_command command = parse_dde_command(text);
-    return command.error == dde_syntax_error::none && run_dde_command(command);
+    return command.error == dde_syntax_error::none && has_possible_paths(command) && run_dde_command(command);
 }
 
 } // namespace solvane

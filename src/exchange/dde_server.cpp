@@ -90,6 +90,8 @@ public:
     dde_status connect(conversation_id conversation, const std::string& topic) override {
         if (equal_ignoring_case(topic, system_topic) || equal_ignoring_case(topic, open_topic))
             return dde_status::done;
+        if (!platform::could_be_path(topic))
+            return dde_status::refused;
         const std::string path = platform::full_path_of_file(platform::find_file(topic).value_or(topic));
         int slot = find_open_worksheet(path);
         if (slot == no_document) {

@@ -36,7 +36,9 @@ std::vector<std::string_view> table_rows(std::string_view text) {
 }
 
 std::optional<table_size> text_table_size(std::string_view text) {
-    if (text.find(' ') != std::string_view::npos || text.find_first_of("\r\n") == std::string_view::npos)
+    // Two searches for one character each, which take a long text in large steps, as a search for either cannot.
+    const bool has_line_end = text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos;
+    if (text.find(' ') != std::string_view::npos || !has_line_end)
         return std::nullopt;
     const std::vector<std::string_view> rows = table_rows(text);
     return table_size{static_cast<int>(rows.size()), static_cast<int>(std::ranges::count(rows.front(), '\t')) + 1};
@@ -212,6 +214,10 @@ bool is_pokeable_value_text(std::string_view text) {
 
 expr_node* parse_poked_value(std::string_view text) {
     const std::optional<table_size> size = text_table_size(text);
+    // One value is no longer than a table is let be. Reading works on each character, and an outside caller's text
+    // may have millions.
+    if (!size && std::ssize(text) > longest_matrix_expression)
+        return nullptr;
     if ((!size && !is_value_text(text)) || has_number_beyond_range(text))
         return nullptr;
     owned_tree value(size ? parse_text_table(text, *size) : parse_number_string(text));

@@ -120,7 +120,15 @@ std::string to_utf8(std::string_view text) {
 
 std::string from_utf8(std::string_view utf8) {
     std::string text;
+    text.reserve(utf8.size());
     while (!utf8.empty()) {
+        // ASCII, which is most of any text, is the same in both.
+        const auto ascii =
+            std::ranges::find_if(utf8, [](char c) { return static_cast<unsigned char>(c) >= first_special; });
+        text.append(utf8.begin(), ascii);
+        utf8.remove_prefix(static_cast<std::size_t>(ascii - utf8.begin()));
+        if (utf8.empty())
+            break;
         const auto decoded = decode_long_character(utf8);
         text += decoded ? from_unicode(decoded->code).value_or('?') : utf8.front();
         utf8.remove_prefix(decoded ? decoded->length : 1);

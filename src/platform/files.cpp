@@ -80,13 +80,18 @@ std::string link_target(std::string path) {
 constexpr std::string_view temporary_prefix = ".slvn-";
 constexpr std::string_view temporary_suffix = ".tmp";
 
-std::string unused_name() {
-    static int count = 0;
-    return std::string(temporary_prefix) + std::to_string(::getpid()) + "-" + std::to_string(++count) +
+std::string temporary_name(pid_t writer, int count) {
+    return std::string(temporary_prefix) + std::to_string(writer) + "-" + std::to_string(count) +
            std::string(temporary_suffix);
 }
 
-// The process that named a temporary file, when the name is of that pattern.
+std::string unused_name() {
+    static int count = 0;
+    return temporary_name(::getpid(), ++count);
+}
+
+// The process that named a temporary file, when the name is one that `unused_name` gives: no other, such as one with
+// a leading zero, is ever written, so none is removed.
 std::optional<pid_t> writer_of(std::string_view name) {
     if (!name.starts_with(temporary_prefix) || !name.ends_with(temporary_suffix))
         return std::nullopt;
@@ -95,9 +100,9 @@ std::optional<pid_t> writer_of(std::string_view name) {
     const auto [dash, writer_error] = std::from_chars(name.data() + temporary_prefix.size(), end, writer);
     if (writer_error != std::errc() || writer <= 0 || dash == end || *dash != '-')
         return std::nullopt;
-    unsigned int count = 0;
+    int count = 0;
     const auto [rest, count_error] = std::from_chars(dash + 1, end, count);
-    if (count_error != std::errc() || rest != end)
+    if (count_error != std::errc() || rest != end || count <= 0 || name != temporary_name(writer, count))
         return std::nullopt;
     return writer;
 }
@@ -219,21 +224,24 @@ bool file_replacement::write(std::string_view bytes) {
     return good();
 }
 
+// The file stays open, and so locked, until it has its name: a copy that cleans the folder meanwhile, perhaps in
+// another pid namespace, would take it for one that a killed save left as soon as nobody held the lock.
 bool file_replacement::commit() {
     const bool flushed = good() && !fault_injected() && ::fsync(descriptor_) == 0;
-    const bool replaced = flushed && ::close(std::exchange(descriptor_, -1)) == 0 && rename_file(temporary_, target_);
+    const bool replaced = flushed && rename_file(temporary_, target_);
     if (replaced)
         temporary_.clear();
     abandon();
     return replaced;
 }
 
+// Removed before it is closed, for the same reason.
 void file_replacement::abandon() {
-    if (good())
-        ::close(std::exchange(descriptor_, -1));
     if (!temporary_.empty())
         ::unlink(temporary_.c_str());
     temporary_.clear();
+    if (good())
+        ::close(std::exchange(descriptor_, -1));
 }
 
 void set_write_fault_hook(std::function<bool()> should_fail) {

@@ -25,6 +25,9 @@ namespace solvane::platform {
 [[nodiscard]] bool is_absolute_path(std::string_view path);
 // Against the current directory, with "." and ".." worked out.
 [[nodiscard]] std::string full_path_of_file(std::string_view path);
+// Whether the system would take the text as a path at all. A longer one names no file however it is spelt, so it is
+// refused before any time is spent on its parts: those of an outside caller's text may be millions.
+[[nodiscard]] bool could_be_path(std::string_view text);
 
 // Looking things up.
 

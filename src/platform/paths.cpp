@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 
@@ -106,6 +107,11 @@ bool is_absolute_path(std::string_view path) {
 
 std::string full_path_of_file(std::string_view path) {
     return fs::path(join_path(get_current_directory(), path)).lexically_normal().string();
+}
+
+bool could_be_path(std::string_view text) {
+    // The limit counts the zero byte that ends the path.
+    return text.size() < PATH_MAX;
 }
 
 std::optional<std::string> find_file(std::string_view name, std::string_view directory) {

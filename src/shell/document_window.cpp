@@ -326,10 +326,7 @@ void post_window_paint(platform::window& window, int slot, const platform::rect&
         return;
     if (is_busy()) {
         // Painting calculates, which must not start in the middle of another calculation.
-        platform::post_task([slot, area, target = &window] {
-            if (document_window(slot) == target)
-                target->invalidate(area);
-        });
+        paint_after_busy(window, area);
         return;
     }
     post_command(command_code::redraw,

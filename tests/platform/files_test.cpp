@@ -21,6 +21,7 @@
 namespace solvane::platform {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAreArray;
 
@@ -126,8 +127,13 @@ TEST_F(files, a_save_removes_what_killed_saves_left_beside_it_and_nothing_else) 
     ASSERT_TRUE(make_directory(folder.path(ended + "-4.tmp")));
     folder.write(ended + ".tmp", "");
     folder.write(ended + "-5.tmp~", "");
-    std::vector<std::string> kept = {"sheet.swd",      running + "-1.tmp", ended + "-2.tmp",  ended + "-3.tmp",
-                                     ended + "-4.tmp", ended + ".tmp",     ended + "-5.tmp~", "elsewhere.tmp"};
+    // Names that no save writes, though they read as the same numbers.
+    const std::string padded = ".slvn-0" + ended.substr(std::string_view(".slvn-").size());
+    std::vector<std::string> kept = {"sheet.swd",       running + "-1.tmp", ended + "-2.tmp",  ended + "-3.tmp",
+                                     ended + "-4.tmp",  ended + ".tmp",     ended + "-5.tmp~", "elsewhere.tmp",
+                                     padded + "-1.tmp", ended + "-0.tmp",   ended + "-01.tmp"};
+    for (const std::string& name : {padded + "-1.tmp", ended + "-0.tmp", ended + "-01.tmp"})
+        folder.write(name, "not a save's");
     // Only root may give a file away.
     constexpr uid_t someone_else = 65534;
     const std::string others = folder.write(ended + "-6.tmp", "another user's");
@@ -140,6 +146,29 @@ TEST_F(files, a_save_removes_what_killed_saves_left_beside_it_and_nothing_else) 
     ::close(writer);
     EXPECT_THAT(list_directory(folder.path()), UnorderedElementsAreArray(kept));
     EXPECT_EQ(read_file(folder.path("elsewhere.tmp")), "");
+}
+
+// A copy that cleans the folder, perhaps in another pid namespace, takes a temporary file that nobody has locked for
+// one that a killed save left. So the writer holds its lock until the file has its name.
+TEST_F(files, a_temporary_file_is_locked_until_it_has_its_name) {
+    const std::string path = folder.write("sheet.swd", "old");
+    std::vector<bool> locked;
+    platform::set_write_fault_hook([&] {
+        for (const std::string& name : list_directory(folder.path())) {
+            if (!name.starts_with(".slvn-"))
+                continue;
+            const int other = ::open(folder.path(name).c_str(), O_RDONLY | O_CLOEXEC);
+            locked.push_back(::flock(other, LOCK_EX | LOCK_NB) != 0);
+            ::close(other);
+        }
+        return false;
+    });
+    EXPECT_TRUE(replace_file(path, "new"));
+    platform::set_write_fault_hook({});
+    // The last look is the one just before the rename.
+    ASSERT_FALSE(locked.empty());
+    EXPECT_THAT(locked, Each(true));
+    EXPECT_EQ(read_file(path), "new");
 }
 
 TEST_F(files, replacing_keeps_the_mode_and_the_link) {

@@ -27,6 +27,7 @@
 #include "support/run_tool.h"
 #include "support/worksheet_view.h"
 
+#include <climits>
 #include <functional>
 
 namespace solvane::test {
@@ -286,6 +287,34 @@ TEST_F(dde, a_long_poke_is_taken_whole) {
         words += "word ";
     EXPECT_TRUE(poke("<label>1", ".TXT " + words + "end"));
     EXPECT_THAT(saved_text(), HasSubstr("word end}"));
+}
+
+// A value is no longer than a table may be, and nothing reads a longer one: blanks, which reading drops, show it.
+TEST_F(dde, a_value_longer_than_a_table_may_be_is_refused_before_it_is_read) {
+    constexpr std::size_t longest = 10000;
+    EXPECT_TRUE(poke("a", "7" + std::string(longest - 1, ' ')));
+    EXPECT_FALSE(poke("a", "8" + std::string(longest, ' ')));
+    EXPECT_EQ(request("a"), "7");
+}
+
+// The system takes no path as long as PATH_MAX, so the arguments that name files are refused at once, whatever they
+// would come to once their parts were worked out.
+TEST_F(dde, a_path_longer_than_any_is_refused_at_once) {
+    const std::string data = home().write("data.txt", "1\n");
+    const auto padded = [](const std::string& path, std::size_t length) {
+        return std::string(length - path.size(), '/') + path;
+    };
+    const std::string copy = home().path("copy.swd");
+    EXPECT_FALSE(run_dde_execute(R"([Saveas(")" + padded(copy, PATH_MAX) + R"(")])"));
+    EXPECT_EQ(home().read("copy.swd"), "");
+    EXPECT_TRUE(run_dde_execute(R"([Saveas(")" + padded(copy, PATH_MAX - 1) + R"(")])"));
+    EXPECT_THAT(home().read("copy.swd"), HasSubstr("{0:a}NAME:3"));
+    EXPECT_FALSE(run_dde_execute(R"([Associate("values", ")" + padded(data, PATH_MAX) + R"(")])"));
+    EXPECT_TRUE(run_dde_execute(R"([Associate("values", ")" + padded(data, PATH_MAX - 1) + R"(")])"));
+    write_demo_book(home());
+    EXPECT_FALSE(run_dde_execute(R"([Open(")" + padded(home().path("demo/waves.swd"), PATH_MAX) + R"(")])"));
+    EXPECT_TRUE(run_dde_execute(R"([Open(")" + padded(home().path("demo/waves.swd"), PATH_MAX - 1) + R"(")])"));
+    EXPECT_EQ(caption(), "Demo: Waves");
 }
 
 TEST_F(dde, a_poked_command_is_always_acknowledged) {

@@ -7,6 +7,7 @@
 #include "core/files/data_files.h"
 #include "core/regions/region_list.h"
 #include "eval/values/builtin_variables.h"
+#include "support/event_turns.h"
 #include "support/failing_write.h"
 #include "support/fixtures.h"
 
@@ -91,6 +92,25 @@ TEST_F(worksheet_file, damage_is_reported_once_and_what_can_be_read_stays) {
         EXPECT_EQ(region_count(), test.regions) << test.text;
     }
     EXPECT_THAT(saved_text(), HasSubstr(".CMD SET TOL 0.010000000000000\n"));
+}
+
+// The box waits for the user, and the program with it: nothing is left to do until it is answered, and then what was
+// read is painted once.
+TEST_F(worksheet_file, a_box_about_damage_leaves_the_program_at_rest_until_it_is_answered) {
+    const std::string readable = header + definition;
+    open_worksheet(readable, "loaded.swd");
+    const platform::image undamaged = document_image();
+    post_command(command_code::closewin, "0");
+    constexpr int enough_turns = 1000;
+    std::vector<bool> rested;
+    platform::set_message_box_responder([&](const platform::message_box& /*box*/) {
+        rested.push_back(settles_within(enough_turns));
+        return platform::answer::ok;
+    });
+    open_worksheet(readable + ".PQR 2 1 2 0\n" + evaluation, "loaded.swd");
+    EXPECT_THAT(rested, ElementsAre(true));
+    EXPECT_EQ(region_count(), 1);
+    EXPECT_EQ(document_image().pixels, undamaged.pixels);
 }
 
 TEST_F(worksheet_file, stray_records_do_no_harm) {

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -273,20 +274,33 @@ TEST_F(scratchpad, changed_settings_are_read_while_the_program_runs) {
     EXPECT_EQ(decimal_separator(), ',');
 }
 
+// Whether a second copy's hand-over of the path is taken, while the program goes on meanwhile.
+bool hand_over(driver& running, const std::string& path) {
+    auto taken = std::async(std::launch::async, platform::connect_to_running_copy, path);
+    while (taken.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        running.wait(10);
+    return taken.get();
+}
+
 TEST_F(program, a_second_copy_hands_its_worksheet_over_without_a_bus) {
     home().write("handed over.swd", small_sheet);
-    const auto hand_over = [&](const std::string& path) {
-        auto taken = std::async(std::launch::async, platform::connect_to_running_copy, path);
-        while (taken.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            wait(10);
-        return taken.get();
-    };
-    EXPECT_FALSE(hand_over(home().path("missing.swd")));
-    EXPECT_TRUE(hand_over(home().path("handed over.swd")));
+    EXPECT_FALSE(hand_over(*this, home().path("missing.swd")));
+    EXPECT_TRUE(hand_over(*this, home().path("handed over.swd")));
     EXPECT_EQ(caption(), "handed over.swd");
 }
 
-// A caller on the socket of the running copy that connects and says nothing.
+// The system takes no path as long as PATH_MAX, so nothing is spent on the parts of one: such a topic is refused
+// whatever it would come to once worked out, and one a byte shorter is still opened.
+TEST_F(program, a_topic_longer_than_any_path_is_refused_at_once) {
+    const std::string sheet = home().write("handed over.swd", small_sheet);
+    const auto padded = [&](std::size_t length) { return std::string(length - sheet.size(), '/') + sheet; };
+    EXPECT_FALSE(hand_over(*this, padded(PATH_MAX)));
+    EXPECT_EQ(caption(), "");
+    EXPECT_TRUE(hand_over(*this, padded(PATH_MAX - 1)));
+    EXPECT_EQ(caption(), "handed over.swd");
+}
+
+// A caller on the socket of the running copy that connects and says nothing, unless it is made to call.
 class silent_caller {
 public:
     silent_caller() {
@@ -309,6 +323,16 @@ public:
         return ::poll(&state, 1, 0) > 0;
     }
 
+    void call(std::string_view topic) const { ::send(socket_, topic.data(), topic.size(), MSG_NOSIGNAL); }
+
+    // None when it was dropped unheard, or has had no answer yet.
+    [[nodiscard]] std::optional<platform::dde_status> answer() const {
+        char status = 0;
+        if (::recv(socket_, &status, 1, MSG_DONTWAIT) != 1)
+            return std::nullopt;
+        return static_cast<platform::dde_status>(status);
+    }
+
 private:
     int socket_ = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
 };
@@ -328,6 +352,32 @@ TEST_F(program, a_second_copy_is_heard_beside_callers_that_say_nothing) {
     EXPECT_EQ(caption(), "handed over.swd");
     EXPECT_TRUE(silent.front()->is_dropped());
     EXPECT_FALSE(silent.back()->is_dropped());
+}
+
+// Callers whose calls have arrived are heard before any is pushed out, however many silent ones come meanwhile.
+TEST_F(program, a_flood_of_silent_callers_pushes_out_none_that_has_called) {
+    std::vector<std::unique_ptr<silent_caller>> calling;
+    for (int count = 0; count < 8; ++count) {
+        calling.push_back(std::make_unique<silent_caller>());
+        calling.back()->call(std::string_view("System", sizeof "System"));
+    }
+    std::vector<std::unique_ptr<silent_caller>> silent;
+    for (int count = 0; count < 40; ++count)
+        silent.push_back(std::make_unique<silent_caller>());
+    settle();
+    for (const auto& caller : calling)
+        EXPECT_EQ(caller->answer(), platform::dde_status::done);
+    EXPECT_TRUE(silent.front()->is_dropped());
+    EXPECT_FALSE(silent.back()->is_dropped());
+}
+
+// A packet longer than any call is refused whole: cut short, it could read as another call, as this one would without
+// the NUL at its end.
+TEST_F(program, a_packet_longer_than_any_call_is_refused_whole) {
+    const silent_caller caller;
+    caller.call(std::string("System\0[Manual()]", 17).append(1 << 17, ' ').append(1, '\0'));
+    settle();
+    EXPECT_EQ(caller.answer(), platform::dde_status::refused);
 }
 
 // A dialog gives its answer to the document that was current when it opened. A worksheet or a book handed over

@@ -65,13 +65,19 @@ QKeyCombination parse_key(QString name) {
 } // namespace
 
 void settle_events() {
+    if (!settles_within(most_turns))
+        throw std::runtime_error("the program does not come to rest");
+}
+
+bool settles_within(int turns) {
     // Qt's own posted events (layouts, paints, activation) lead to others, but never for more than a few turns.
     constexpr int quiet_turns = 4;
     for (int turn = 0, quiet = 0; quiet < quiet_turns; ++turn) {
-        if (turn == most_turns)
-            throw std::runtime_error("the program does not come to rest");
+        if (turn == turns)
+            return false;
         quiet = platform::qt::turn_event_loop(false) ? 0 : quiet + 1;
     }
+    return true;
 }
 
 void type_character(QWidget& window, char character) {

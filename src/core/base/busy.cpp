@@ -9,11 +9,13 @@
 #include "platform/processor.h"
 #include "platform/window.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <chrono>
 #include <deque>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace solvane {
 namespace {
@@ -30,11 +32,19 @@ struct deferred_message {
     std::weak_ptr<void> frame_lifetime{};
 };
 
+// A window that was to paint while painting could not calculate.
+struct deferred_paint {
+    platform::window* window;
+    std::weak_ptr<void> lifetime;
+    platform::rect area;
+};
+
 // What one outermost section has kept for later.
 struct deferred_input {
     std::optional<platform::mouse_event> button_up;
     std::optional<platform::mouse_event> double_click;
     platform::rect unpainted;
+    std::vector<deferred_paint> paints;
     bool drop_input = false;
 };
 
@@ -157,6 +167,10 @@ void replay_deferred_input() {
         busy.deferred_messages.push_front({nullptr, *input.button_up});
     if (platform::window* window = document_window(); window && !input.unpainted.empty())
         window->invalidate(input.unpainted);
+    for (const deferred_paint& paint : input.paints) {
+        if (!paint.lifetime.expired())
+            paint.window->invalidate(paint.area);
+    }
     if (!busy.deferred_messages.empty())
         platform::post_task(send_deferred_messages);
 }
@@ -245,6 +259,16 @@ void set_busy_window_source(platform::window* (*source)()) {
 
 void queue_deferred_message(platform::window& frame, const platform::command_event& command) {
     busy.deferred_messages.push_back({&frame, command, frame.lifetime()});
+}
+
+void paint_after_busy(platform::window& window, const platform::rect& area) {
+    std::vector<deferred_paint>& paints = busy.deferred.paints;
+    std::erase_if(paints, [](const deferred_paint& paint) { return paint.lifetime.expired(); });
+    const auto kept = std::ranges::find(paints, &window, &deferred_paint::window);
+    if (kept == paints.end())
+        paints.push_back({&window, window.lifetime(), area});
+    else
+        kept->area = united(kept->area, area);
 }
 
 void defer_keyboard() {

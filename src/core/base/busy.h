@@ -12,6 +12,7 @@ namespace solvane {
 namespace platform {
 class window;
 struct command_event;
+struct rect;
 } // namespace platform
 
 void begin_busy();
@@ -53,6 +54,10 @@ void set_busy_window_source(platform::window* (*source)());
 
 // Keeps a command that reaches the frame during a section, to be delivered to it again afterwards.
 void queue_deferred_message(platform::window& frame, const platform::command_event& command);
+
+// Keeps a paint that comes during a section, since painting calculates: the window is painted once the outermost
+// section has ended. Retrying it sooner would only find the section still running, as often as the loop turns.
+void paint_after_busy(platform::window& window, const platform::rect& area);
 
 // From now to the end of the section, keys and menu commands are dropped instead of kept.
 void defer_keyboard();

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -30,8 +31,8 @@ namespace {
 constexpr std::size_t longest_packet = 1 << 16;
 constexpr std::chrono::seconds wait_for_call{1};
 constexpr timeval wait_for_reply{.tv_sec = 25, .tv_usec = 0};
-// Callers that have connected and not yet called. A flood of them pushes out the oldest, so that it holds no more
-// memory or descriptors than these, and a copy that calls at once is still heard.
+// Callers that have connected and not yet been heard. A flood of silent ones pushes out the oldest of them, so that it
+// holds no more memory or descriptors than these, and a copy that calls at once is still heard.
 constexpr std::size_t most_waiting_callers = 16;
 
 class descriptor {
@@ -102,28 +103,36 @@ std::string receive_packet(const descriptor& peer, const timeval& patience) {
     return packet;
 }
 
-// Of a caller whose packet has arrived, or who has hung up; none when nothing has come yet.
+// Of a caller whose packet has arrived, or who has hung up; none when nothing has come yet. A packet longer than any
+// call comes back empty, since cut short it could read as another call.
 std::optional<std::string> take_packet(const descriptor& peer) {
     std::string packet(longest_packet, '\0');
-    const ssize_t size = ::recv(peer.get(), packet.data(), packet.size(), MSG_DONTWAIT);
+    const ssize_t size = ::recv(peer.get(), packet.data(), packet.size(), MSG_DONTWAIT | MSG_TRUNC);
     if (size < 0 && (errno == EAGAIN || errno == EINTR))
         return std::nullopt;
-    packet.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    const bool whole = size > 0 && static_cast<std::size_t>(size) <= packet.size();
+    packet.resize(whole ? static_cast<std::size_t>(size) : 0);
     return packet;
 }
 
-dde_status perform(dde_service& service, const std::string& call) {
+// Whether its packet has arrived, or it has hung up: either way it is heard at the next turn of the loop.
+bool has_spoken(const descriptor& peer) {
+    pollfd state{.fd = peer.get(), .events = POLLIN, .revents = 0};
+    return ::poll(&state, 1, 0) > 0;
+}
+
+dde_status perform(dde_service& service, std::string_view packet) {
     static int conversation_count = 0;
-    const std::size_t topic_end = call.find('\0');
-    if (topic_end == std::string::npos)
+    const std::optional<local_call> call = read_call_packet(packet);
+    if (!call)
         return dde_status::refused;
 
     const auto id = static_cast<conversation_id>(++conversation_count);
-    dde_status status = service.connect(id, call.substr(0, topic_end));
+    dde_status status = service.connect(id, call->topic);
     if (status != dde_status::done)
         return status;
-    if (const std::string command = call.substr(topic_end + 1); !command.empty())
-        status = service.execute(id, command);
+    if (!call->command.empty())
+        status = service.execute(id, call->command);
     service.disconnected(id);
     return status;
 }
@@ -175,24 +184,38 @@ private:
     // A few at a time, so that a flood leaves room for the rest of the event loop.
     void admit_callers() {
         for (std::size_t admitted = 0; admitted < places_.size(); ++admitted) {
+            waiting_caller* const place = place_for_caller();
+            if (place == nullptr)
+                return;
             descriptor peer(::accept4(claim.listener.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
             if (!peer.is_open())
                 return;
-            wait_for(std::move(peer));
+            wait_for(*place, std::move(peer));
         }
     }
 
-    // In a free place, or else in that of the caller who has waited longest.
-    void wait_for(descriptor peer) {
-        const auto place = std::ranges::min_element(
-            places_, {}, [](const waiting_caller& caller) { return caller.peer.is_open() ? caller.arrival : 0; });
-        take(*place);
-        place->peer = std::move(peer);
-        place->arrival = ++arrival_count_;
-        if (place->readable && place->deadline) {
-            place->readable->setSocket(place->peer.get());
-            place->readable->setEnabled(true);
-            place->deadline->start(wait_for_call);
+    // A free place, or else that of the silent caller who has waited longest. A caller whose call has arrived is
+    // heard before anyone is pushed out: while every place holds one, there is none, and the next caller waits to be
+    // accepted.
+    waiting_caller* place_for_caller() {
+        waiting_caller* oldest = nullptr;
+        for (waiting_caller& caller : places_) {
+            if (!caller.peer.is_open())
+                return &caller;
+            if (!has_spoken(caller.peer) && (oldest == nullptr || caller.arrival < oldest->arrival))
+                oldest = &caller;
+        }
+        return oldest;
+    }
+
+    void wait_for(waiting_caller& place, descriptor peer) {
+        take(place);
+        place.peer = std::move(peer);
+        place.arrival = ++arrival_count_;
+        if (place.readable && place.deadline) {
+            place.readable->setSocket(place.peer.get());
+            place.readable->setEnabled(true);
+            place.deadline->start(wait_for_call);
         }
     }
 
@@ -222,6 +245,16 @@ private:
 };
 
 } // namespace
+
+std::optional<local_call> read_call_packet(std::string_view packet) {
+    const std::size_t topic_end = packet.find('\0');
+    if (topic_end == 0 || topic_end == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view command = packet.substr(topic_end + 1);
+    if (command.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    return local_call{std::string(packet.substr(0, topic_end)), std::string(command)};
+}
 
 bool claim_local_instance() {
     claim = {};
