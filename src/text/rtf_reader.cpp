@@ -229,7 +229,7 @@ struct group_state {
     bool hidden = false;         // `\v`: the writer does not show it
     bool deleted = false;        // a tracked deletion, which the writer no longer shows either
     bool carries_change = false; // some code has been written inside it
-    int change_depth = 0;        // how many groups that carry a change hold its text, itself among them
+    int change_depth = 0;        // how many groups that carry a change hold its text, itself once it does
 };
 
 // Of the text written so far, a group that is open and the state in force in it.

@@ -192,8 +192,12 @@ TEST(rtf_reader, notes_another_version_and_formatting_nested_beyond_the_state_st
     // Only the groups that change the state count, and five of them, each in the last, are more than it keeps.
     EXPECT_FALSE(read(R"({\rtf1 {\b {\i {\ul {\b0 a}}}}})").too_deep);
     EXPECT_TRUE(read(R"({\rtf1 {\b {\i {\ul {\b0 {\i0 a}}}}}})").too_deep);
+    constexpr int many = 5000;
+    const rtf_contents wrapped = read("{" + std::string(many, '{') + "a");
+    EXPECT_FALSE(wrapped.too_deep);
+    EXPECT_EQ(wrapped.text, "a");
     std::string deep = "{";
-    for (int group = 0; group < 5000; ++group)
+    for (int group = 0; group < many; ++group)
         deep += "{\\b ";
     const rtf_contents cut_short = read(deep + "a");
     EXPECT_TRUE(cut_short.too_deep);
