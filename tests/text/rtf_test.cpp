@@ -313,6 +313,8 @@ TEST(rtf_reader, leaves_out_what_the_writer_hides) {
          R"(\par {\rtlch\fcs1 \af0 \ltrch\fcs0 \deleted\insrsid1\delrsid2 gone}{\deleted x\deleted0 y}{\deleted\plain z}})",
          "Keptinserted\021y{z}"},
         {R"({\rtf1 a{\shp{\*\shpinst{\sp{\sn t}{\sv 1}}{\shptxt b}}{\shprslt c}}d})", "abd"},
+        // A footnote is not shown, nor its number.
+        {R"({\rtf1 a{\super\chftn}{\footnote \pard\plain {\super\chftn} note}b})", "ab"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
