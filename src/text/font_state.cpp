@@ -64,6 +64,10 @@ parsed_rtf_code parse_rtf_code(std::string_view word) {
     return {};
 }
 
+void apply_rtf_code(rtf_font_state& state, std::string_view word) {
+    apply_control_word(state, parse_rtf_code(word));
+}
+
 std::string rtf_code_string(rtf_code code, int number) {
     const auto* spelling = std::ranges::find(spellings, code, &code_spelling::code);
     if (spelling == std::end(spellings))
@@ -98,7 +102,7 @@ void rtf_stack::apply(std::string_view code) {
     else if (code == "}")
         pop_rtf_state();
     else if (!overflowed())
-        apply_control_word(levels_[depth_], parse_rtf_code(code));
+        apply_rtf_code(levels_[depth_], code);
 }
 
 void rtf_stack::process_rtf_codes(std::string_view text) {

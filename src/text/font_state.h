@@ -49,12 +49,17 @@ struct parsed_rtf_code {
 // The control word with its blank. `number` is for the codes that take one.
 [[nodiscard]] std::string rtf_code_string(rtf_code code, int number = 0);
 
+// Applies one control word, with or without its blank, to a state.
+void apply_rtf_code(rtf_font_state& state, std::string_view word);
+
 // The control words that select whatever is present in `state`.
 [[nodiscard]] std::string emit_font_codes(const rtf_font_state& state);
 
 // Groups nested too deeply are counted but have no state of their own: they show in that of the last level.
 class rtf_stack {
 public:
+    static constexpr int level_count = 5;
+
     [[nodiscard]] const rtf_font_state& get_current_font_info() const;
     [[nodiscard]] bool rtf_stack_nested() const { return depth_ > 0; }
     [[nodiscard]] bool overflowed() const { return depth_ >= level_count; }
@@ -66,8 +71,6 @@ public:
     friend bool operator==(const rtf_stack&, const rtf_stack&) = default;
 
 private:
-    static constexpr int level_count = 5;
-
     void push_rtf_state();
     void pop_rtf_state();
 

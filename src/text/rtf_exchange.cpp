@@ -14,7 +14,9 @@ std::string read_rtf_into_text_region(std::string_view rtf, rtf_binary_data bina
     rtf_contents contents = read_rtf_text(rtf, intern_face_name, binary);
     if (contents.wrong_version)
         show_warning(message::wrong_rtf_version);
-    if (contents.too_deep)
+    // Another program's document is read whole, however deep its formatting: the reader carries it by codes. A
+    // worksheet's own text, which holds no binary data, is told of as the state stack would tell of it.
+    if (contents.too_deep && binary == rtf_binary_data::none)
         show_warning(message::rtf_stack_exceeded);
     return std::move(contents.text);
 }

@@ -10,7 +10,8 @@
 
 namespace solvane {
 
-// Gives normalised coded text, and warns of what could not be read faithfully.
+// Gives normalised coded text, and warns of what could not be read faithfully, or of a worksheet's text that nests
+// its formatting deeper than coded text can.
 [[nodiscard]] std::string read_rtf_into_text_region(std::string_view rtf, rtf_binary_data binary);
 
 // The records for the characters between two offsets of a coded text.

@@ -13,6 +13,7 @@
 #include <climits>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace solvane {
@@ -129,8 +130,12 @@ constexpr std::string_view hidden_destinations[] = {
 };
 
 // Of the groups marked `\*`, which a reader may pass over whole, those whose text is shown. Some programs mark every
-// field's result so.
-constexpr std::string_view shown_marked_destinations[] = {"fldrslt"};
+// field's result so, and a shape's instructions hold the words of a text box.
+constexpr std::string_view shown_marked_destinations[] = {"fldrslt", "shpinst"};
+
+// Of a shape, its properties (names and values), and the result that repeats a text box's words for readers that
+// know no shapes; by their whole first word.
+constexpr std::string_view hidden_shape_parts[] = {"sp", "shprslt"};
 
 // The properties of a nested table's row, which end that row.
 constexpr std::string_view nested_row_properties = "nesttableprops";
@@ -220,7 +225,43 @@ struct group_state {
     std::optional<int> font;        // the RTF number of the font in force; none for the document's default
     std::optional<int> half_points; // the size in force, where the text gives one
     script_position script = script_position::none;
+    rtf_font_state coded;        // what its text is drawn in, as coded text says it
+    bool hidden = false;         // `\v`: the writer does not show it
+    bool deleted = false;        // a tracked deletion, which the writer no longer shows either
+    bool carries_change = false; // some code has been written inside it
+    int change_depth = 0;        // how many groups that carry a change hold its text, itself once it does
 };
+
+// Of the text written so far, a group that is open and the state in force in it.
+struct written_group {
+    rtf_font_state state;
+    std::optional<std::size_t> owner; // the RTF group (by its depth) whose brace opened it; none outside every group
+};
+
+// The state stack keeps five levels, the outermost outside every group. The reader opens groups up to one short of
+// its last, which is left for a letter that is shown in another face (`{\fN x}`); deeper formatting is written as
+// codes in the group that is open, and undone by codes where it ends.
+constexpr std::size_t largest_written_depth = rtf_stack::level_count - 2;
+
+// Whether a state can become another by codes alone, without returning a part to the Text font's value.
+bool codes_can_reach(const rtf_font_state& from, const rtf_font_state& to) {
+    return (!from.face || to.face) && (!from.points || to.points) && (!from.bold || to.bold) &&
+           (!from.italic || to.italic) && (!from.underline || to.underline);
+}
+
+// The codes that make one state another where `codes_can_reach`. No position is the same as none.
+std::string codes_between(const rtf_font_state& from, const rtf_font_state& to) {
+    const auto changed = [](const auto& old, const auto& now) { return old != now ? now : std::nullopt; };
+    std::string codes = emit_font_codes({.face = changed(from.face, to.face),
+                                         .points = changed(from.points, to.points),
+                                         .bold = changed(from.bold, to.bold),
+                                         .italic = changed(from.italic, to.italic),
+                                         .underline = changed(from.underline, to.underline),
+                                         .position = changed(from.position, to.position)});
+    if (from.position.value_or(0) != 0 && to.position.value_or(0) == 0)
+        codes += rtf_code_string(rtf_code::raise, 0);
+    return codes;
+}
 
 class rtf_reader {
 public:
@@ -230,9 +271,9 @@ public:
     rtf_contents read() {
         while (read_token()) {
         }
-        // Normalising also closes the groups that `\plain` or an early end has left open.
+        // Normalising also closes the groups that an early end has left open.
         normalised_text normalised = reapply_text_fonts(text_);
-        return {std::move(normalised.text), wrong_version_, normalised.too_deep};
+        return {std::move(normalised.text), wrong_version_, too_deep_ || normalised.too_deep};
     }
 
 private:
@@ -258,19 +299,89 @@ private:
         } else if (is_hidden(group)) {
             input_.skip_rtf_group();
         } else {
-            ++open_groups_;
             groups_.push_back(groups_.back());
-            text_ += '{';
+            groups_.back().carries_change = false;
         }
     }
 
+    // A group's brace is written only where a code was written inside it; what it changed without one, the pending
+    // state undoes at the next character.
     bool close_group() {
-        if (open_groups_ == 0)
+        if (groups_.size() == 1)
             return false;
-        --open_groups_;
+        if (written_.back().owner == innermost_group()) {
+            text_ += '}';
+            written_.pop_back();
+        }
         groups_.pop_back();
-        text_ += '}';
         return true;
+    }
+
+    [[nodiscard]] std::size_t innermost_group() const { return groups_.size() - 1; }
+
+    // The one place that writes control words. The group they are read in gets its brace here, if the text is not
+    // nested too deep for it; else they are carried into the group of the text around, where a code that changes
+    // nothing is left out.
+    void write_codes(std::string_view codes) {
+        if (codes.empty())
+            return;
+        mark_change();
+        open_written_group();
+        for_each_item(codes, [this](const coded_item& code) {
+            apply_rtf_code(groups_.back().coded, code.bytes);
+            written_group& written = written_.back();
+            const rtf_font_state before = written.state;
+            apply_rtf_code(written.state, code.bytes);
+            if (written.owner == innermost_group() || written.state != before)
+                text_ += code.bytes;
+        });
+    }
+
+    // Coded text would have to nest the groups that carry a change, each in the last; nested beyond the state
+    // stack, the user is told, though their state is carried by codes.
+    void mark_change() {
+        group_state& group = groups_.back();
+        if (group.carries_change)
+            return;
+        group.carries_change = true;
+        too_deep_ = too_deep_ || ++group.change_depth >= rtf_stack::level_count;
+    }
+
+    void open_written_group() {
+        if (written_.back().owner == innermost_group() || written_.size() > largest_written_depth)
+            return;
+        text_ += '{';
+        written_.push_back({written_.back().state, innermost_group()});
+    }
+
+    // The one place through which every visible character is written: the pending state first, so that the text
+    // is drawn as the groups read so far say. The text is hidden, and the characters dropped, where the writer
+    // does not show them.
+    std::string& text_for_visible() {
+        if (groups_.back().hidden || groups_.back().deleted) {
+            not_shown_.clear();
+            return not_shown_;
+        }
+        write_pending_state();
+        return text_;
+    }
+
+    // Where the text written is in another state than the group read: groups that a part of the state must leave
+    // are closed, and the rest is written as codes, in a group of its own where there is room.
+    void write_pending_state() {
+        const rtf_font_state& wanted = groups_.back().coded;
+        if (written_.back().state == wanted)
+            return;
+        while (written_.size() > 1 && !codes_can_reach(written_.back().state, wanted)) {
+            text_ += '}';
+            written_.pop_back();
+        }
+        const std::string codes = codes_between(written_.back().state, wanted);
+        if (!codes.empty()) {
+            open_written_group();
+            text_ += codes;
+        }
+        written_.back().state = wanted;
     }
 
     // The first word of a group, or the word after its `\*` mark.
@@ -289,7 +400,8 @@ private:
 
     static bool is_hidden(const destination& group) {
         const auto starts_group = [&](std::string_view name) { return group.name.starts_with(name); };
-        if (std::ranges::any_of(hidden_destinations, starts_group))
+        if (std::ranges::any_of(hidden_destinations, starts_group) ||
+            std::ranges::find(hidden_shape_parts, group.name) != std::end(hidden_shape_parts))
             return true;
         return group.marked &&
                std::ranges::find(shown_marked_destinations, group.name) == std::end(shown_marked_destinations);
@@ -297,7 +409,7 @@ private:
 
     void dispatch_rtf_code(const rtf_token& word) {
         if (is_word_of(paragraph_words, word)) {
-            text_ += paragraph_end;
+            text_for_visible() += paragraph_end;
         } else if (word.name == "tab" && !word.number) {
             append_tab();
         } else if (!word.number && (word.name == "trowd" || word.name == "intbl")) {
@@ -315,10 +427,11 @@ private:
         } else if (word.name == "fldinst" && !word.number) {
             skip_field_instruction();
         } else if (word.name == "plain") {
-            move_script(script_position::none);
-            text_ += seen_plain_ ? "}{" : "{";
-            seen_plain_ = true;
-            groups_.back() = {.stand_in_length = groups_.back().stand_in_length};
+            return_to_plain();
+        } else if (const std::optional<bool> hides = switch_of(word, "v")) {
+            groups_.back().hidden = *hides;
+        } else if (const std::optional<bool> deletes = switch_of(word, "deleted")) {
+            groups_.back().deleted = *deletes;
         } else if (word.name == "rtf") {
             wrong_version_ = wrong_version_ || word.number != 1;
         } else if (word.name == "ansicpg" && word.number > 0) {
@@ -335,14 +448,37 @@ private:
             move_script(*script);
         } else if (word.name == "fs" && word.number && groups_.back().script != script_position::none) {
             groups_.back().half_points = *word.number;
-            text_ += script_codes();
+            write_codes(script_codes());
         } else if (const auto* symbol = std::ranges::find(symbol_words, word.name, &symbol_word::name);
                    symbol != std::end(symbol_words) && !word.number) {
-            text_ += symbol->character;
+            text_for_visible() += symbol->character;
         } else {
             translate_attribute(word);
             translate_measure(word);
         }
+    }
+
+    // The character formatting returns to the Text font, shown. In a group of its own, as the program's own writer
+    // gives it: the group's brace, or a new one in its place where the text was set otherwise; the pending state
+    // leaves what the groups around it had set.
+    void return_to_plain() {
+        group_state& group = groups_.back();
+        group = {.stand_in_length = group.stand_in_length,
+                 .carries_change = group.carries_change,
+                 .change_depth = group.change_depth};
+        mark_change();
+        if (written_.back().owner == innermost_group() && written_.back().state != rtf_font_state{}) {
+            text_ += '}';
+            written_.pop_back();
+        }
+        open_written_group();
+    }
+
+    // A word that switches something on, or off when followed by 0.
+    static std::optional<bool> switch_of(const rtf_token& word, std::string_view name) {
+        if (word.name != name || word.number.value_or(0) != 0)
+            return std::nullopt;
+        return !word.number;
     }
 
     static std::optional<script_position> script_of(const rtf_token& word) {
@@ -363,7 +499,7 @@ private:
         if (character == '\t')
             append_tab();
         else
-            append_font_byte(text_, character, reading_of_font_in_force(), index_of_face_);
+            append_font_byte(text_for_visible(), character, reading_of_font_in_force(), index_of_face_);
     }
 
     byte_reading reading_of_font_in_force() const {
@@ -372,7 +508,7 @@ private:
         return reading_of_font(font != font_table_.end() ? &font->second : nullptr, document_code_page_);
     }
 
-    void append_tab() { text_.append(blanks_in_a_tab, ' '); }
+    void append_tab() { text_for_visible().append(blanks_in_a_tab, ' '); }
 
     // A table begins with its first row's properties or its first paragraph, whichever comes first.
     void begin_table() {
@@ -408,13 +544,13 @@ private:
 
     // A table's row ends a paragraph.
     void end_row() {
-        text_ += paragraph_end;
+        text_for_visible() += paragraph_end;
         cell_starts_.clear();
     }
 
     // The row of a nested table ends a paragraph of the cell that holds it.
     void end_nested_row() {
-        text_ += paragraph_end;
+        text_for_visible() += paragraph_end;
         if (!cell_starts_.empty())
             cell_starts_.pop_back();
     }
@@ -454,9 +590,9 @@ private:
             return;
         group.script = script;
         if (script == script_position::none)
-            text_ += rtf_code_string(rtf_code::size, points_in_force()) + rtf_code_string(rtf_code::raise, 0);
+            write_codes(rtf_code_string(rtf_code::size, points_in_force()) + rtf_code_string(rtf_code::raise, 0));
         else
-            text_ += script_codes();
+            write_codes(script_codes());
     }
 
     int points_in_force() const {
@@ -473,13 +609,13 @@ private:
     void translate_attribute(const rtf_token& word) {
         const auto* attribute = std::ranges::find(attribute_words, word.name, &attribute_word::name);
         if (attribute != std::end(attribute_words) && word.number.value_or(0) == 0)
-            text_ += rtf_code_string(word.number ? attribute->off : attribute->on);
+            write_codes(rtf_code_string(word.number ? attribute->off : attribute->on));
     }
 
     void translate_measure(const rtf_token& word) {
         const auto* measure = std::ranges::find(measure_words, word.name, &measure_word::name);
         if (measure != std::end(measure_words) && word.number)
-            text_ += halve_rtf_number(*measure, *word.number);
+            write_codes(halve_rtf_number(*measure, *word.number));
         if (word.name == "fs" && word.number)
             groups_.back().half_points = *word.number;
     }
@@ -490,10 +626,10 @@ private:
         if (number < first_code_unit || number > last_code_unit)
             return;
         const auto code = static_cast<char32_t>(number < 0 ? number + code_units : number);
-        if (append_letter(text_, code, index_of_face_))
+        if (append_letter(text_for_visible(), code, index_of_face_))
             skip_stand_in();
         else if (!has_stand_in())
-            text_ += unknown_letter;
+            text_for_visible() += unknown_letter;
     }
 
     bool has_stand_in() const { return groups_.back().stand_in_length > 0 && !ends_group(input_.peek()); }
@@ -510,35 +646,59 @@ private:
         groups_.back().font = number;
         const auto font = font_table_.find(number);
         if (font != font_table_.end() && !font->second.face.empty())
-            text_ += rtf_code_string(rtf_code::face, index_of_face_(font->second.face));
+            write_codes(rtf_code_string(rtf_code::face, index_of_face_(font->second.face)));
     }
 
-    void read_in_font_table() {
-        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
-            if (token.kind == rtf_token::type::open)
-                read_font_entry();
-        }
-    }
-
-    void read_font_entry() {
+    // What has been read of an entry of the font table.
+    struct font_entry_reading {
         std::optional<int> number;
         rtf_font_entry font;
         std::string face;
+    };
+
+    // Each entry is a group of its own, or, as some programs write the table, runs without braces to its `;`.
+    void read_in_font_table() {
+        font_entry_reading entry;
+        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
+            if (token.kind == rtf_token::type::open && !destination_of_group(input_).marked) {
+                read_font_entry();
+            } else if (token.kind == rtf_token::type::open) {
+                input_.skip_rtf_group();
+            } else {
+                read_font_entry_part(entry, token);
+                if (token.kind == rtf_token::type::character && token.character == ';')
+                    store_font_entry(std::exchange(entry, {}));
+            }
+        }
+        store_font_entry(std::move(entry));
+    }
+
+    void read_font_entry() {
+        font_entry_reading entry;
         for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
             if (token.kind == rtf_token::type::open)
                 input_.skip_rtf_group();
-            else if (token.name == "f")
-                number = token.number;
-            else if (token.name == "fcharset")
-                font.character_set = token.number;
-            else if (token.name == "cpg")
-                font.code_page = token.number;
-            else if (belongs_to_face_name(token, face))
-                face += token.character;
+            else
+                read_font_entry_part(entry, token);
         }
-        font.face = face.substr(0, std::min(face.find(';'), longest_face_name));
-        if (number)
-            font_table_[*number] = std::move(font);
+        store_font_entry(std::move(entry));
+    }
+
+    static void read_font_entry_part(font_entry_reading& entry, const rtf_token& token) {
+        if (token.name == "f")
+            entry.number = token.number;
+        else if (token.name == "fcharset")
+            entry.font.character_set = token.number;
+        else if (token.name == "cpg")
+            entry.font.code_page = token.number;
+        else if (belongs_to_face_name(token, entry.face))
+            entry.face += token.character;
+    }
+
+    void store_font_entry(font_entry_reading entry) {
+        entry.font.face = entry.face.substr(0, std::min(entry.face.find(';'), longest_face_name));
+        if (entry.number)
+            font_table_[*entry.number] = std::move(entry.font);
     }
 
     static bool belongs_to_face_name(const rtf_token& token, std::string_view so_far) {
@@ -556,10 +716,11 @@ private:
     std::optional<int> default_font_;
     int document_code_page_ = platform::windows_code_page;
     std::string text_;
-    std::vector<std::size_t> cell_starts_; // where the text of the open cell of each nested table began
-    int open_groups_ = 0;                  // besides the outermost, whose braces are not kept
-    std::vector<group_state> groups_{1};   // of each open group, the outermost first
-    bool seen_plain_ = false;
+    std::vector<std::size_t> cell_starts_;  // where the text of the open cell of each nested table began
+    std::vector<group_state> groups_{1};    // of each open group, the outermost first
+    std::vector<written_group> written_{1}; // of each group open in the text written, the outside first
+    std::string not_shown_;                 // takes the characters that are hidden
+    bool too_deep_ = false;
     bool wrong_version_ = false;
 };
 

@@ -1,6 +1,7 @@
 // Reads RTF, from a worksheet file or from another program, into coded text. Characters, paragraph ends, faces, sizes,
-// bold, italic, underline and raised or lowered text are kept, a table's row on a line of its own and a field's result;
-// all else is passed over. Letters come in the nearest form that the text holds (see rtf_letters.h). No input is an
+// bold, italic, underline and raised or lowered text are kept, a table's row on a line of its own, a field's result and
+// a text box's words; hidden text, tracked deletions and all else are passed over. A group is kept only where it
+// changes the state. Letters come in the nearest form that the text holds (see rtf_letters.h). No input is an
 // error.
 
 #pragma once
@@ -14,7 +15,8 @@ namespace solvane {
 struct rtf_contents {
     std::string text;           // normalised coded text
     bool wrong_version = false; // the header names a version other than 1
-    bool too_deep = false;      // groups were nested beyond the state stack
+    bool too_deep = false;      // groups that change the state were nested beyond the state stack, which the
+                                // text carries by codes instead
 };
 
 // Gives the index under which coded text refers to a face.

@@ -302,6 +302,19 @@ TEST_F(text_regions, pasted_rtf_becomes_a_paragraph) {
     EXPECT_EQ(text_line_count(block()), 2);
 }
 
+// A link's groups and formatting nested deeper than coded text's groups can be are another program's everyday
+// forms: they are read whole. A worksheet's own text nested so deep is still told of.
+TEST_F(text_regions, a_pasted_document_opens_no_box_and_a_stored_text_nested_too_deep_still_does) {
+    paste(clipboard_format::rich_text,
+          R"rtf({\rtf1 {{\field{\*\fldinst HYPERLINK "http://e.com/"}{\fldrslt {\ul Link}}}})rtf"
+          R"rtf( A {{{{}}}} B a{\b b{\i c{\ul d{\i0 e{\b0 f}}}}} g})rtf");
+    EXPECT_THAT(take_boxes(), IsEmpty());
+    EXPECT_EQ(visible_characters(block().text), "Link A  B abcdef g");
+    open_worksheet(".SLVN 303020000 1 74 1 0\n.TXT 9 1 1 0\nCg a30,30,9\n{\\rtf1 {\\plain "
+                   "{\\b {\\i {\\ul {\\b0 {\\i0 x}}}}}}}\n");
+    EXPECT_THAT(take_boxes(), ElementsAre("RTF stack exceeded."));
+}
+
 TEST_F(text_regions, rtf_that_is_cut_short_is_pasted_and_saved_whole) {
     paste(clipboard_format::rich_text,
           R"({\rtf1{\fonttbl{\f-1\fnil X;}{\f0\fnil{\*\panose 02}Arial;}}\f9 caf\'e9 \'7b)");

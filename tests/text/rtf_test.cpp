@@ -7,6 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
 namespace solvane {
 namespace {
 
@@ -44,12 +48,12 @@ TEST(rtf_reader, translates_what_it_knows_and_drops_the_rest) {
         {R"({\rtf1\trowd\cellx900\cellx1800 A1\cell B1\cell \row C\page D\sect E\column F\sectd\pagebb})",
          "A1     B1     \021C\021D\021E\021F"},
         // A paragraph that a cell ends itself ends no line, but those before it and the row before the cell do.
-        {R"({\rtf1\trowd A\par B\cell\cell\row\cell{C\line}\cell\row})", "A\021B          \021     {C}     \021"},
+        {R"({\rtf1\trowd A\par B\cell\cell\row\cell{C\line}\cell\row})", "A\021B          \021     C     \021"},
         {"{\\rtf1 a\tb\\'09c}", "a     b     c"},
         {R"({\rtf1 A {\field{\*\fldinst{HYPERLINK "x"}}{\fldrslt{\ul link}}} here.{\field{\fldinst PAGE}{\fldrslt 3}}})",
-         R"(A {\ul link} here.{3})"},
+         R"(A {\ul link} here.3)"},
         {R"({\rtf1 a{\pict\wmetafile8\bin4 }}}}}b\bin2 {}c{\*\blip\bin3 }{\}d{\field{\fldrslt\bin1 }\'e9}}})",
-         "abcd{\xE9}"},
+         "abcd\xE9"},
         {R"({\rtf1 a\bin-5 b\bin0 c\bin1 }d\bin99999999999 }e})", "abcd"},
     };
     for (const auto& [rtf, coded] : cases)
@@ -64,11 +68,10 @@ TEST(rtf_reader, reads_letters_by_their_number_and_the_words_for_signs) {
         // Without a letter of ours the stand-in stays, also for a number written negative.
         {R"({\rtf1 \u1488?\u55357?\u56832?\u-4064?\u9?\u65536?\u99999999999?})", "???????"},
         {R"({\rtf1 \uc2\u233\'e9\'e9x\uc0\u233 y})", "\xE9x\xE9y"},
-        {R"({\rtf1 {\uc3\u233?}\u233??\u233{\f1 e}x\u233\par y})", "{\xE9}\xE9?\xE9x\xE9y"},
+        {R"({\rtf1 {\uc3\u233?}\u233??\u233{\f1 e}x\u233\par y})", "\xE9\xE9?\xE9x\xE9y"},
         {R"({\rtf1 \bullet\tab one\~two\_three \endash\emdash\lquote\rquote\ldblquote\rdblquote})",
          "\x95     one\xA0two-three \x96\x97\x91\x92\x93\x94"},
-        {R"({\rtf1 {\pard \ql \f0 \sa0 \li360 \fi-360 \bullet \tx360\tab first item\par}})",
-         "{\x95     first item\x11}"},
+        {R"({\rtf1 {\pard \ql \f0 \sa0 \li360 \fi-360 \bullet \tx360\tab first item\par}})", "\x95     first item\x11"},
         {R"({\rtf1 E\line F\enspace G\emspace H\qmspace I})", "E\021F G H I"},
     };
     for (const auto& [rtf, coded] : cases)
@@ -84,7 +87,7 @@ TEST(rtf_reader, tables_keep_a_row_to_a_line_and_the_text_around_them_apart) {
         {"{\\rtf1{\\pard \\ql \\f0 Intro\\par}\n{\n\\trowd "
          "\\trgaph120\n\\cellx4320\\cellx8640\n\\trkeep\\intbl\n{\n{\\cell}\n"
          "{{\\pard\\intbl \\ql \\f0 b\\par}\n\\cell}\n}\n\\intbl\\row}}",
-         "{Intro\021}{     }{b}{     }{\021}"},
+         "Intro\021     b     \021"},
         {R"({\rtf1\trowd\cellx1\cellx2\pard\intbl\cell\pard\intbl\cell\row})", "          \021"},
         {R"({\rtf1 A\par\trowd\pard\intbl a\cell\pard\intbl\cell\row\pard B\par\trowd\pard\intbl\cell\pard\intbl b\cell\row})",
          "A\021a          \021B\021     b     \021"},
@@ -93,11 +96,11 @@ TEST(rtf_reader, tables_keep_a_row_to_a_line_and_the_text_around_them_apart) {
         {R"({\rtf1\trowd\cellx2564\pard\intbl{\loch OuterA}\par \pard\intbl\itap2{\loch InnerA}\nestcell)"
          R"(\pard\intbl\itap2{\loch InnerB}\nestcell{\*\nesttableprops\trowd\cellx796\cellx1607\nestrow}{\nonesttables\par})"
          R"(\pard\intbl\fs4 \cell\row})",
-         "{OuterA}{\021}{InnerA}{     }{InnerB}{     \021\\fs2      \021}"},
+         "OuterA\021InnerA     InnerB     \021{\\fs2      \021}"},
         {R"({\rtf1\pard\intbl\itap1 O\par{{\*\abicellprops left-attach:0;}{}\pard\intbl\itap2{\f0 \nestcell}{\*\abiendcell})"
          R"(\pard\intbl\itap2{\f0 I}\nestcell{\*\abiendcell}\itap2{\*\nesttableprops\trowd \itap2\cellx4530\nestrow}})"
          R"({\*\abiendtable}\cell\row})",
-         "O\021{     }{I}{     }     \021"},
+         "O\021     I          \021"},
         {R"({\rtf1 P\par\pard\intbl\itap3\nestcell a\nestcell{\*\nesttableprops\nestrow}\itap2\nestcell{\*\nesttableprops\nestrow}\cell\row})",
          "P\021     a               \021"},
         {R"({\rtf1 x\itap2000000000 y\nestcell\nestrow\nestrow\cell\row\nestcell})", "xy     \021     \021     "},
@@ -112,11 +115,11 @@ TEST(rtf_reader, fields_show_their_result_and_hide_their_instruction) {
         {R"({\rtf1 Visit {\field{\*\fldinst {\f0\fs24 HYPERLINK "https://example.com/"}}{\*\fldrslt{\f0\fs24 the example site}}} for more.})",
          "Visit {\\fs12 the example site} for more."},
         {R"({\rtf1 Page {\field\fldinst PAGE {\fldrslt 3}} of {\field\flddirty\fldinst {\b NUMPAGES} \\* MERGEFORMAT{\fldrslt 9}}.})",
-         "Page {3} of {9}."},
-        {R"({\rtf1 a{\field\fldinst PAGE}b{\field{\*\fldinst PAGE}}c{\field\fldinst X\fldrslt 4}d})", "abc{4}d"},
+         "Page 3 of 9."},
+        {R"({\rtf1 a{\field\fldinst PAGE}b{\field{\*\fldinst PAGE}}c{\field\fldinst X\fldrslt 4}d})", "abc4d"},
         {R"({\rtf1 {\field{\*\fldinst {\field{\*\fldinst PAGE}{\fldrslt 1}} IF}{\fldrslt {\field{\*\fldinst PAGE}{\*\fldrslt 2}} two}}})",
-         "{2}{ two}"},
-        {R"({\rtf1 {\*\fldrslt shown}{\*\other hidden}{\*}x})", "{shown}x"},
+         "2 two"},
+        {R"({\rtf1 {\*\fldrslt shown}{\*\other hidden}{\*}x})", "shownx"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
@@ -131,8 +134,8 @@ TEST(rtf_reader, a_letter_the_text_lacks_comes_in_its_nearest_form) {
          R"(\uc0\u940 \uc0\u972 \uc0\u912 \uc0\u322 \uc0\u378 \uc0\u269 \uc0\u287 \uc0\u337 \uc0\u8213 \uc0\u8210 })",
          "thin space non-breaking \x97{\\f6 -}x {\\f6 D}{\\f6 W}{\\f6 a}{\\f6 o}{\\f6 i}lzcgo\x97\x96"},
         // LibreOffice gives them as bytes.
-        {R"({\rtf1{\loch thin\u8201\'20space \u8194\'20x \u940\'3f\u8209\'3f})", "{thin space  x }{\\f6 a}{-}"},
-        {R"({\rtf1 \uc0\u1488 y{\u1488}z\uc2\u1488??w\u1488 \'e0v{\uc0\u1488}\u1488})", "?y{?}z??w\xE0v{?}?"},
+        {R"({\rtf1{\loch thin\u8201\'20space \u8194\'20x \u940\'3f\u8209\'3f})", "thin space  x {\\f6 a}-"},
+        {R"({\rtf1 \uc0\u1488 y{\u1488}z\uc2\u1488??w\u1488 \'e0v{\uc0\u1488}\u1488})", "?y?z??w\xE0v??"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
@@ -147,20 +150,20 @@ TEST(rtf_reader, bytes_are_read_in_the_code_page_of_their_font) {
         {"{\\rtf1\\ansi\\ansicpg1252\\deff0" + std::string(fonts) +
              R"(\f0 caf\'e9 {\f1 \'e1\'e2\'e3 \'dc\'eb\'f6\'e1} {\f2 \'e8esk\'fd} {\f3 \'cf\'f0\'e8} {\f4 \'f0\'fd\'de} )"
              R"({\f5 \'c0\'e6} {\f6 \'61\'a5} {\f7 \'f9\'ec} {\f8 \'e1} {\f9 \'e1} {\f10 \'e1} {\f11 \'e1}})",
-         "{\\f5 caf\xE9 }{\\f5 \\f11 \\f6 a}{\\f5 \\f11 \\f6 b}{\\f5 \\f11 \\f6 g}{\\f5 \\f11  }{\\f5 \\f11 \\f6 a}"
-         "{\\f5 \\f11 \\f6 l}{\\f5 \\f11 \\f6 f}{\\f5 \\f11 \\f6 a}{\\f5  }{\\f5 \\f5 \\f8 cesk\xFD}{\\f5  }"
-         "{\\f5 \\f5 \\f9 ???}{\\f5  }{\\f5 \\f5 \\f1 giS}{\\f5  }{\\f5 \\f5 \\f1 Ae}{\\f5  }{\\f5 \\f5 \\f6 a\xA5}"
-         "{\\f5  }{\\f5 \\f5 \\f12 ??}{\\f5  }{\\f5 \\f1 \\f6 a}{\\f5  }{\\f5 \\f5 \\f1 \xE1}{\\f5  }"
-         "{\\f5 \\f5 \\f1 \xE1}{\\f5  }{\\f5 \\f5 \\f6 \xE1}"},
+         "{\\f5 caf\xE9 }{\\f11 \\f6 a}{\\f11 \\f6 b}{\\f11 \\f6 g}{\\f11  }{\\f11 \\f6 a}{\\f11 \\f6 l}"
+         "{\\f11 \\f6 f}{\\f11 \\f6 a}{\\f5  }{\\f5 \\f8 cesk\xFD}{\\f5  }{\\f5 \\f9 ???}{\\f5  }{\\f5 \\f1 giS}"
+         "{\\f5  }{\\f5 \\f1 Ae}{\\f5  }{\\f5 \\f6 a\xA5}{\\f5  }{\\f5 \\f12 ??}{\\f5  }{\\f1 \\f6 a}{\\f5  }"
+         "{\\f5 \\f1 \xE1}{\\f5  }{\\f5 \\f1 \xE1}{\\f5  }{\\f5 \\f6 \xE1}"},
         // The document's code page, for fonts of the default set and text in no font; raw bytes too.
         {"{\\rtf1\\ansi\\ansicpg1253 \\'e1\xE2{\\fonttbl{\\f0\\fcharset0 A;}{\\f9\\fcharset1 D;}}{\\f9 \xE3}{\\f0 "
          "\xE3}}",
          "{\\f6 a}{\\f6 b}{\\f1 \\f6 g}{\\f1 \xE3}"},
-        // A font stays with the text across groups, \plain returns to the default font, and \u is Unicode.
+        // A font stays with the text across groups, \plain returns to the Text font (where the document's default
+        // font reads its bytes), and \u is Unicode.
         {"{\\rtf1\\deff1" + std::string(fonts) +
              R"(\f1 \'e1{\b \'e2{\f0 \'e9}\'e3}\u233\'e1\plain \'e1 w\f1 o\'f1\f0 \'f1})",
-         "{\\f11 \\f11 \\f6 a}{\\f11 \\f11 \\b \\f6 b}{\\f11 \\f11 \\b \\f5 \xE9}{\\f11 \\f11 \\b \\f6 g}{\\f11 \xE9}"
-         "{\\f11 \\f11 \\f6 a}{\\f11 \\f11  w\\f11 o}{\\f11 \\f11 \\f6 r}{\\f11 \\f11 \\f5 \xF1}"},
+         "{\\f11 \\f6 a}{\\f11 \\b \\f6 b}{\\f11 \\b \\f5 \xE9}{\\f11 \\b \\f6 g}{\\f11 \xE9}{\\f6 a}{ w\\f11 o}"
+         "{\\f11 \\f6 r}{\\f11 \\f5 \xF1}"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
@@ -175,22 +178,219 @@ TEST(rtf_reader, raised_and_lowered_text_follows_the_size_in_force) {
         // pandoc gives none, and RTF's own size is 12 points.
         {R"({\rtf1 x{\super 2} H{\sub 2}O})", R"(x{\fs8 \up4 2} H{\fs8 \dn4 2}O)"},
         {R"({\rtf1\fs20 a\super b\nosupersub c{\sub d{\super e}f}g\sub\sub h\super i\plain j})",
-         R"({\fs10 a\fs6 \up3 b\fs10 \up0 c}{\fs10 \fs10 \fs6 \dn3 d}{\fs10 \fs6 \dn3 \fs6 \up3 e}{\fs10 \fs6 \dn3 f})"
-         R"({\fs10 g\fs6 \dn3 h\fs6 \up3 i\fs10 \up0 }{\fs10 \fs10 j})"},
-        {R"({\rtf1 a\super0 b\sub1 c\nosupersub d\fs1\super e\fs99999 f})", R"({abcd\fs1 \fs1 \up0 e\fs333 \up166 f})"},
+         R"({\fs10 a\fs6 \up3 b\fs10 \up0 c}{\fs10 \fs6 \dn3 d}{\fs6 \dn3 \fs6 \up3 e}{\fs6 \dn3 f})"
+         R"({\fs10 g\fs6 \dn3 h\fs6 \up3 i}{j})"},
+        {R"({\rtf1 a\super0 b\sub1 c\nosupersub d\fs1\super e\fs99999 f})", R"(abcd{\fs1 \fs1 \up0 e\fs333 \up166 f})"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
 }
 
-TEST(rtf_reader, notes_another_version_and_deep_groups) {
+TEST(rtf_reader, notes_another_version_and_formatting_nested_beyond_the_state_stack) {
     EXPECT_FALSE(read(R"({\rtf1 a})").wrong_version);
     EXPECT_TRUE(read(R"({\rtf2 a})").wrong_version);
-    EXPECT_FALSE(read("{{{{{a}}}}}").too_deep);
-    EXPECT_TRUE(read("{{{{{{a}}}}}}").too_deep); // the fifth stored group overflows
-    const rtf_contents deep = read("{" + std::string(5000, '{') + "a");
-    EXPECT_TRUE(deep.too_deep);
-    EXPECT_EQ(deep.text, "{a}");
+    // Only the groups that change the state count, and five of them, each in the last, are more than it keeps.
+    EXPECT_FALSE(read(R"({\rtf1 {\b {\i {\ul {\b0 a}}}}})").too_deep);
+    EXPECT_TRUE(read(R"({\rtf1 {\b {\i {\ul {\b0 {\i0 a}}}}}})").too_deep);
+    constexpr int many = 5000;
+    const rtf_contents wrapped = read("{" + std::string(many, '{') + "a");
+    EXPECT_FALSE(wrapped.too_deep);
+    EXPECT_EQ(wrapped.text, "a");
+    std::string deep = "{";
+    for (int group = 0; group < many; ++group)
+        deep += "{\\b ";
+    const rtf_contents cut_short = read(deep + "a");
+    EXPECT_TRUE(cut_short.too_deep);
+    EXPECT_EQ(cut_short.text, "{\\b \\b a}");
+}
+
+// The state that the codes of a coded text give each of its characters, as they are drawn. Walking the text also
+// shows that it never nests deeper than the state stack keeps.
+std::vector<std::pair<char, rtf_font_state>> drawn_states(std::string_view text) {
+    rtf_stack stack;
+    std::vector<std::pair<char, rtf_font_state>> drawn;
+    for_each_item(text, [&](const coded_item& item) {
+        if (item.is_code()) {
+            stack.apply(item.bytes);
+            EXPECT_FALSE(stack.overflowed()) << text;
+        } else {
+            rtf_font_state state = stack.get_current_font_info();
+            if (state.position == 0)
+                state.position.reset(); // drawn as no position at all
+            drawn.emplace_back(item.character(), state);
+        }
+    });
+    return drawn;
+}
+
+TEST(rtf_reader, formatting_nested_deeper_than_groups_can_be_gives_each_letter_its_state) {
+    using drawn = std::pair<char, rtf_font_state>;
+    const rtf_font_state none;
+    const rtf_font_state b{.bold = true};
+    const rtf_font_state bi{.bold = true, .italic = true};
+    const rtf_font_state biu{.bold = true, .italic = true, .underline = true};
+    const rtf_font_state biu15{.points = 15, .bold = true, .italic = true, .underline = true};
+    const std::pair<std::string_view, std::vector<drawn>> cases[] = {
+        {R"({\rtf1 a{\b b{\i c{\ul d{\i0 e{\b0 f}}}}} g})",
+         {{'a', none},
+          {'b', b},
+          {'c', bi},
+          {'d', biu},
+          {'e', {.bold = true, .italic = false, .underline = true}},
+          {'f', {.bold = false, .italic = false, .underline = true}},
+          {' ', none},
+          {'g', none}}},
+        // Each group's end gives back the state around it, also where the letter after it lies deeper still.
+        {R"({\rtf1 {\b {\i {\ul {\fs30 {\up6 x}y{{\i0 z}}}w}v}u}t})",
+         {{'x', {.points = 15, .bold = true, .italic = true, .underline = true, .position = -3}},
+          {'y', biu15},
+          {'z', {.points = 15, .bold = true, .italic = false, .underline = true}},
+          {'w', biu},
+          {'v', bi},
+          {'u', b},
+          {'t', none}}},
+        {R"({\rtf1\b a{\i b{\ul c{\fs30 d{\plain e}f}g}}})",
+         {{'a', b}, {'b', bi}, {'c', biu}, {'d', biu15}, {'e', none}, {'f', biu15}, {'g', biu}}},
+        // A Greek letter is a group in the face Symbol, deepest of all.
+        {R"({\rtf1 {\b {\i {\ul {\fs30 \u945?x}}}}})",
+         {{'a', {.face = 6, .points = 15, .bold = true, .italic = true, .underline = true}}, {'x', biu15}}},
+    };
+    for (const auto& [rtf, expected] : cases)
+        EXPECT_EQ(drawn_states(read(rtf).text), expected) << rtf;
+}
+
+// Trimmed from what word processors write, and pasted every day: the groups around a link, a formula, a shape, a
+// table of contents or a table nested in a cell change nothing, and are not kept.
+TEST(rtf_reader, groups_that_change_nothing_are_not_kept) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        // LibreOffice: a link, a formula, a table of contents (links in the result of a field) and a text frame.
+        {R"rtf({\rtf1\ansi\pard\plain \s0\ql\f3\fs24{\loch Before }{{\field{\*\fldinst HYPERLINK "http://e.com/" })rtf"
+         R"rtf({\fldrslt {\loch\loch\cf9\ul\ulc0\loch LinkWord}{}}}\loch  after.}\par })rtf",
+         "{\\fs12 Before }{\\fs12 \\ul LinkWord}{\\fs12  after.\021}"},
+        {R"rtf({\rtf1\ansi\pard\plain \s0{\loch Formula }{{\mmath {\*\moMath {\*\moMathPara {\mr x}{\mr +1}}})rtf"
+         R"rtf({\mmathPict {\*\shppict{\pict\picw1\pich1 0000}}}}}{\loch  done.}\par })rtf",
+         "{Formula  done.\021}"},
+        {R"rtf({\rtf1\ansi\pard\plain {\field{\*\fldinst { TOC \\f \\o "1-3" \\h}}{\fldrslt {{{\field{\*\fldinst )rtf"
+         R"rtf(HYPERLINK "#h1" }{\fldrslt {\loch\loch\cf9\ul\ulc0\loch Heading One\tab 1}}}}}}}\par })rtf",
+         "{\\ul Heading One     1}{\021}"},
+        {R"rtf({\rtf1\ansi{\loch Box here }{{\shp{\*\shpinst\shpwr2\shpleft0\shpz0{\sp{\sn shapeType}{\sv 202}})rtf"
+         R"rtf({\sp{\sn lineWidth}{\sv 635}}{\shptxt\s21\ql{\loch Boxed words}\par \pard}}}}{\loch  after box.}\par })rtf",
+         "Box here Boxed words\021 after box.\021"},
+        // The common commercial word processor repeats a text box's words after it, for readers without shapes.
+        {R"rtf({\rtf1\ansi Box {\shp{\*\shpinst\shpleft0{\sp{\sn shapeType}{\sv 202}}{\shptxt \pard\plain )rtf"
+         R"rtf({\rtlch\fcs1 \af0 \ltrch\fcs0 \b Boxed words}\par}}{\shprslt{\*\do\dobxcolumn{\*\dptxbxtext )rtf"
+         R"rtf(\pard {\b Boxed words}\par}}}} end.})rtf",
+         "Box {\\b Boxed words}{\021} end."},
+        // pandoc: a paragraph's group around its formatting, and a table in a cell.
+        {R"rtf({\rtf1 {\pard \ql \f0 \sa180 a{\b b{\i c{\ul d}}} g\par}{\trowd \trgaph120\cellx4320\cellx8640\intbl)rtf"
+         R"rtf({{{\pard\intbl \ql \f0 Outer1\par}{\trowd \trgaph120\cellx4320\intbl{{{\pard\intbl\intbl InnerA\par})rtf"
+         R"rtf(\cell}{{\pard\intbl\intbl InnerB\par}\cell}}\intbl\row}\cell}{{\pard\intbl Outer2\par}\cell}}\intbl\row}})rtf",
+         "a{\\b b}{\\b \\i c}{\\b \\i \\ul d} g\021Outer1\021InnerA     InnerB     \021     Outer2     \021"},
+        // AbiWord.
+        {R"rtf({\rtf1\ansi\deff0\pard\plain\ltrpar\ql\s28\itap0{\s28\f0\fs24\lang1024{\*\listtag0}Before })rtf"
+         R"rtf({\field{\*\fldinst {\f0\fs24\lang1024{\*\listtag0} HYPERLINK "http://e.com/"}})rtf"
+         R"rtf({\*\fldrslt{\s28\f0\fs24\lang1024{\*\listtag0}LinkWord}}}{\s28\f0\fs24\lang1024{\*\listtag0}\par})rtf"
+         R"rtf(\pard\plain\ltrpar\ql\s28\itap0{\s28\f0\fs24\i\b\ul\lang1024{\*\listtag0}d}})rtf",
+         "{\\fs12 Before }{\\fs12 LinkWord}{\\fs12 \021}{\\fs12 \\i \\b \\ul d}"},
+        {R"({\rtf1 A {{{{}}}} B {{{{{{{{x}}}}}}}}})", "A  B x"},
+        {"{{{{{{a}}}}}}", "a"},
+    };
+    for (const auto& [rtf, coded] : cases) {
+        const rtf_contents contents = read(rtf);
+        EXPECT_EQ(contents.text, coded) << rtf;
+        EXPECT_FALSE(contents.too_deep) << rtf;
+    }
+}
+
+// Hidden text and tracked deletions are not shown, and \plain shows what follows; the words of a text box are shown
+// once, where it stands.
+TEST(rtf_reader, leaves_out_what_the_writer_hides) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({\rtf1{\loch shown }{\loch\v\loch hiddenword}{\loch  shown2}\par a\v b\plain c\v d\v0 e})",
+         "shown  shown2\021a{ce}"},
+        {R"({\rtf1 {\v a{\b b\v0 c}\par d}e\v f\v1 g})", "{\\b c}e"},
+        {R"({\rtf1{\loch Kept}{\deleted\revauthdel1\revdttmdel1736509440 \loch deletedword}{\revised\revauth1 inserted})"
+         R"(\par {\rtlch\fcs1 \af0 \ltrch\fcs0 \deleted\insrsid1\delrsid2 gone}{\deleted x\deleted0 y}{\deleted\plain z}})",
+         "Keptinserted\021y{z}"},
+        {R"({\rtf1 a{\shp{\*\shpinst{\sp{\sn t}{\sv 1}}{\shptxt b}}{\shprslt c}}d})", "abd"},
+        // A footnote is not shown, nor its number.
+        {R"({\rtf1 a{\super\chftn}{\footnote \pard\plain {\super\chftn} note}b})", "ab"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// Some programs write the font table's entries without braces, each ending at its semicolon.
+TEST(rtf_reader, reads_a_font_table_with_or_without_braces_round_its_entries) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({\rtf1\ansi\ansicpg1252\cocoartf2639{\fonttbl\f0\fswiss\fcharset0 Helvetica;\f1\fnil\fcharset161 Arial Greek;})"
+         R"({\colortbl;\red255\green255\blue255;}\f1 \'e1\'e2 \f0 caf\'e9})",
+         "{\\f11 \\f6 a}{\\f11 \\f6 b}{\\f11  \\f9 caf\xE9}"},
+        {R"({\rtf1{\fonttbl\f0\fnil Arial;{\f1\fnil\fcharset161 Greek;}\f2\froman{\*\panose 02}Times New;}\f0 a\f1 \'e1\f2 b})",
+         "{\\f5 a\\f5 }{\\f5 \\f6 a}{\\f5 \\f9 b}"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// The faces of the texts read, by index, as the program's own table gives them.
+class face_table {
+public:
+    int operator()(std::string_view face) {
+        const auto found = std::ranges::find(faces_, face);
+        if (found != faces_.end())
+            return static_cast<int>(found - faces_.begin());
+        faces_.emplace_back(face);
+        return static_cast<int>(faces_.size()) - 1;
+    }
+
+    [[nodiscard]] rtf_fonts fonts() const { return {faces_}; }
+
+private:
+    string_table faces_;
+};
+
+// The RTF of every text region of the handbook and the examples, as the files hold it.
+std::vector<std::string> stored_texts() {
+    std::vector<std::filesystem::path> files;
+    for (const char* folder : {"handbook", "examples"}) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::filesystem::path(SOLVANE_SOURCE_DIR) / folder)) {
+            if (entry.path().extension() == ".swd")
+                files.push_back(entry.path());
+        }
+    }
+    std::vector<std::string> texts;
+    for (const std::filesystem::path& file : files) {
+        std::ifstream input(file, std::ios::binary);
+        std::string rtf;
+        int depth = 0;
+        for (std::string line; std::getline(input, line);) {
+            if (depth == 0 && !line.starts_with("{\\rtf1"))
+                continue;
+            depth += rtf_depth_change(line);
+            rtf += line + '\n';
+            if (depth <= 0)
+                texts.push_back(std::exchange(rtf, {}));
+        }
+    }
+    return texts;
+}
+
+// What the program writes for its own texts reads back to the same text, and is written again byte for byte.
+TEST(rtf_reader, the_program_s_own_texts_save_back_byte_for_byte) {
+    const std::vector<std::string> texts = stored_texts();
+    constexpr std::size_t some_texts = 100;
+    ASSERT_GT(texts.size(), some_texts);
+    for (const std::string& rtf : texts) {
+        face_table faces;
+        const rtf_contents first = read_rtf_text(rtf, std::ref(faces), rtf_binary_data::none);
+        EXPECT_FALSE(first.too_deep) << rtf;
+        const std::string written = joined(write_rtf_text(first.text, 0, length_of(first.text), faces.fonts()));
+        const rtf_contents again = read_rtf_text(written, std::ref(faces), rtf_binary_data::none);
+        EXPECT_EQ(again.text, first.text) << rtf;
+        EXPECT_EQ(joined(write_rtf_text(again.text, 0, length_of(again.text), faces.fonts())), written) << rtf;
+    }
 }
 
 TEST(rtf_writer, writes_the_range_with_all_the_codes) {
