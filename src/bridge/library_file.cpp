@@ -23,7 +23,6 @@ namespace {
 
 using file_header = ElfW(Ehdr);
 using program_header = ElfW(Phdr);
-using section_header = ElfW(Shdr);
 
 // A record at `offset`, or nothing when any byte of it lies outside.
 template <typename Record>
@@ -51,11 +50,12 @@ bool is_for_this_process(const file_header& header) {
            header.e_ident[EI_DATA] == __ehdr_start.e_ident[EI_DATA] && header.e_machine == __ehdr_start.e_machine;
 }
 
-// The linker reads program headers of its own size only; section headers it never reads.
+// The linker reads program headers of its own size only.
 bool is_shared_object(const file_header& header) {
     return header.e_type == ET_DYN && (header.e_phnum == 0 || header.e_phentsize == sizeof(program_header));
 }
 
+// The linker never reads the section headers, but they are written last: a copy cut short loses them first.
 bool tables_lie_inside(const file_header& header, std::uint64_t length) {
     return lies_inside(length, header.e_phoff, header.e_phnum, header.e_phentsize) &&
            (header.e_shnum == 0 || lies_inside(length, header.e_shoff, header.e_shnum, header.e_shentsize));
