@@ -3,6 +3,7 @@
 #include "bridge/registry.h"
 
 #include "bridge/errors.h"
+#include "bridge/library_file.h"
 
 #include <algorithm>
 #include <array>
@@ -39,8 +40,13 @@ std::vector<std::filesystem::path> libraries_in(const std::string& folder) {
     return paths;
 }
 
-// A library's constructors may change how the processor rounds, or what it traps.
+// A library's constructors may change how the processor rounds, or what it traps. One that is not whole would crash
+// the linker, and is passed over like any other file that is no library. The linker is given the path, not the
+// descriptor that was checked: under a name of /proc a library would find nothing beside itself, and two loaded under
+// one name would be taken for one. A file replaced in between goes unchecked.
 void* open_library(const std::filesystem::path& path) {
+    if (!is_whole_library_file(path))
+        return nullptr;
     std::fenv_t arithmetic;
     std::fegetenv(&arithmetic);
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

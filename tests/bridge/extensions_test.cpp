@@ -6,6 +6,7 @@
 #include "eval/extensions/extension_host.h"
 #include "eval/extensions/host_callbacks.h"
 #include "eval/values/function_registry.h"
+#include "platform/files.h"
 #include "platform/library.h"
 #include "support/extensions.h"
 #include "support/fixtures.h"
@@ -226,6 +227,34 @@ TEST(loading_extensions, an_old_or_a_planted_one_is_passed_over_in_silence) {
         EXPECT_EQ(function_count(), builtin_function_count + 1);
         EXPECT_THAT(program.take_boxes(), testing::IsEmpty());
     }
+}
+
+// Beside a whole extension: copies of another cut short, as by an interrupted copy or a full disk, and files that are
+// no library at all.
+driver_options beside_broken_libraries() {
+    driver_options options = with_extensions({"twice"});
+    options.prepare = [install = options.prepare](const temporary_folder& home) {
+        install(home);
+        const std::string whole = platform::read_file(SOLVANE_BIN_DIR "/../tests/bridge/kinds.so").value();
+        for (const std::size_t length : {std::size_t{0}, std::size_t{64}, std::size_t{1000}, std::size_t{4096},
+                                         whole.size() / 2, whole.size() - 1})
+            home.write("library/efi16/kinds-" + std::to_string(length) + ".so", whole.substr(0, length));
+        home.write("library/efi16/notes.so", "not a library\n");
+        platform::make_directory(home.path("library/efi16/folder.so"));
+    };
+    return options;
+}
+
+struct broken_libraries : scratchpad {
+    broken_libraries() : scratchpad(beside_broken_libraries()) {}
+};
+
+TEST_F(broken_libraries, are_passed_over_in_silence) {
+    type("twice(21)=\n");
+    EXPECT_EQ(shown_result(1), "42");
+    // None of the cut copies registered a function.
+    EXPECT_EQ(function_count(), static_cast<int>(function_id::first_extension) + 1);
+    EXPECT_THAT(take_boxes(), testing::IsEmpty());
 }
 
 } // namespace

@@ -277,6 +277,11 @@ void repaint_vacated_area(const box& area) {
         {frame.top - region_halo, frame.left - region_halo, frame.bottom + region_halo, frame.right + region_halo});
 }
 
+void repaint_view_as_it_is() {
+    if (!worksheet_reading.reading_file && painting_the_window() && !draw_state.offscreen && !copying_window())
+        repaint_vacated_area(document_at().visible_box);
+}
+
 void repaint_current_region(int doc) {
     const document_scope scope(doc);
     if (region_record* region = rcbl_current(this_document))

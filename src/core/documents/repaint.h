@@ -31,6 +31,10 @@ void repaint_from_row(int row);
 // Erases and paints the document area that a region has left, without calculating anything.
 void repaint_vacated_area(const box& area);
 
+// Erases and paints the whole view without calculating anything, for regions that moved in the middle of an edit or of
+// a calculation; nothing while a file is read, or while the drawing goes elsewhere than to the window.
+void repaint_view_as_it_is();
+
 // Paints the list's current region at its own place.
 void repaint_current_region(int doc);
 

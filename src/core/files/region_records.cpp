@@ -91,6 +91,8 @@ void region_reader::read_body(region_record* region) {
     region->data = region_kind_descriptor(region->type).read(in_, *region);
     last_read_ = region->data ? region : nullptr;
     if (last_read_ != nullptr) {
+        // A region that reached above the top of the page has gone down; those that follow keep their distance.
+        position_ = anchor_point(region->bounds);
         if (purpose_ != purpose::load)
             extend_marked_range(region);
         return;

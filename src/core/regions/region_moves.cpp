@@ -77,6 +77,23 @@ int rows_to_clear(box bounds, const std::vector<box>& earlier) {
     return rows;
 }
 
+// A region that has grown above the top of the page could never be seen there, nor scrolled to. It goes down until it
+// fits, and takes the regions after it along, as inserting space would. Popup contents are lowered as a whole once
+// they are read. A file that is opened is taken as it was read, as when its overlapping regions are parted; whoever
+// pastes or inserts one marks the document changed.
+void keep_below_page_top(region_record& region) {
+    if (region.bounds.top >= 0 || region.list != &rcbl_of(this_document) ||
+        current_document() == scratch_document_index())
+        return;
+    const int rows = round_up_to_grid(-region.bounds.top);
+    if (rcbl_last_record(this_document)->bounds.anchor_row + rows > largest_coordinate)
+        return;
+    move_from(region, {rows, 0});
+    if (!worksheet_reading.reading_file)
+        mark_document_changed();
+    repaint_view_as_it_is();
+}
+
 } // namespace
 
 void insert_space(int list, int rows, bool repaint, int acting_row) {
@@ -189,6 +206,7 @@ void replace_region_data(region_record* region, region_data data, const box& sha
     region->bounds = moved_by(shape, anchor_point(region->bounds) - anchor_point(shape));
     if (region == editing.active_region)
         editing.active_region_data = data;
+    keep_below_page_top(*region);
 }
 
 void push_equations_off_page_breaks() {

@@ -39,8 +39,9 @@ void shift_marked_right_of_zero();
 // Moves every region sideways; false, and nothing moves, when one would get a negative left edge.
 bool shift_regions_horizontally(int list, int columns);
 
-// Gives a region new data and the shape of `shape`, keeping its anchor point. Null data removes the
-// region from its list and frees the record, but not its old data.
+// Gives a region new data and the shape of `shape`, keeping its anchor point, unless that shape would reach above the
+// top of the page: then the region and those after it in the current document go down until it fits. Null data
+// removes the region from its list and frees the record, but not its old data.
 void replace_region_data(region_record* region, region_data data, const box& shape);
 
 // Moves equations that straddle a page boundary to the next page.

@@ -1,0 +1,253 @@
+// Regions that grow above the top of the page, where nothing can be seen or scrolled to, come down into view.
+
+#include "core/commands/command_queue.h"
+#include "core/commands/text_command.h"
+#include "core/documents/document.h"
+#include "core/documents/view.h"
+#include "core/regions/active_region.h"
+#include "core/regions/region_list.h"
+#include "equation/edit/editor_state.h"
+#include "support/demo_book.h"
+#include "support/equation_text.h"
+#include "support/fixtures.h"
+
+#include <regex>
+
+namespace solvane::test {
+namespace {
+
+using namespace ::testing;
+
+region_record& region(int number) {
+    region_record* found = rcbl_first_record(this_document);
+    while (--number > 0)
+        found = found->next;
+    return *found;
+}
+
+std::vector<int> anchor_rows() {
+    std::vector<int> rows;
+    for (const region_record& each : regions_of(this_document))
+        rows.push_back(each.bounds.anchor_row);
+    return rows;
+}
+
+// The anchor row of each region as a saved file gives it, counted from the one before in grid steps.
+std::vector<int> saved_row_steps(const std::string& file) {
+    static const std::regex header(R"(\n\.EQN (-?\d+) )");
+    std::vector<int> steps;
+    for (std::sregex_iterator found(file.begin(), file.end(), header), end; found != end; ++found)
+        steps.push_back(std::stoi((*found)[1]));
+    return steps;
+}
+
+platform::point at(sheet_point place) {
+    const sheet_point shown = doc_to_window(place);
+    return {shown.column, shown.row};
+}
+
+std::string body(int number) {
+    return brief_body(equation_at(number));
+}
+
+bool whole_region_in_view(const region_record& shown) {
+    const box& view = document_at().visible_box;
+    return shown.bounds.top >= view.top && shown.bounds.bottom <= view.bottom;
+}
+
+class tall_regions : public scratchpad {
+protected:
+    void run(command_code code, std::string_view argument = {}) {
+        post_command(code, argument);
+        settle();
+    }
+
+    // At the first line, where the Scratchpad starts, with Ctrl+M and the dialog as a user would.
+    void make_matrix(const char* rows, const char* columns) {
+        press("Ctrl+M");
+        dialog_user matrix = dialog("Matrices");
+        matrix.fill(matrix_rows, rows);
+        matrix.fill(matrix_columns, columns);
+        matrix.click(matrix_create);
+    }
+
+    void fill_in_order(int count) {
+        for (int value = 1; value <= count; ++value)
+            type(std::to_string(value) + (value < count ? "\t" : ""));
+    }
+
+    // What the window shows is what painting it afresh would show.
+    bool looks_freshly_painted() {
+        const platform::image shown = document_image();
+        post_command(command_code::redraw);
+        return document_image() == shown;
+    }
+
+    static constexpr platform::item_id matrix_rows = 1002;
+    static constexpr platform::item_id matrix_columns = 1001;
+    static constexpr platform::item_id matrix_create = 1005;
+};
+
+TEST_F(tall_regions, a_matrix_made_on_the_first_line_comes_down_and_shows_every_row) {
+    click(at(sheet_point{320, 80}));
+    type("below:1\n");
+    click(at(home_position));
+    type("m:");
+    make_matrix("10", "10");
+    fill_in_order(100);
+    EXPECT_THAT(region(1).bounds.top, AllOf(Ge(0), Lt(grid_step_y)));
+    EXPECT_TRUE(whole_region_in_view(region(1)));
+    EXPECT_EQ(region(2).bounds.anchor_row - region(1).bounds.anchor_row, 320 - home_position.row);
+    EXPECT_TRUE(looks_freshly_painted());
+    EXPECT_FALSE(doc_unchanged(this_document));
+
+    type("\n");
+    const std::string file = saved_text();
+    EXPECT_THAT(saved_row_steps(file),
+                ElementsAre(region(1).bounds.anchor_row / grid_step_y, (320 - home_position.row) / grid_step_y));
+    EXPECT_THAT(file, AllOf(HasSubstr("({10,10}\366"
+                                      "100\366"),
+                            HasSubstr("\366"
+                                      "1)\x11")));
+}
+
+TEST_F(tall_regions, the_regions_below_keep_their_distance_and_undo_puts_all_back) {
+    click(at(sheet_point{200, 80}));
+    type("below:1\n");
+    click(at(home_position));
+    type("m:");
+    const std::vector<int> before = anchor_rows();
+    const std::string body_before = body(1);
+
+    run(command_code::matrix, "create 10 10");
+    const std::vector<int> after = anchor_rows();
+    ASSERT_GT(after[0], before[0]);
+    EXPECT_EQ(after[1] - after[0], before[1] - before[0]);
+    EXPECT_GE(region(1).bounds.top, 0);
+    EXPECT_LT(region(1).bounds.bottom, region(2).bounds.top);
+
+    run(command_code::undo);
+    EXPECT_EQ(body(1), body_before);
+    EXPECT_EQ(anchor_rows(), before);
+    run(command_code::undo);
+    EXPECT_EQ(anchor_rows(), after);
+}
+
+TEST_F(tall_regions, a_tall_vector_or_result_comes_down_too_and_one_that_fits_stays) {
+    struct start {
+        const char* keys;
+        const char* matrix;
+        bool moves;
+    };
+    constexpr start starts[] = {
+        {"v:", "create 10 1", true},
+        {"identity(10)=", nullptr, true},
+        {"x:3", nullptr, false},
+    };
+    for (const auto& [keys, matrix, moves] : starts) {
+        click(at(home_position));
+        type(keys);
+        if (matrix != nullptr) {
+            run(command_code::matrix, matrix);
+            fill_in_order(10);
+        }
+        EXPECT_GE(region(1).bounds.top, 0) << keys;
+        EXPECT_EQ(region(1).bounds.anchor_row != home_position.row, moves) << keys;
+        EXPECT_TRUE(whole_region_in_view(region(1))) << keys;
+        EXPECT_TRUE(looks_freshly_painted()) << keys;
+        type("\n");
+        run(command_code::select_all);
+        press("Delete");
+    }
+}
+
+TEST_F(tall_regions, a_matrix_lower_down_stays_where_it_was_made) {
+    click(at(sheet_point{200, 40}));
+    type("m:");
+    run(command_code::matrix, "create 10 10");
+    EXPECT_EQ(region(1).bounds.anchor_row, 200);
+}
+
+TEST_F(tall_regions, a_region_pasted_at_the_top_comes_down_with_those_below) {
+    click(at(sheet_point{240, 40}));
+    type("m:");
+    run(command_code::matrix, "create 10 1");
+    fill_in_order(10);
+    type("\n");
+    click(at(sheet_point{360, 40}));
+    type("below:1\n");
+    run_text_command("copy 1", true);
+
+    open_worksheet(".SLVN 303020000 1 74 0 0\n.EQN 40 1 1 0\n{0:x}NAME:1\x11\n");
+    click(at(home_position));
+    run(command_code::paste);
+    ASSERT_EQ(region_count(), 3);
+    const int lowered = region(1).bounds.anchor_row - home_position.row;
+    EXPECT_GT(lowered, 0);
+    EXPECT_GE(region(1).bounds.top, 0);
+    EXPECT_EQ(region(2).bounds.anchor_row - region(1).bounds.anchor_row, 360 - 240);
+    EXPECT_EQ(region(3).bounds.anchor_row, 40 * grid_step_y + lowered);
+    EXPECT_LT(region(1).bounds.bottom, region(2).bounds.top);
+}
+
+TEST_F(tall_regions, a_worksheet_read_with_a_region_above_the_top_shows_it_whole) {
+    // A vector of ten rows on the first line, and a definition well below it.
+    std::string vector = "{0:a}NAME:({10,1}";
+    for (int row = 10; row >= 1; --row)
+        vector += "\366" + std::to_string(row);
+    const std::string file =
+        ".SLVN 303020000 1 74 2 0\n.EQN 1 1 1 0\n" + vector + ")\x11\n.EQN 20 0 2 0\n{0:b}NAME:1\x11\n";
+    open_worksheet(file);
+    ASSERT_EQ(region_count(), 2);
+    EXPECT_GE(region(1).bounds.top, 0);
+    EXPECT_TRUE(whole_region_in_view(region(1)));
+    EXPECT_EQ(region(2).bounds.anchor_row - region(1).bounds.anchor_row, 20 * grid_step_y);
+    EXPECT_LT(region(1).bounds.bottom, region(2).bounds.top);
+    EXPECT_TRUE(looks_freshly_painted());
+    EXPECT_THAT(saved_row_steps(saved_text()), ElementsAre(region(1).bounds.anchor_row / grid_step_y, 20));
+}
+
+// A worksheet of its own, and a section of a book that the reader edits.
+class tall_regions_in_documents : public program {
+protected:
+    void make_vector_on_the_first_line(platform::point first_line) {
+        click(first_line);
+        type("v:");
+        post_command(command_code::matrix, "create 10 1");
+        for (int value = 1; value <= 10; ++value)
+            type(std::to_string(value) + "\t");
+    }
+};
+
+TEST_F(tall_regions_in_documents, a_worksheet_window_shows_a_tall_vector_made_on_its_first_line) {
+    open_worksheet(".SLVN 303020000 1 74 0 0\n");
+    make_vector_on_the_first_line(at(home_position));
+    EXPECT_GE(region(1).bounds.top, 0);
+    EXPECT_TRUE(whole_region_in_view(region(1)));
+}
+
+TEST_F(tall_regions_in_documents, a_book_section_takes_its_regions_down_with_one_made_at_its_top) {
+    write_demo_book(home());
+    drop_files({home().path("demo/waves.swd")});
+    const std::vector<int> before = anchor_rows();
+    click({300, 20});
+    const int made_at = cross_row();
+    make_vector_on_the_first_line({300, 20});
+    const region_record& made = *editing.active_region;
+    EXPECT_GE(made.bounds.top, 0);
+    EXPECT_TRUE(whole_region_in_view(made));
+
+    // Those after it in the list go down as far as it did; the heading beside it stays.
+    const int lowered = made.bounds.anchor_row - made_at;
+    EXPECT_GT(lowered, 0);
+    std::vector<int> now;
+    for (const region_record& each : regions_of(this_document)) {
+        if (&each != &made)
+            now.push_back(each.bounds.anchor_row - (region_precedes(&made, &each) ? lowered : 0));
+        EXPECT_TRUE(&each == &made || !boxes_overlap(each.bounds, made.bounds));
+    }
+    EXPECT_EQ(now, before);
+}
+
+} // namespace
+} // namespace solvane::test
