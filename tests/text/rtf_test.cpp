@@ -61,8 +61,9 @@ TEST(rtf_reader, reads_letters_by_their_number_and_the_words_for_signs) {
         {R"({\rtf1 caf\u233?, na\u239?ve, 5\u8364? \u8212- \u8220"q\u8221" \u123?})",
          "caf\xE9, na\xEFve, 5\x80 \x97 \x93q\x94 \\{"},
         {R"({\rtf1 \u945?\u946? \u8734?})", "{\\f6 a}{\\f6 b} {\\f6 \xA5}"},
-        // Without a letter of ours the stand-in stays, also for a number written negative.
-        {R"({\rtf1 \u1488?\u55357?\u56832?\u-4064?\u9?\u65536?\u99999999999?})", "???????"},
+        // A letter of no form here is lost, also for a number written negative; a surrogate pair is one letter.
+        // A number beyond 16 bits is no letter, and leaves its stand-in.
+        {R"({\rtf1 \u1488?\u55357?\u56832?\u-4064?\u9?\u65536?\u99999999999?})", "??????"},
         {R"({\rtf1 \uc2\u233\'e9\'e9x\uc0\u233 y})", "\xE9x\xE9y"},
         {R"({\rtf1 {\uc3\u233?}\u233??\u233{\f1 e}x\u233\par y})", "{\xE9}\xE9?\xE9x\xE9y"},
         {R"({\rtf1 \bullet\tab one\~two\_three \endash\emdash\lquote\rquote\ldblquote\rdblquote})",
@@ -132,7 +133,8 @@ TEST(rtf_reader, a_letter_the_text_lacks_comes_in_its_nearest_form) {
          "thin space non-breaking \x97{\\f6 -}x {\\f6 D}{\\f6 W}{\\f6 a}{\\f6 o}{\\f6 i}lzcgo\x97\x96"},
         // LibreOffice gives them as bytes.
         {R"({\rtf1{\loch thin\u8201\'20space \u8194\'20x \u940\'3f\u8209\'3f})", "{thin space  x }{\\f6 a}{-}"},
-        {R"({\rtf1 \uc0\u1488 y{\u1488}z\uc2\u1488??w\u1488 \'e0v{\uc0\u1488}\u1488})", "?y{?}z??w\xE0v{?}?"},
+        // The stand-in is passed over whatever it holds: the writer's guess is for readers that know no letters.
+        {R"({\rtf1 \uc0\u1488 y{\u1488}z\uc2\u1488??w\u1488 \'e0v{\uc0\u1488}\u1488})", "?y{?}z?w?{?}?"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
