@@ -168,6 +168,99 @@ TEST(rtf_reader, bytes_are_read_in_the_code_page_of_their_font) {
         EXPECT_EQ(read(rtf).text, coded) << rtf;
 }
 
+// Every code page that a document or a font names is read, and its letters come in their nearest forms.
+TEST(rtf_reader, every_code_page_gives_its_letters) {
+    const std::string_view fonts =
+        R"({\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\fnil\fcharset128 MS Mincho;}{\f2\fnil\fcharset77 Geneva;})"
+        R"({\f3\froman\fcharset163 Times New Roman;}{\f4\fnil\fcharset222 Tahoma;}{\f5\fnil\fcharset255 Terminal;})"
+        R"({\f6\fnil\fcharset129 Gulim;}{\f7\fnil\fcharset134 SimSun;}{\f8\fnil\fcharset136 MingLiU;})"
+        R"({\f9\fnil\fcharset130 Johab;}{\f10\fnil\fcharset177 David;}{\f11\fnil\cpg866 Courier;}})";
+    const std::pair<std::string, std::string_view> cases[] = {
+        {R"({\rtf1\pc caf\'82 na\'8bve})", "caf\xE9 na\xEFve"},
+        {R"({\rtf1\pca caf\'82})", "caf\xE9"},
+        {R"({\rtf1\mac caf\'8e na\'95ve})", "caf\xE9 na\xEFve"},
+        {R"({\rtf1\ansi\ansicpg10000 caf\'8e})", "caf\xE9"},
+        {R"({\rtf1\ansi\ansicpg866 \'af\'e0\'a8 \'fc})", "??? No"},
+        {R"({\rtf1\ansi\ansicpg1252 caf\'e9 \'80\'81})", "caf\xE9 \x80\x81"},
+        {R"({\rtf1\ansi\ansicpg99999 caf\'e9})", "caf?"},
+        // Vietnamese writes a letter and its marks apart: they are joined first, then given their nearest form.
+        {R"({\rtf1\ansi\ansicpg1258 Vi\'ea\'f2t caf\'e9 e\'ec n\'ec\'f2 \'ecx})", "Vi\xEAt caf\xE9 \xE9 n x"},
+        {"{\\rtf1" + std::string(fonts) +
+             R"({\f2 caf\'8e} {\f3 caf\'e9 Vi\'ea\'f2t} {\f4 \'a1\'e8\'a2} {\f5 \'82\'b0} {\f10 \'f9\'c8\'ec}})",
+         "{\\f6 caf\xE9} {\\f15 caf\xE9 Vi\xEAt} {\\f6 ??} {\\f8 \xE9?} {\\f5 ??}"},
+        // A double-byte letter is one letter, its trail byte a raw one or even a brace's; where it ends short,
+        // before a brace or the end, it is lost as one.
+        {"{\\rtf1" + std::string(fonts) +
+             R"(A {\f1 \'93\'fa\'96\'7b\'83\\} B {\f1 \'93{x}\'93}{\f6 \'c7\'d1}{\f7 \'d6\'d0}{\f8 \'a4\'a4})"
+             R"({\f9 \'88\'61}{\f1 \'b1a\'93)",
+         "A {\\f9 ???} B {\\f9 ?}{\\f9 x}{\\f9 ?}{\\f5 ?}{\\f6 ?}{\\f7 ?}{\\f5 ?}{\\f9 ?a?}"},
+        // A letter's stand-in is so many bytes, whatever font is in force.
+        {"{\\rtf1" + std::string(fonts) +
+             R"({\loch\f0\hich\af0\dbch\af1 \uc2\u26085\'93\'fa\u26412\'96\'7b} {\f1 \uc2\u26085\'93\'fa x}})",
+         "{\\f5 ??} {\\f9 ? x}"},
+        {"{\\rtf1" + std::string(fonts) + R"({\f11 \'af\'e0\'a8})", "{\\f7 ???}"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// Letters that are other forms of those the text holds: ligatures, letters of mathematics, superscripts and
+// subscripts, letters beyond the first 65536 that UTF-16 writes in two halves, and letters written with their marks.
+TEST(rtf_reader, compatibility_forms_come_as_the_letters_they_stand_for) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        // LibreOffice, which writes the first half of a pair with no stand-in.
+        {R"({\rtf1{\loch \u64257\'3fnd \u64258\'3fow \u8467\'3f \u8477\'3f \u8450\'3f \u8462\'3f H\u8322\'3fO x\u8308\'3f)"
+         R"( \uc0 \u55349\uc1 \u56421\'3f \uc0 \u55349\uc1 \u57084\'3f}})",
+         R"({find flow l R C h H}{\fs8 \dn4 2}{O x}{\fs8 \up4 4}{ x }{\f6 a})"},
+        // pandoc, with a stand-in for each half, and AbiWord, with none.
+        {R"({\rtf1 \u55349?\u56421? \uc0\u-1279 nd \u55349 \u56421 })", "x find x"},
+        {R"({\rtf1\fs20 x\u8308? {\super y\u8322?}})",
+         R"({\fs10 x}{\fs10 \fs10 \fs6 \up3 4}{\fs10  }{\fs10 \fs10 \fs6 \up3 y}{\fs10 \fs6 \up3 \fs6 \dn3 2})"},
+        {R"({\rtf1 \u-10187\'3f\u-8433\'3f \uc2\u-10187\'3f\'3f\u-8433\'3f\'3f.})", "{\\f6 t} {\\f6 t}."},
+        // A half without the other is a lost letter.
+        {R"({\rtf1 a\u-8433?b\u-10187?c\u-8433?\u-10187?\u-10187?\u-8433?d\u-10187?})", "a?b?c??{\\f6 t}d?"},
+        {R"({\rtf1 e\u769?\u768?, \u945?\u769?, q\u769?, \u769?x, \u1488?\u769?})", "\xE9, {\\f6 a}, q, x, ?"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// A format character shows nothing; the line and paragraph separators end a paragraph.
+TEST(rtf_reader, format_characters_show_nothing) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({\rtf1{\loch zero\u8203\'3fwidth jo\u8205\'3fin\u8204\'3fer wo\u8288\'3frd \u65279\'3fmark)"
+         R"( \u8206\'3fl\u8207\'3fr\u8234\'3fe\u8236\'3f a\u8232\'0ab\u8233\'3fc})",
+         "{zerowidth joiner word mark lre a\021b\021c}"},
+        // AbiWord ends a footnote's link with a variation selector.
+        {R"({\rtf1 note\uc0\u8594\uc0\u65038 x})", "note{\\f6 \xAE}x"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// The bytes of a face of signs other than Symbol are its own signs, in their nearest forms; Symbol's are kept.
+TEST(rtf_reader, faces_of_signs_show_their_signs) {
+    const std::string_view fonts = R"({\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\fnil\fcharset2 Wingdings;})"
+                                   R"({\f2\froman\fcharset2 Symbol;}{\f3\fnil\fcharset2 Webdings;}{\f4 Wingdings;}})";
+    const std::pair<std::string, std::string_view> cases[] = {
+        // A word processor's list bullets.
+        {"{\\rtf1" + std::string(fonts) +
+             R"({\listtext\pard\plain\f1 \'a7\tab}a{\f1 \'fc\'d8 \'6c\'71\'76\'a8\'9f x\'e8}{\f2 \'62\'b7}{\f3 \'61 })"
+             R"({\f4 l})",
+         "{\\f9 \x95     }{a}{\\f9 \x95\x95 \x95\x95\x95\x95\x95 ??}{\\f6 b\xB7}{\\f8 ? }{\\f9 \x95}"},
+        // A symbol field shows the instruction's letter, also where the result is empty, and the letter once.
+        {"{\\rtf1" + std::string(fonts) +
+             R"({\field{\*\fldinst SYMBOL 98 \\f "Symbol" \\s 12}{\fldrslt }})"
+             R"({\field{\*\fldinst {\f0 SYMBOL 183 \\f "Symbol" \\s 10 \\h}}{\fldrslt {\f2\fs20 \'b7}}})"
+             R"({\field{\*\fldinst SYMBOL 167 \\f "Wingdings"}{\fldrslt }}{\field{\*\fldinst SYMBOL 0x61 \\f Symbol}})"
+             R"({\field{\*\fldinst SYMBOL 8364 \\u}{\*\fldrslt x}}{\field\fldinst SYMBOL 233 \fldrslt \'e9})"
+             R"({\field{\*\fldinst SYMBOL x}{\fldrslt 1}}{\field{\*\fldinst PAGE}{\fldrslt 2}}})",
+         "{\\f6 b}{\x95}{\x95}{\\f6 a}{\x80}{\xE9}{1}{2}"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
 // Superscripts and subscripts are drawn two thirds the size in force, moved by a third of it.
 TEST(rtf_reader, raised_and_lowered_text_follows_the_size_in_force) {
     const std::pair<std::string_view, std::string_view> cases[] = {
