@@ -84,8 +84,6 @@ constexpr code_page_name code_page_names[] = {
     {51949, "EUC-KR"},     {54936, "GB18030"},      {65001, "UTF-8"},
 };
 
-// The longest letter of any code page here, in bytes.
-constexpr std::size_t longest_letter = 4;
 constexpr std::size_t byte_values = 256;
 constexpr int bits_in_a_byte = 8;
 
@@ -106,11 +104,12 @@ public:
     }
 
     bool has_lead_bytes() {
-        for (std::size_t byte = 0; byte < byte_values; ++byte) {
-            if (read_byte(static_cast<char>(byte)).is == code_page_reading::kind::unfinished)
-                return true;
+        if (!has_lead_bytes_) {
+            has_lead_bytes_ = false;
+            for (std::size_t byte = 0; byte < byte_values; ++byte)
+                *has_lead_bytes_ = *has_lead_bytes_ || read_byte(static_cast<char>(byte)).is == kind::unfinished;
         }
-        return false;
+        return *has_lead_bytes_;
     }
 
 private:
@@ -122,12 +121,11 @@ private:
     }
 
     code_page_reading convert(std::string_view bytes) {
-        using kind = code_page_reading::kind;
-        if (bytes.empty() || bytes.size() > longest_letter)
+        if (bytes.empty() || bytes.size() > longest_code_page_letter)
             return {};
-        std::array<char, longest_letter> input{};
+        std::array<char, longest_code_page_letter> input{};
         std::ranges::copy(bytes, input.begin());
-        std::array<char, longest_letter * sizeof(char32_t)> output{};
+        std::array<char, longest_code_page_letter * sizeof(char32_t)> output{};
         char* in = input.data();
         std::size_t in_left = bytes.size();
         char* out = output.data();
@@ -147,8 +145,11 @@ private:
         return {.is = kind::letter, .letter = letter};
     }
 
+    using kind = code_page_reading::kind;
+
     iconv_t handle_;
     std::array<std::optional<code_page_reading>, byte_values> bytes_;
+    std::optional<bool> has_lead_bytes_;
 };
 
 // Each converter is opened once, when its code page is first read. Fonts are drawn from more than one thread.

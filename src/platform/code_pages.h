@@ -32,6 +32,9 @@ struct code_page_reading {
     char32_t letter = U'\0';
 };
 
+// The most bytes that a letter of a code page takes.
+constexpr std::size_t longest_code_page_letter = 4;
+
 // Of one letter's bytes, its lead bytes first.
 [[nodiscard]] code_page_reading read_code_page_letter(int code_page, std::string_view bytes);
 

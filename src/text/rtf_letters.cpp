@@ -22,9 +22,6 @@ constexpr int symbol_character_set = 2;
 // The character set that stands for the document's own code page.
 constexpr int default_character_set = 1;
 
-// The longest letter of a code page, in bytes.
-constexpr std::size_t longest_letter = 4;
-
 // UTF-16 writes a letter beyond the first 65536 as two units.
 constexpr char32_t first_high_surrogate = 0xD800;
 constexpr char32_t first_low_surrogate = 0xDC00;
@@ -126,7 +123,7 @@ void rtf_letter_writer::append_code_page_byte(const letter_target& target, char 
     lead_code_page_ = code_page;
     lead_bytes_ += byte;
     const platform::code_page_reading reading = platform::read_code_page_letter(code_page, lead_bytes_);
-    if (reading.is == kind::unfinished && lead_bytes_.size() < longest_letter)
+    if (reading.is == kind::unfinished && lead_bytes_.size() < platform::longest_code_page_letter)
         return;
     if (reading.is == kind::letter) {
         lead_bytes_.clear();

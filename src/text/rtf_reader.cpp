@@ -239,7 +239,7 @@ std::optional<symbol_field> symbol_field_of(std::string_view instruction) {
     if (words.size() < 2 || !platform::same_ignoring_case(words[0], symbol_field_name))
         return std::nullopt;
     const std::optional<int> number = field_number(words[1]);
-    if (!number)
+    if (!number || *number > largest_letter)
         return std::nullopt;
     symbol_field field{.number = *number};
     for (std::size_t at = 2; at < words.size(); ++at) {
@@ -575,8 +575,7 @@ private:
         const rtf_font_entry face{.face = field.face};
         const auto byte = static_cast<char>(field.number);
         if (field.unicode || field.number > largest_byte) {
-            if (field.number <= largest_letter)
-                letters_.append_letter(letter_target(), static_cast<char32_t>(field.number));
+            letters_.append_letter(letter_target(), static_cast<char32_t>(field.number));
         } else if (platform::same_ignoring_case(field.face, symbol_face)) {
             letters_.append_letter(letter_target(), platform::symbol_to_unicode(byte));
         } else {

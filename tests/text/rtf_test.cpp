@@ -254,8 +254,9 @@ TEST(rtf_reader, faces_of_signs_show_their_signs) {
              R"({\field{\*\fldinst {\f0 SYMBOL 183 \\f "Symbol" \\s 10 \\h}}{\fldrslt {\f2\fs20 \'b7}}})"
              R"({\field{\*\fldinst SYMBOL 167 \\f "Wingdings"}{\fldrslt }}{\field{\*\fldinst SYMBOL 0x61 \\f Symbol}})"
              R"({\field{\*\fldinst SYMBOL 8364 \\u}{\*\fldrslt x}}{\field\fldinst SYMBOL 233 \fldrslt \'e9})"
-             R"({\field{\*\fldinst SYMBOL x}{\fldrslt 1}}{\field{\*\fldinst PAGE}{\fldrslt 2}}})",
-         "{\\f6 b}{\x95}{\x95}{\\f6 a}{\x80}{\xE9}{1}{2}"},
+             R"({\field{\*\fldinst SYMBOL x}{\fldrslt 1}}{\field{\*\fldinst PAGE}{\fldrslt 2}})"
+             R"({\field{\*\fldinst SYMBOL 99999999 \\u}{\fldrslt 3}}})",
+         "{\\f6 b}{\x95}{\x95}{\\f6 a}{\x80}{\xE9}{1}{2}{3}"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
