@@ -192,6 +192,7 @@ struct symbol_field {
 
 constexpr std::string_view symbol_field_name = "SYMBOL";
 constexpr std::string_view symbol_face = "Symbol";
+constexpr int first_symbol = ' '; // below are control characters
 constexpr int largest_byte = 0xFF;
 constexpr int largest_letter = 0x10FFFF;
 
@@ -239,7 +240,7 @@ std::optional<symbol_field> symbol_field_of(std::string_view instruction) {
     if (words.size() < 2 || !platform::same_ignoring_case(words[0], symbol_field_name))
         return std::nullopt;
     const std::optional<int> number = field_number(words[1]);
-    if (!number || *number > largest_letter)
+    if (!number || *number < first_symbol || *number > largest_letter)
         return std::nullopt;
     symbol_field field{.number = *number};
     for (std::size_t at = 2; at < words.size(); ++at) {
