@@ -242,6 +242,7 @@ def main():
             at = len(pool)
             pool += form
         forms.append(f"{{{c_char(letter)}, {at}, {len(form)}, letter_place::{place}}},")
+    assert len(pool) < 1 << 16, "the offsets of nearest_form_entry take 16 bits"
     print("// The held letters of the forms below, each form a run of them.")
     print("constexpr std::u32string_view nearest_form_letters =")
     for start in range(0, len(pool), 24):

@@ -85,7 +85,7 @@ void rtf_letter_writer::append_font_byte(const letter_target& target, char byte,
     const bool upper = static_cast<unsigned char>(byte) >= first_upper_byte;
     switch (reading.how) {
     case kind::symbol_face:
-        append_coded_byte(target, byte, U'\0');
+        append_coded_character(target.text, byte);
         last_.reset();
         return;
     case kind::face_signs:
