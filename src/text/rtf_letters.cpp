@@ -11,9 +11,6 @@ namespace {
 
 using platform::letter_place;
 
-// The face in which the text shows Greek letters and mathematical signs.
-constexpr std::string_view greek_face = "Symbol";
-
 // A byte below this is the same letter in every code page.
 constexpr unsigned char first_upper_byte = 0x80;
 

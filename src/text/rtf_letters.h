@@ -78,6 +78,9 @@ private:
     std::optional<written_letter> last_;
 };
 
+// The face in which the text shows Greek letters and mathematical signs.
+inline constexpr std::string_view greek_face = "Symbol";
+
 // What stands for a letter that the text has no form of.
 inline constexpr char unknown_letter = '?';
 

@@ -191,7 +191,6 @@ struct symbol_field {
 };
 
 constexpr std::string_view symbol_field_name = "SYMBOL";
-constexpr std::string_view symbol_face = "Symbol";
 constexpr int first_symbol = ' '; // below are control characters
 constexpr int largest_byte = 0xFF;
 constexpr int largest_letter = 0x10FFFF;
@@ -310,6 +309,8 @@ class rtf_reader {
 public:
     rtf_reader(std::string_view body, const face_indexer& index_of_face, rtf_binary_data binary)
         : input_(body, binary), index_of_face_(index_of_face) {}
+    rtf_reader(const rtf_reader&) = delete; // its codes of raised letters ask this reader
+    rtf_reader& operator=(const rtf_reader&) = delete;
 
     rtf_contents read() {
         while (read_token()) {
@@ -577,7 +578,7 @@ private:
         const auto byte = static_cast<char>(field.number);
         if (field.unicode || field.number > largest_byte) {
             letters_.append_letter(letter_target(), static_cast<char32_t>(field.number));
-        } else if (platform::same_ignoring_case(field.face, symbol_face)) {
+        } else if (platform::same_ignoring_case(field.face, greek_face)) {
             letters_.append_letter(letter_target(), platform::symbol_to_unicode(byte));
         } else {
             letters_.append_font_byte(letter_target(), byte,
