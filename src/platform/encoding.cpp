@@ -27,6 +27,20 @@ constexpr std::u32string_view symbol_upper_half = U"€ϒ′≤⁄∞ƒ♣♦♥
                                                   U"ℵℑℜ℘⊗⊕∅∩∪⊃⊇⊄⊂⊆∈∉∠∇®©™∏√⋅¬∧∨⇔⇐⇑⇒⇓"
                                                   U"◊⟨®©™∑⎛⎜⎝⎡⎢⎣⎧⎨⎩⎪ ⟩∫⌠⎮⌡⎞⎟⎠⎤⎥⎦⎫⎬⎭ ";
 
+// Of the faces that draw their bytes as signs other than letters, the signs that word processors put before the
+// items of their lists, which is where pasted text meets them. Each sign is the one Unicode has for that shape.
+struct face_sign {
+    unsigned char byte;
+    char32_t sign;
+};
+
+constexpr std::string_view wingdings_face = "Wingdings";
+constexpr face_sign wingdings_signs[] = {
+    {0x6C, U'●'}, {0x6D, U'❍'}, {0x6E, U'■'}, {0x6F, U'□'}, {0x71, U'❑'}, {0x72, U'❒'}, {0x75, U'◆'},
+    {0x76, U'❖'}, {0x77, U'⬥'}, {0x9E, U'·'}, {0x9F, U'•'}, {0xA1, U'○'}, {0xA7, U'▪'}, {0xA8, U'◻'},
+    {0xD8, U'➢'}, {0xE8, U'➔'}, {0xF0, U'⇨'}, {0xFB, U'✗'}, {0xFC, U'✓'}, {0xFD, U'☒'}, {0xFE, U'☑'},
+};
+
 constexpr unsigned continuation_mark = 0x80;
 constexpr unsigned continuation_mask = 0x3F;
 constexpr int continuation_bits = 6;
@@ -109,6 +123,19 @@ std::optional<char> symbol_from_unicode(char32_t code) {
             return static_cast<char>(byte);
     }
     return std::nullopt;
+}
+
+bool has_known_signs(std::string_view face) {
+    return same_ignoring_case(face, wingdings_face);
+}
+
+std::optional<char32_t> face_sign_to_unicode(std::string_view face, char byte) {
+    if (byte == ' ')
+        return U' ';
+    if (!has_known_signs(face))
+        return std::nullopt;
+    const auto* found = std::ranges::find(wingdings_signs, static_cast<unsigned char>(byte), &face_sign::byte);
+    return found != std::end(wingdings_signs) ? std::optional(found->sign) : std::nullopt;
 }
 
 std::string to_utf8(std::string_view text) {

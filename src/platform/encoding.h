@@ -16,6 +16,11 @@ namespace solvane::platform {
 // The character of the face "Symbol" that shows a code, where one does.
 [[nodiscard]] std::optional<char> symbol_from_unicode(char32_t code);
 
+// Whether the face draws its bytes as signs of its own that are known here (Wingdings), and what a byte shows in
+// it: a sign, or none where the face's sign is not known. A blank is a blank.
+[[nodiscard]] bool has_known_signs(std::string_view face);
+[[nodiscard]] std::optional<char32_t> face_sign_to_unicode(std::string_view face, char byte);
+
 [[nodiscard]] std::string to_utf8(std::string_view text);
 // A character that Windows-1252 lacks becomes '?'; a byte that is not part of valid UTF-8 is kept.
 [[nodiscard]] std::string from_utf8(std::string_view utf8);

@@ -2,7 +2,6 @@
 
 #include "text/rtf_letters.h"
 
-#include "platform/code_pages.h"
 #include "platform/encoding.h"
 #include "text/coded_text.h"
 #include "text/font_state.h"
@@ -10,8 +9,7 @@
 namespace solvane {
 namespace {
 
-// The face in which the text shows Greek letters and mathematical signs.
-constexpr std::string_view greek_face = "Symbol";
+using platform::letter_place;
 
 // A byte below this is the same letter in every code page.
 constexpr unsigned char first_upper_byte = 0x80;
@@ -20,6 +18,13 @@ constexpr unsigned char first_upper_byte = 0x80;
 constexpr int symbol_character_set = 2;
 // The character set that stands for the document's own code page.
 constexpr int default_character_set = 1;
+
+// UTF-16 writes a letter beyond the first 65536 as two units.
+constexpr char32_t first_high_surrogate = 0xD800;
+constexpr char32_t first_low_surrogate = 0xDC00;
+constexpr char32_t last_low_surrogate = 0xDFFF;
+constexpr char32_t first_beyond_units = 0x10000;
+constexpr int surrogate_bits = 10;
 
 // What the text can hold of a Unicode letter: Windows-1252, but none of the control characters.
 std::optional<char> text_character(char32_t code) {
@@ -30,50 +35,171 @@ std::optional<char> text_character(char32_t code) {
     return platform::from_unicode(code);
 }
 
+// A held letter, in a group of its own where it is raised or lowered or is the face Symbol's.
+void append_held_letter(const letter_target& target, char32_t letter, letter_place place) {
+    std::string& text = target.text;
+    const std::string codes = place == letter_place::on_line ? std::string() : target.codes_of_place(place);
+    if (const std::optional<char> character = text_character(letter); character && codes.empty()) {
+        append_coded_character(text, *character);
+    } else if (character) {
+        text += '{' + codes;
+        append_coded_character(text, *character);
+        text += '}';
+    } else if (const std::optional<char> greek = platform::symbol_from_unicode(letter)) {
+        text += '{' + codes + rtf_code_string(rtf_code::face, target.index_of_face(greek_face));
+        append_coded_character(text, *greek);
+        text += '}';
+    }
+}
+
+byte_reading reading_of_code_page(int code_page) {
+    return {.code_page = code_page};
+}
+
 } // namespace
 
 byte_reading reading_of_font(const rtf_font_entry* font, int document_code_page) {
     using kind = byte_reading::kind;
     if (font == nullptr)
-        return {.code_page = document_code_page};
-    if (font->character_set == symbol_character_set || platform::same_ignoring_case(font->face, greek_face))
-        return {.how = kind::face_signs};
+        return reading_of_code_page(document_code_page);
+    if (platform::same_ignoring_case(font->face, greek_face))
+        return {.how = kind::symbol_face};
+    if (font->character_set == symbol_character_set || platform::has_known_signs(font->face))
+        return {.how = kind::face_signs, .face = font->face};
     if (font->code_page)
-        return {.code_page = *font->code_page};
+        return reading_of_code_page(*font->code_page);
     if (!font->character_set || font->character_set == default_character_set)
-        return {.code_page = document_code_page};
+        return reading_of_code_page(document_code_page);
     if (const std::optional<int> page = platform::code_page_of_character_set(*font->character_set))
-        return {.code_page = *page};
+        return reading_of_code_page(*page);
     return {.how = kind::unknown};
 }
 
-void append_font_byte(std::string& text, char byte, const byte_reading& reading, const face_indexer& index_of_face) {
+void rtf_letter_writer::append_font_byte(const letter_target& target, char byte, const byte_reading& reading) {
     using kind = byte_reading::kind;
-    if (static_cast<unsigned char>(byte) < first_upper_byte || reading.how == kind::face_signs ||
-        (reading.how == kind::code_page && reading.code_page == platform::windows_code_page)) {
-        append_coded_character(text, byte);
+    if (reading.how != kind::code_page || reading.code_page != lead_code_page_)
+        end_bytes(target);
+    const bool upper = static_cast<unsigned char>(byte) >= first_upper_byte;
+    switch (reading.how) {
+    case kind::symbol_face:
+        append_coded_character(target.text, byte);
+        last_.reset();
+        return;
+    case kind::face_signs:
+        if (const std::optional<char32_t> sign = platform::face_sign_to_unicode(reading.face, byte))
+            append_letter(target, *sign);
+        else
+            append_unknown(target);
+        return;
+    case kind::unknown:
+        if (upper)
+            append_unknown(target);
+        else
+            append_coded_byte(target, byte, static_cast<unsigned char>(byte));
+        return;
+    case kind::code_page:
+        if (lead_bytes_.empty() && (!upper || reading.code_page == platform::windows_code_page))
+            append_coded_byte(target, byte, platform::to_unicode(byte));
+        else
+            append_code_page_byte(target, byte, reading.code_page);
         return;
     }
-    const std::optional<char32_t> letter =
-        reading.how == kind::code_page ? platform::code_page_letter(reading.code_page, byte) : std::nullopt;
-    if (!letter || !append_letter(text, *letter, index_of_face))
-        text += unknown_letter;
 }
 
-bool append_letter(std::string& text, char32_t letter, const face_indexer& index_of_face) {
-    const std::optional<char32_t> held = platform::nearest_held_letter(letter);
-    if (!held)
-        return false;
-    if (const std::optional<char> character = text_character(*held)) {
-        append_coded_character(text, *character);
-    } else if (const std::optional<char> greek = platform::symbol_from_unicode(*held)) {
-        text += '{' + rtf_code_string(rtf_code::face, index_of_face(greek_face));
-        append_coded_character(text, *greek);
-        text += '}';
+// A byte that the text keeps as it came.
+void rtf_letter_writer::append_coded_byte(const letter_target& target, char byte, char32_t letter) {
+    const std::size_t from = target.text.size();
+    append_coded_character(target.text, byte);
+    last_ = written_letter{&target.text, letter, from, target.text.size()};
+}
+
+// A letter's bytes are gathered until the code page reads them as one; where they read as none, its lead bytes are
+// a lost letter and the last byte begins another.
+void rtf_letter_writer::append_code_page_byte(const letter_target& target, char byte, int code_page) {
+    using kind = platform::code_page_reading::kind;
+    lead_code_page_ = code_page;
+    lead_bytes_ += byte;
+    const platform::code_page_reading reading = platform::read_code_page_letter(code_page, lead_bytes_);
+    if (reading.is == kind::unfinished && lead_bytes_.size() < platform::longest_code_page_letter)
+        return;
+    if (reading.is == kind::letter) {
+        lead_bytes_.clear();
+        append_letter(target, reading.letter);
+    } else if (lead_bytes_.size() == 1) {
+        lead_bytes_.clear();
+        append_unknown(target);
     } else {
-        return false;
+        lead_bytes_.clear();
+        append_unknown(target);
+        append_font_byte(target, byte, reading_of_code_page(code_page));
     }
-    return true;
+}
+
+void rtf_letter_writer::append_code_unit(const letter_target& target, char32_t unit) {
+    if (unit >= first_low_surrogate && unit <= last_low_surrogate && high_surrogate_) {
+        const char32_t high = *high_surrogate_ - first_high_surrogate;
+        high_surrogate_.reset();
+        append_letter(target, first_beyond_units + (high << surrogate_bits) + (unit - first_low_surrogate));
+        return;
+    }
+    end_surrogate(target);
+    if (unit >= first_high_surrogate && unit < first_low_surrogate)
+        high_surrogate_ = unit;
+    else
+        append_letter(target, unit);
+}
+
+void rtf_letter_writer::append_letter(const letter_target& target, char32_t letter) {
+    using kind = platform::nearest_form::kind;
+    end_bytes(target);
+    end_surrogate(target);
+    if (platform::is_combining_mark(letter)) {
+        append_mark(target, letter);
+        return;
+    }
+    const std::optional<platform::nearest_form> form = platform::nearest_held_form(letter);
+    if (!form) {
+        append_unknown(target);
+    } else if (form->is == kind::line_end) {
+        target.text += paragraph_end;
+        last_.reset();
+    } else if (form->is == kind::letters) {
+        const std::size_t from = target.text.size();
+        for (const char32_t held : form->letters)
+            append_held_letter(target, held, form->place);
+        last_ = written_letter{&target.text, letter, from, target.text.size()};
+    }
+}
+
+// A mark joins the letter right before it, which is written again as the letter they make; one that makes none
+// with it, or follows no letter, is a mark that the text does not hold, which the nearest form drops.
+void rtf_letter_writer::append_mark(const letter_target& target, char32_t mark) {
+    if (!last_ || last_->text != &target.text || last_->to != target.text.size())
+        return;
+    const std::optional<char32_t> composed = platform::composed_letter(last_->letter, mark);
+    if (!composed)
+        return;
+    target.text.resize(last_->from);
+    append_letter(target, *composed);
+}
+
+void rtf_letter_writer::append_unknown(const letter_target& target) {
+    target.text += unknown_letter;
+    last_.reset();
+}
+
+void rtf_letter_writer::end_bytes(const letter_target& target) {
+    if (lead_bytes_.empty())
+        return;
+    lead_bytes_.clear();
+    append_unknown(target);
+}
+
+void rtf_letter_writer::end_surrogate(const letter_target& target) {
+    if (!high_surrogate_)
+        return;
+    high_surrogate_.reset();
+    append_unknown(target);
 }
 
 } // namespace solvane

@@ -1,9 +1,10 @@
 // What the letters of another program's RTF become in coded text. Bytes are letters of the code page that their
-// font's character set names; the text holds Windows-1252 and, in the face Symbol, Greek letters and signs, so a
-// letter outside them takes the nearest form that they hold.
+// font's character set names, or signs of their face; the text holds Windows-1252 and, in the face Symbol, Greek
+// letters and signs, so a letter outside them takes the nearest form that they hold.
 
 #pragma once
 
+#include "platform/code_pages.h"
 #include "text/rtf_reader.h"
 
 #include <optional>
@@ -18,24 +19,71 @@ struct rtf_font_entry {
     std::optional<int> code_page;     // `\cpgN`
 };
 
-// How the bytes above 0x7F of a font are read: in a code page, as the face's own signs, or not at all where its
-// character set names a code page that is not known here.
+// How the bytes of a font are read: in a code page (those below 0x80 are the same in all), as the face Symbol's own,
+// which the text keeps, as the signs of another face, or not at all where its character set names no code page.
 struct byte_reading {
-    enum class kind { code_page, face_signs, unknown };
+    enum class kind { code_page, symbol_face, face_signs, unknown };
 
     kind how = kind::code_page;
     int code_page = 0;
+    std::string_view face; // of face signs
 };
 
 // Of a font, or of text in no declared font (null).
 [[nodiscard]] byte_reading reading_of_font(const rtf_font_entry* font, int document_code_page);
 
-// Appends a byte of text read so. The text's own code page keeps every byte as it is; a letter that the text holds
-// in no form becomes a question mark.
-void append_font_byte(std::string& text, char byte, const byte_reading& reading, const face_indexer& index_of_face);
+// Where letters are written.
+struct letter_target {
+    std::string& text;
+    const face_indexer& index_of_face;
+    // The codes that raise or lower a letter in the size in force, as `\super` and `\sub` do.
+    const std::function<std::string(platform::letter_place)>& codes_of_place;
+};
 
-// Appends a letter, or else its nearest form that the text holds. False, with nothing appended, where there is none.
-[[nodiscard]] bool append_letter(std::string& text, char32_t letter, const face_indexer& index_of_face);
+// Writes the letters of bytes and of Unicode numbers. A letter may come in pieces: the lead bytes of a double-byte
+// letter, the first of a surrogate pair, a letter and the combining marks after it; what it needs of one piece for
+// the next it keeps here.
+class rtf_letter_writer {
+public:
+    // The text's own code page keeps every byte as it is.
+    void append_font_byte(const letter_target& target, char byte, const byte_reading& reading);
+
+    // A number of `\uN`, one UTF-16 unit.
+    void append_code_unit(const letter_target& target, char32_t unit);
+
+    // A letter, or else its nearest form that the text holds, or else a question mark. A combining mark joins the
+    // letter just written.
+    void append_letter(const letter_target& target, char32_t letter);
+
+    // What is left of a letter that its last bytes, or its second surrogate, did not follow: a lost letter.
+    void end_bytes(const letter_target& target);
+    void end_surrogate(const letter_target& target);
+
+    // Whether a letter has begun that its next pieces are to end.
+    [[nodiscard]] bool waits_for_more() const { return !lead_bytes_.empty() || high_surrogate_.has_value(); }
+
+private:
+    void append_coded_byte(const letter_target& target, char byte, char32_t letter);
+    void append_code_page_byte(const letter_target& target, char byte, int code_page);
+    void append_mark(const letter_target& target, char32_t mark);
+    void append_unknown(const letter_target& target);
+
+    std::string lead_bytes_;
+    int lead_code_page_ = 0;
+    std::optional<char32_t> high_surrogate_;
+
+    // The last letter written, as it came, and where its form is in the text.
+    struct written_letter {
+        const std::string* text = nullptr; // hidden text goes elsewhere
+        char32_t letter = 0;
+        std::size_t from = 0;
+        std::size_t to = 0;
+    };
+    std::optional<written_letter> last_;
+};
+
+// The face in which the text shows Greek letters and mathematical signs.
+inline constexpr std::string_view greek_face = "Symbol";
 
 // What stands for a letter that the text has no form of.
 inline constexpr char unknown_letter = '?';

@@ -4,6 +4,7 @@
 
 #include "core/base/text.h"
 #include "platform/code_pages.h"
+#include "platform/encoding.h"
 #include "text/coded_text.h"
 #include "text/font_groups.h"
 #include "text/rtf_letters.h"
@@ -186,8 +187,89 @@ std::string halve_rtf_number(const measure_word& measure, int half_points) {
 
 constexpr std::size_t longest_face_name = 63;
 
+// A symbol field's instruction: "SYMBOL", the character's number, and switches, among them the face.
+struct symbol_field {
+    int number = 0;
+    std::string face;     // `\f "Face"`; none for the font in force
+    bool unicode = false; // `\u`: the number is Unicode's
+};
+
+constexpr std::string_view symbol_field_name = "SYMBOL";
+constexpr int first_symbol = ' '; // below are control characters
+constexpr int largest_byte = 0xFF;
+constexpr int largest_letter = 0x10FFFF;
+
+// The words of an instruction; a word in quotes may hold blanks.
+std::vector<std::string> field_words(std::string_view instruction) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false;
+    bool in_word = false;
+    for (const char character : instruction) {
+        if (character == '"') {
+            quoted = !quoted;
+            in_word = true;
+        } else if (!quoted && (character == ' ' || character == '\t')) {
+            if (in_word)
+                words.push_back(std::exchange(word, {}));
+            in_word = false;
+        } else {
+            word += character;
+            in_word = true;
+        }
+    }
+    if (in_word)
+        words.push_back(word);
+    return words;
+}
+
+// A decimal number, or a hexadecimal one after "0x".
+std::optional<int> field_number(std::string_view word) {
+    constexpr int decimal = 10;
+    constexpr int hexadecimal = 16;
+    const bool hex = word.starts_with("0x") || word.starts_with("0X");
+    if (hex)
+        word.remove_prefix(2);
+    int number = 0;
+    const auto [end, error] =
+        std::from_chars(word.data(), word.data() + word.size(), number, hex ? hexadecimal : decimal);
+    if (error != std::errc() || end != word.data() + word.size() || number < 0)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<symbol_field> symbol_field_of(std::string_view instruction) {
+    const std::vector<std::string> words = field_words(instruction);
+    if (words.size() < 2 || !platform::same_ignoring_case(words[0], symbol_field_name))
+        return std::nullopt;
+    const std::optional<int> number = field_number(words[1]);
+    if (!number || *number < first_symbol || *number > largest_letter)
+        return std::nullopt;
+    symbol_field field{.number = *number};
+    for (std::size_t at = 2; at < words.size(); ++at) {
+        if (platform::same_ignoring_case(words[at], "\\u"))
+            field.unicode = true;
+        else if (platform::same_ignoring_case(words[at], "\\f") && at + 1 < words.size())
+            field.face = words[++at].substr(0, longest_face_name);
+    }
+    return field;
+}
+
 // Tables nested deeper than this are read as if they lay at this depth.
 constexpr int largest_table_depth = 64;
+
+// Words that name the document's code page, other than `\ansicpgN`.
+struct character_set_word {
+    std::string_view name;
+    int code_page;
+};
+
+constexpr character_set_word character_set_words[] = {
+    {"ansi", platform::windows_code_page},
+    {"mac", 10000}, // Macintosh Roman
+    {"pc", 437},    // the first PCs'
+    {"pca", 850},   // the PCs' Western European
+};
 
 // Words that stand for a character, which other programs write for what has no key of its own.
 struct symbol_word {
@@ -267,10 +349,13 @@ class rtf_reader {
 public:
     rtf_reader(std::string_view body, const face_indexer& index_of_face, rtf_binary_data binary)
         : input_(body, binary), index_of_face_(index_of_face) {}
+    rtf_reader(const rtf_reader&) = delete; // its codes of raised letters ask this reader
+    rtf_reader& operator=(const rtf_reader&) = delete;
 
     rtf_contents read() {
         while (read_token()) {
         }
+        end_unfinished_letters({});
         // Normalising also closes the groups that an early end has left open.
         normalised_text normalised = reapply_text_fonts(text_);
         return {std::move(normalised.text), wrong_version_, too_deep_ || normalised.too_deep};
@@ -280,6 +365,7 @@ private:
     // False at the end of the outermost group or of the input.
     bool read_token() {
         const rtf_token token = input_.next();
+        end_unfinished_letters(token);
         switch (token.kind) {
         case rtf_token::type::end: return false;
         case rtf_token::type::close: return close_group();
@@ -296,6 +382,8 @@ private:
             read_in_font_table();
         } else if (group.name == nested_row_properties) {
             read_nested_row_properties();
+        } else if (group.name == "fldinst") {
+            read_field_instruction();
         } else if (is_hidden(group)) {
             input_.skip_rtf_group();
         } else {
@@ -436,6 +524,9 @@ private:
             wrong_version_ = wrong_version_ || word.number != 1;
         } else if (word.name == "ansicpg" && word.number > 0) {
             document_code_page_ = *word.number;
+        } else if (const auto* set = std::ranges::find(character_set_words, word.name, &character_set_word::name);
+                   set != std::end(character_set_words) && !word.number) {
+            document_code_page_ = set->code_page;
         } else if (word.name == "deff" && word.number) {
             default_font_ = *word.number;
         } else if (word.name == "f" && word.number) {
@@ -496,11 +587,26 @@ private:
 
     // A tab byte is written by programs that do not spell it `\tab`.
     void append_text_character(char character) {
-        if (character == '\t')
+        if (character == '\t') {
+            letters_.end_bytes(letter_target());
             append_tab();
-        else
-            append_font_byte(text_for_visible(), character, reading_of_font_in_force(), index_of_face_);
+        } else {
+            letters_.append_font_byte(letter_target(), character, reading_of_font_in_force());
+        }
     }
+
+    // The bytes of a letter follow one another, and the two halves of a surrogate pair have only their stand-ins
+    // and the stand-in count between them.
+    void end_unfinished_letters(const rtf_token& next) {
+        if (!letters_.waits_for_more())
+            return;
+        if (next.kind != rtf_token::type::character)
+            letters_.end_bytes(letter_target());
+        if (next.kind != rtf_token::type::word || (next.name != "u" && next.name != "uc"))
+            letters_.end_surrogate(letter_target());
+    }
+
+    solvane::letter_target letter_target() { return {text_for_visible(), index_of_face_, codes_of_place_}; }
 
     byte_reading reading_of_font_in_force() const {
         const std::optional<int> number = groups_.back().font ? groups_.back().font : default_font_;
@@ -569,9 +675,67 @@ private:
 
     // An instruction that has no group of its own runs to the field's result, or to the end of the field.
     void skip_field_instruction() {
+        std::string instruction;
         for (rtf_token token = input_.peek(); !ends_group(token) && !starts_field_result(); token = input_.peek()) {
-            if (input_.next().kind == rtf_token::type::open)
+            token = input_.next();
+            if (token.kind == rtf_token::type::open)
                 input_.skip_rtf_group();
+            else if (token.kind == rtf_token::type::character)
+                instruction += token.character;
+        }
+        show_symbol_field(instruction);
+    }
+
+    // Of the group of a field's instruction, whose opening brace is read.
+    void read_field_instruction() {
+        std::string instruction;
+        for (int depth = 1; depth > 0;) {
+            const rtf_token token = input_.next();
+            if (token.kind == rtf_token::type::end)
+                break;
+            depth += rtf_tokenizer::depth_change(token);
+            if (token.kind == rtf_token::type::character)
+                instruction += token.character;
+        }
+        show_symbol_field(instruction);
+    }
+
+    // A field's instruction is not shown, but that of a symbol field gives its letter, which is shown in place of
+    // the result: some writers leave the result empty, and those who fill it write the same letter there.
+    void show_symbol_field(std::string_view instruction) {
+        const std::optional<symbol_field> field = symbol_field_of(instruction);
+        if (!field)
+            return;
+        append_symbol(*field);
+        skip_field_result();
+    }
+
+    void append_symbol(const symbol_field& field) {
+        const rtf_font_entry face{.face = field.face};
+        const auto byte = static_cast<char>(field.number);
+        if (field.unicode || field.number > largest_byte) {
+            letters_.append_letter(letter_target(), static_cast<char32_t>(field.number));
+        } else if (platform::same_ignoring_case(field.face, greek_face)) {
+            letters_.append_letter(letter_target(), platform::symbol_to_unicode(byte));
+        } else {
+            letters_.append_font_byte(letter_target(), byte,
+                                      field.face.empty() ? reading_of_font_in_force()
+                                                         : reading_of_font(&face, document_code_page_));
+        }
+        letters_.end_bytes(letter_target());
+    }
+
+    void skip_field_result() {
+        rtf_tokenizer ahead = input_;
+        const rtf_token token = ahead.next();
+        if (token.kind == rtf_token::type::open && destination_of_group(ahead).name == "fldrslt") {
+            input_.next();
+            input_.skip_rtf_group();
+        } else if (token.kind == rtf_token::type::word && token.name == "fldrslt") {
+            for (rtf_token next = input_.peek(); !ends_group(next); next = input_.peek()) {
+                if (input_.next().kind == rtf_token::type::open)
+                    input_.skip_rtf_group();
+            }
         }
     }
 
@@ -600,9 +764,12 @@ private:
     }
 
     std::string script_codes() const {
+        return script_codes(groups_.back().script == script_position::raised ? rtf_code::raise : rtf_code::lower);
+    }
+
+    std::string script_codes(rtf_code direction) const {
         const int points = points_in_force();
         const int size = std::max(points * script_size_numerator / script_size_denominator, 1);
-        const rtf_code direction = groups_.back().script == script_position::raised ? rtf_code::raise : rtf_code::lower;
         return rtf_code_string(rtf_code::size, size) + rtf_code_string(direction, points / script_offset_part);
     }
 
@@ -620,21 +787,17 @@ private:
             groups_.back().half_points = *word.number;
     }
 
-    // A letter that the text holds in no form keeps the writer's stand-in, or becomes a question mark where the
-    // writer gives none.
+    // The writer's stand-in is for readers that do not know the letter; a letter that the text holds in no form
+    // becomes a question mark.
     void read_unicode_letter(int number) {
         if (number < first_code_unit || number > last_code_unit)
             return;
-        const auto code = static_cast<char32_t>(number < 0 ? number + code_units : number);
-        if (append_letter(text_for_visible(), code, index_of_face_))
-            skip_stand_in();
-        else if (!has_stand_in())
-            text_for_visible() += unknown_letter;
+        letters_.append_code_unit(letter_target(), static_cast<char32_t>(number < 0 ? number + code_units : number));
+        skip_stand_in();
     }
 
-    bool has_stand_in() const { return groups_.back().stand_in_length > 0 && !ends_group(input_.peek()); }
-
-    // Each character, word or group counts one; the stand-in ends with its group.
+    // Each character, word or group counts one, a byte of a double-byte letter too; the stand-in ends with its
+    // group.
     void skip_stand_in() {
         for (int left = groups_.back().stand_in_length; left > 0 && !ends_group(input_.peek()); --left) {
             if (input_.next().kind == rtf_token::type::open)
@@ -712,6 +875,10 @@ private:
 
     rtf_tokenizer input_;
     const face_indexer& index_of_face_;
+    rtf_letter_writer letters_;
+    const std::function<std::string(platform::letter_place)> codes_of_place_ = [this](platform::letter_place place) {
+        return script_codes(place == platform::letter_place::raised ? rtf_code::raise : rtf_code::lower);
+    };
     std::map<int, rtf_font_entry> font_table_;
     std::optional<int> default_font_;
     int document_code_page_ = platform::windows_code_page;

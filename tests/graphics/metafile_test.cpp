@@ -746,8 +746,11 @@ TEST(metafile, text_is_read_in_the_code_page_of_its_fonts_character_set_and_copi
         {162, "Arial", "\xF0\xFE", 0, "ğş"},
         {186, "Courier New", "\xE0\xF0", 30, "ąš"},
         {0, "Arial", "caf\xE9", 0, "café"},
-        // A set whose bytes are no code page's letters, here the Macintosh one, is read as Windows-1252.
-        {77, "Arial", "caf\xE9", 0, "café"},
+        {77, "Arial", "caf\x8E", 0, "café"}, // the Macintosh set
+        // A set that names no code page is read as Windows-1252, and so is one whose letters take two bytes, which
+        // a text drawn a byte at a time cannot show.
+        {3, "Arial", "caf\xE9", 0, "café"},
+        {128, "Arial", "caf\xE9", 0, "café"},
         {wmf::symbol_character_set, "Symbol", "abg", 30, "αβγ"},
         {wmf::symbol_character_set, "", "abg", 0, "αβγ"},
     };

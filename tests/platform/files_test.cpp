@@ -270,8 +270,12 @@ TEST(encoding, other_code_pages_come_to_the_nearest_held_letter) {
         {U'\u0301', std::nullopt},
         {U'\x81', std::nullopt},
     };
-    for (const auto& [letter, expected] : nearest)
-        EXPECT_EQ(nearest_held_letter(letter), expected) << static_cast<unsigned>(letter);
+    for (const auto& [letter, expected] : nearest) {
+        const std::optional<nearest_form> form = nearest_held_form(letter);
+        const std::optional<std::u32string> letters = form ? std::optional(form->letters) : std::nullopt;
+        EXPECT_EQ(letters, expected ? std::optional(std::u32string{*expected}) : std::nullopt)
+            << static_cast<unsigned>(letter);
+    }
 }
 
 } // namespace

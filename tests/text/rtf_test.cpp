@@ -65,8 +65,9 @@ TEST(rtf_reader, reads_letters_by_their_number_and_the_words_for_signs) {
         {R"({\rtf1 caf\u233?, na\u239?ve, 5\u8364? \u8212- \u8220"q\u8221" \u123?})",
          "caf\xE9, na\xEFve, 5\x80 \x97 \x93q\x94 \\{"},
         {R"({\rtf1 \u945?\u946? \u8734?})", "{\\f6 a}{\\f6 b} {\\f6 \xA5}"},
-        // Without a letter of ours the stand-in stays, also for a number written negative.
-        {R"({\rtf1 \u1488?\u55357?\u56832?\u-4064?\u9?\u65536?\u99999999999?})", "???????"},
+        // A letter of no form here is lost, also for a number written negative; a surrogate pair is one letter.
+        // A number beyond 16 bits is no letter, and leaves its stand-in.
+        {R"({\rtf1 \u1488?\u55357?\u56832?\u-4064?\u9?\u65536?\u99999999999?})", "??????"},
         {R"({\rtf1 \uc2\u233\'e9\'e9x\uc0\u233 y})", "\xE9x\xE9y"},
         {R"({\rtf1 {\uc3\u233?}\u233??\u233{\f1 e}x\u233\par y})", "\xE9\xE9?\xE9x\xE9y"},
         {R"({\rtf1 \bullet\tab one\~two\_three \endash\emdash\lquote\rquote\ldblquote\rdblquote})",
@@ -135,7 +136,8 @@ TEST(rtf_reader, a_letter_the_text_lacks_comes_in_its_nearest_form) {
          "thin space non-breaking \x97{\\f6 -}x {\\f6 D}{\\f6 W}{\\f6 a}{\\f6 o}{\\f6 i}lzcgo\x97\x96"},
         // LibreOffice gives them as bytes.
         {R"({\rtf1{\loch thin\u8201\'20space \u8194\'20x \u940\'3f\u8209\'3f})", "thin space  x {\\f6 a}-"},
-        {R"({\rtf1 \uc0\u1488 y{\u1488}z\uc2\u1488??w\u1488 \'e0v{\uc0\u1488}\u1488})", "?y?z??w\xE0v??"},
+        // The stand-in is passed over whatever it holds: the writer's guess is for readers that know no letters.
+        {R"({\rtf1 \uc0\u1488 y{\u1488}z\uc2\u1488??w\u1488 \'e0v{\uc0\u1488}\u1488})", "?y?z?w???"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
@@ -164,6 +166,102 @@ TEST(rtf_reader, bytes_are_read_in_the_code_page_of_their_font) {
              R"(\f1 \'e1{\b \'e2{\f0 \'e9}\'e3}\u233\'e1\plain \'e1 w\f1 o\'f1\f0 \'f1})",
          "{\\f11 \\f6 a}{\\f11 \\b \\f6 b}{\\f11 \\b \\f5 \xE9}{\\f11 \\b \\f6 g}{\\f11 \xE9}{\\f6 a}{ w\\f11 o}"
          "{\\f11 \\f6 r}{\\f11 \\f5 \xF1}"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// Every code page that a document or a font names is read, and its letters come in their nearest forms.
+TEST(rtf_reader, every_code_page_gives_its_letters) {
+    const std::string_view fonts =
+        R"({\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\fnil\fcharset128 MS Mincho;}{\f2\fnil\fcharset77 Geneva;})"
+        R"({\f3\froman\fcharset163 Times New Roman;}{\f4\fnil\fcharset222 Tahoma;}{\f5\fnil\fcharset255 Terminal;})"
+        R"({\f6\fnil\fcharset129 Gulim;}{\f7\fnil\fcharset134 SimSun;}{\f8\fnil\fcharset136 MingLiU;})"
+        R"({\f9\fnil\fcharset130 Johab;}{\f10\fnil\fcharset177 David;}{\f11\fnil\cpg866 Courier;}})";
+    const std::pair<std::string, std::string_view> cases[] = {
+        {R"({\rtf1\pc caf\'82 na\'8bve})", "caf\xE9 na\xEFve"},
+        {R"({\rtf1\pca caf\'82})", "caf\xE9"},
+        {R"({\rtf1\mac caf\'8e na\'95ve})", "caf\xE9 na\xEFve"},
+        {R"({\rtf1\ansi\ansicpg10000 caf\'8e})", "caf\xE9"},
+        {R"({\rtf1\ansi\ansicpg866 \'af\'e0\'a8 \'fc})", "??? No"},
+        {R"({\rtf1\ansi\ansicpg1252 caf\'e9 \'80\'81})", "caf\xE9 \x80\x81"},
+        {R"({\rtf1\ansi\ansicpg99999 caf\'e9})", "caf?"},
+        // Vietnamese writes a letter and its marks apart: they are joined first, then given their nearest form.
+        {R"({\rtf1\ansi\ansicpg1258 Vi\'ea\'f2t caf\'e9 e\'ec n\'ec\'f2 \'ecx})", "Vi\xEAt caf\xE9 \xE9 n x"},
+        {"{\\rtf1" + std::string(fonts) +
+             R"({\f2 caf\'8e} {\f3 caf\'e9 Vi\'ea\'f2t} {\f4 \'a1\'e8\'a2} {\f5 \'82\'b0} {\f10 \'f9\'c8\'ec}})",
+         "{\\f6 caf\xE9} {\\f15 caf\xE9 Vi\xEAt} {\\f6 ??} {\\f8 \xE9?} {\\f5 ??}"},
+        // A double-byte letter is one letter, its trail byte a raw one or even a brace's; where it ends short,
+        // before a brace or the end, it is lost as one.
+        {"{\\rtf1" + std::string(fonts) +
+             R"(A {\f1 \'93\'fa\'96\'7b\'83\\} B {\f1 \'93{x}\'93}{\f6 \'c7\'d1}{\f7 \'d6\'d0}{\f8 \'a4\'a4})"
+             R"({\f9 \'88\'61}{\f1 \'b1a\'93)",
+         "A {\\f9 ???} B {\\f9 ?x?}{\\f5 ?}{\\f6 ?}{\\f7 ?}{\\f5 ?}{\\f9 ?a?}"},
+        // A letter's stand-in is so many bytes, whatever font is in force.
+        {"{\\rtf1" + std::string(fonts) +
+             R"({\loch\f0\hich\af0\dbch\af1 \uc2\u26085\'93\'fa\u26412\'96\'7b} {\f1 \uc2\u26085\'93\'fa x}})",
+         "{\\f5 ??} {\\f9 ? x}"},
+        {"{\\rtf1" + std::string(fonts) + R"({\f11 \'af\'e0\'a8})", "{\\f7 ???}"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// Letters that are other forms of those the text holds: ligatures, letters of mathematics, superscripts and
+// subscripts, letters beyond the first 65536 that UTF-16 writes in two halves, and letters written with their marks.
+TEST(rtf_reader, compatibility_forms_come_as_the_letters_they_stand_for) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        // LibreOffice, which writes the first half of a pair with no stand-in.
+        {R"({\rtf1{\loch \u64257\'3fnd \u64258\'3fow \u8467\'3f \u8477\'3f \u8450\'3f \u8462\'3f H\u8322\'3fO x\u8308\'3f)"
+         R"( \uc0 \u55349\uc1 \u56421\'3f \uc0 \u55349\uc1 \u57084\'3f}})",
+         R"(find flow l R C h H{\fs8 \dn4 2}O x{\fs8 \up4 4} x {\f6 a})"},
+        // pandoc, with a stand-in for each half, and AbiWord, with none.
+        {R"({\rtf1 \u55349?\u56421? \uc0\u-1279 nd \u55349 \u56421 })", "x find x"},
+        {R"({\rtf1\fs20 x\u8308? {\super y\u8322?}})",
+         R"({\fs10 x}{\fs10 \fs6 \up3 4}{\fs10  }{\fs10 \fs6 \up3 y}{\fs6 \up3 \fs6 \dn3 2})"},
+        {R"({\rtf1 \u-10187\'3f\u-8433\'3f \uc2\u-10187\'3f\'3f\u-8433\'3f\'3f.})", "{\\f6 t} {\\f6 t}."},
+        // A half without the other is a lost letter.
+        {R"({\rtf1 a\u-8433?b\u-10187?c\u-8433?\u-10187?\u-10187?\u-8433?d\u-10187?})", "a?b?c??{\\f6 t}d?"},
+        {R"({\rtf1 e\u769?\u768?, \u945?\u769?, q\u769?, \u769?x, \u1488?\u769?})", "\xE9, {\\f6 a}, q, x, ?"},
+        // A mark after hidden text joins no letter that is shown.
+        {R"({\rtf1 x{\v e}\u769?})", "x"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// A format character shows nothing; the line and paragraph separators end a paragraph.
+TEST(rtf_reader, format_characters_show_nothing) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({\rtf1{\loch zero\u8203\'3fwidth jo\u8205\'3fin\u8204\'3fer wo\u8288\'3frd \u65279\'3fmark)"
+         R"( \u8206\'3fl\u8207\'3fr\u8234\'3fe\u8236\'3f a\u8232\'0ab\u8233\'3fc})",
+         "zerowidth joiner word mark lre a\021b\021c"},
+        // AbiWord ends a footnote's link with a variation selector.
+        {R"({\rtf1 note\uc0\u8594\uc0\u65038 x})", "note{\\f6 \xAE}x"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// The bytes of a face of signs other than Symbol are its own signs, in their nearest forms; Symbol's are kept.
+TEST(rtf_reader, faces_of_signs_show_their_signs) {
+    const std::string_view fonts = R"({\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\fnil\fcharset2 Wingdings;})"
+                                   R"({\f2\froman\fcharset2 Symbol;}{\f3\fnil\fcharset2 Webdings;}{\f4 Wingdings;}})";
+    const std::pair<std::string, std::string_view> cases[] = {
+        // A word processor's list bullets.
+        {"{\\rtf1" + std::string(fonts) +
+             R"({\listtext\pard\plain\f1 \'a7\tab}a{\f1 \'fc\'d8 \'6c\'71\'76\'a8\'9f x\'e8}{\f2 \'62\'b7}{\f3 \'61 })"
+             R"({\f4 l})",
+         "{\\f9 \x95     }a{\\f9 \x95\x95 \x95\x95\x95\x95\x95 ??}{\\f6 b\xB7}{\\f8 ? }{\\f9 \x95}"},
+        // A symbol field shows the instruction's letter, also where the result is empty, and the letter once.
+        {"{\\rtf1" + std::string(fonts) +
+             R"({\field{\*\fldinst SYMBOL 98 \\f "Symbol" \\s 12}{\fldrslt }})"
+             R"({\field{\*\fldinst {\f0 SYMBOL 183 \\f "Symbol" \\s 10 \\h}}{\fldrslt {\f2\fs20 \'b7}}})"
+             R"({\field{\*\fldinst SYMBOL 167 \\f "Wingdings"}{\fldrslt }}{\field{\*\fldinst SYMBOL 0x61 \\f Symbol}})"
+             R"({\field{\*\fldinst SYMBOL 8364 \\u}{\*\fldrslt x}}{\field\fldinst SYMBOL 233 \fldrslt \'e9})"
+             R"({\field{\*\fldinst SYMBOL x}{\fldrslt 1}}{\field{\*\fldinst PAGE}{\fldrslt 2}})"
+             R"({\field{\*\fldinst SYMBOL 99999999 \\u}{\fldrslt 3}}{\field{\*\fldinst SYMBOL 9}{\fldrslt 4}}})",
+         "{\\f6 b}\x95\x95{\\f6 a}\x80\xE9" "1234"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;

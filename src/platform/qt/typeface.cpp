@@ -63,7 +63,9 @@ int sound_height(int height) {
 int code_page_of(const font& description) {
     if (same_ignoring_case(description.face, symbol_face))
         return windows_code_page;
-    return code_page_of_character_set(description.character_set).value_or(windows_code_page);
+    // A text is drawn a byte at a time, so a code page whose letters may take two bytes reads as the program's own.
+    const std::optional<int> code_page = code_page_of_character_set(description.character_set);
+    return code_page && !has_lead_bytes(*code_page) ? *code_page : windows_code_page;
 }
 
 std::vector<font_face> list_faces() {
