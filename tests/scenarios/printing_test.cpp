@@ -154,6 +154,15 @@ TEST_F(printing, a_sign_drawn_as_a_shape_is_in_the_text) {
     }
 }
 
+// The arrow that vectorizes an expression stands over it, and its letter is read on the line above.
+TEST_F(printing, the_arrow_over_a_vectorized_expression_is_in_the_text) {
+    open_section(plot_sheet().equation(2, 1, "u:2").equation(2, 30, "v:(u*u){49}\x1B"));
+    post(command_code::print, "0 0 0");
+    const std::vector<std::string> pages = printed_pages();
+    ASSERT_THAT(pages, testing::SizeIs(1));
+    EXPECT_THAT(pages.front(), ContainsRegex("\u2192 *\n *u *:= *2 *v *:= *u *\u00B7 *u"));
+}
+
 // Each page's text holds only the words that it shows: a region that runs over a page break is drawn whole on both
 // pages, and clipped to each page's rows, below its header. A line that the break cuts shows partly on both, and may
 // be in both.
