@@ -154,6 +154,15 @@ TEST_F(printing, a_sign_drawn_as_a_shape_is_in_the_text) {
     }
 }
 
+// The arrow that vectorizes an expression stands over it, and its letter is read on the line above.
+TEST_F(printing, the_arrow_over_a_vectorized_expression_is_in_the_text) {
+    open_section(plot_sheet().equation(2, 1, "u:2").equation(2, 30, "v:(u*u){49}\x1B"));
+    post(command_code::print, "0 0 0");
+    const std::vector<std::string> pages = printed_pages();
+    ASSERT_THAT(pages, testing::SizeIs(1));
+    EXPECT_THAT(pages.front(), ContainsRegex("\u2192 *\n *u *:= *2 *v *:= *u *\u00B7 *u"));
+}
+
 // Each page's text holds only the words that it shows: a region that runs over a page break is drawn whole on both
 // pages, and clipped to each page's rows, below its header. A line that the break cuts shows partly on both, and may
 // be in both.
@@ -185,6 +194,31 @@ TEST_F(printing, a_text_region_over_a_page_break_puts_each_word_into_the_page_th
     EXPECT_EQ(numbers[1].back(), lines);
     EXPECT_THAT(numbers[1].front(), testing::AnyOf(last_on_first, last_on_first + 1));
     EXPECT_EQ(numbers[0].size() + numbers[1].size(), lines + (numbers[1].front() == last_on_first ? 1u : 0u));
+}
+
+// The letters of a tall sign lie on its baseline, which a page break may put on the other page than some of its ink:
+// the page that does not show the baseline must not hold them above its header or below its footer. The baseline of
+// the left matrix falls on the first page, that of the right one on the second.
+TEST_F(printing, a_tall_sign_over_a_page_break_lays_its_letters_only_where_its_baseline_shows) {
+    std::string column = "({8,1}";
+    for (int element = 1; element <= 8; ++element)
+        column += "\xF6" + std::to_string(element);
+    column += ")";
+    open_section(plot_sheet().equation(2, 1, "top:1").equation(100, 1, "m:" + column).equation(106, 40, "n:" + column));
+    post(command_code::header_footer, "1 1 *empty* HEAD *empty* 1 1 *empty* FOOT *empty*");
+    post(command_code::print, "0 0 0");
+    const std::vector<std::string> pages = printed_pages();
+    ASSERT_THAT(pages, testing::SizeIs(2));
+    for (const std::string& page : pages) {
+        std::vector<std::string_view> lines;
+        for (const std::string_view line : split_text(page, '\n')) {
+            if (!trim_blanks(line).empty())
+                lines.push_back(line);
+        }
+        ASSERT_FALSE(lines.empty());
+        EXPECT_THAT(std::string(lines.front()), HasSubstr("HEAD")) << page;
+        EXPECT_THAT(std::string(lines.back()), HasSubstr("FOOT")) << page;
+    }
 }
 
 TEST_F(printing, a_hard_break_starts_a_page) {

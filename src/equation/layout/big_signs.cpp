@@ -161,6 +161,8 @@ void draw_radical(const box& area, int operand_left, const glyph_metrics& font) 
 void draw_vector_arrow(const box& area, const glyph_metrics& font) {
     const double unit = font.unit();
     const int row = area.top + font.units(4);
+    // Over the operand, as the arrow is, and centred on its shaft.
+    const sign_letters letters(sign_text::arrow, row + font.axis());
     draw_horizontal_rule(row, area.left, area.right - 1, font);
     const fine_point tip{area.right + 1.0, font.rule_middle(row)};
     fill_outline(std::array<fine_point, 4>{{tip,

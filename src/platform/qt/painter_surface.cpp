@@ -322,10 +322,8 @@ void painter_surface::lay_unseen_letters(const rect& area, int baseline, std::st
     const QRectF box = snapped(area);
     const double magnification = scale().height() * density_;
     const double em = face.height * magnification;
-    if (letters.empty() || box.isEmpty() || em < 1 || em > largest_em)
-        return;
-    QPainter* painter = box.intersects(clip_bounds()) ? ready_painter(raster_mode::copy, false) : nullptr;
-    if (painter == nullptr)
+    const QRectF shown = clip_bounds();
+    if (letters.empty() || box.isEmpty() || em < 1 || em > largest_em || !box.intersects(shown))
         return;
     const QString text = QString::fromUtf8(letters.data(), static_cast<qsizetype>(letters.size()));
     double width = 0;
@@ -334,7 +332,17 @@ void painter_surface::lay_unseen_letters(const rect& area, int baseline, std::st
         return;
     // Stretched across the sign, so that a reader of the text finds it between its neighbours.
     const double baseline_dots = snapped(point{area.left, baseline}).y();
-    painter->setTransform(QTransform::fromTranslate(box.left(), baseline_dots).scale(box.width() / width, 1));
+    const QTransform place = QTransform::fromTranslate(box.left(), baseline_dots).scale(box.width() / width, 1);
+    // A tall sign cut by a page break shows on both pages, but its baseline on one only: on the other its letters
+    // would be read above the header or below the footer.
+    QRectF letters_ink;
+    for (const QGlyphRun& run : runs)
+        letters_ink |= run.boundingRect();
+    QPainter* painter =
+        place.mapRect(letters_ink).intersects(shown) ? ready_painter(raster_mode::copy, false) : nullptr;
+    if (painter == nullptr)
+        return;
+    painter->setTransform(place);
     painter->setPen(Qt::transparent);
     for (const QGlyphRun& run : runs)
         painter->drawGlyphRun({}, run);

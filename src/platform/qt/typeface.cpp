@@ -276,6 +276,8 @@ std::vector<QGlyphRun> typeface::set_letters(int height, const QString& letters,
             place = QPointF(place.x() * scale, (place.y() - line.ascent()) * scale);
         run.setRawFont(sized);
         run.setPositions(places);
+        // The layout's own bounds are those of the unscaled line; empty, they are measured from the glyphs as placed.
+        run.setBoundingRect({});
     }
     return {runs.begin(), runs.end()};
 }
