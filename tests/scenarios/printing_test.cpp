@@ -156,7 +156,7 @@ TEST_F(printing, a_sign_drawn_as_a_shape_is_in_the_text) {
 
 // The arrow that vectorizes an expression stands over it, and its letter is read on the line above.
 TEST_F(printing, the_arrow_over_a_vectorized_expression_is_in_the_text) {
-    open_section(plot_sheet().equation(2, 1, "u:2").equation(2, 30, "v:(u*u){49}\x1B"));
+    open_section(plot_sheet().equation(40, 1, "u:2").equation(40, 30, "v:(u*u){49}\x1B"));
     post(command_code::print, "0 0 0");
     const std::vector<std::string> pages = printed_pages();
     ASSERT_THAT(pages, testing::SizeIs(1));
