@@ -20,7 +20,8 @@ enum class library_file_fault {
 
 [[nodiscard]] library_file_fault check_library_file(std::span<const std::byte> file);
 
-// Reads the file whole and checks it. False too for what is not a regular file, or cannot be read.
+// Reads the file's header and program headers and checks them against its length. False too for what is not a
+// regular file, or cannot be read.
 [[nodiscard]] bool is_whole_library_file(const std::filesystem::path& path);
 
 } // namespace solvane::efi

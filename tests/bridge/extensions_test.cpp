@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cstdlib>
+#include <filesystem>
 #include <span>
 
 namespace solvane::test {
@@ -240,6 +241,8 @@ driver_options beside_broken_libraries() {
                                          whole.size() / 2, whole.size() - 1})
             home.write("library/efi16/kinds-" + std::to_string(length) + ".so", whole.substr(0, length));
         home.write("library/efi16/notes.so", "not a library\n");
+        // Long enough that reading it whole would take more memory than there is; before the others by its name.
+        std::filesystem::resize_file(home.write("library/efi16/huge.so", ""), std::uintmax_t{1} << 40);
         platform::make_directory(home.path("library/efi16/folder.so"));
     };
     return options;

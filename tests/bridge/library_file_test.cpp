@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,19 @@ TEST(library_file, only_a_regular_file_is_read) {
     // A pipe would never give the end of its file.
     ASSERT_EQ(mkfifo(folder.path("pipe.so").c_str(), S_IRUSR | S_IWUSR), 0);
     EXPECT_FALSE(efi::is_whole_library_file(folder.path("pipe.so")));
+}
+
+// A terabyte, held by no disk and no memory: the file is sparse, and only its tables are read.
+TEST(library_file, a_file_of_any_length_is_read_no_further_than_its_tables) {
+    constexpr std::uintmax_t huge = std::uintmax_t{1} << 40;
+    const temporary_folder folder;
+    const std::string library =
+        folder.write("library.so", platform::read_file(SOLVANE_BIN_DIR "/../tests/bridge/twice.so").value());
+    const std::string empty = folder.write("empty.so", "");
+    std::filesystem::resize_file(library, huge);
+    std::filesystem::resize_file(empty, huge);
+    EXPECT_TRUE(efi::is_whole_library_file(library));
+    EXPECT_FALSE(efi::is_whole_library_file(empty));
 }
 
 } // namespace
