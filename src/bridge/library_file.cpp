@@ -1,4 +1,5 @@
-// Checking a library's file before it is loaded: the header, where its tables lie, and where its segments lie.
+// Checking a library's file before it is loaded: the header, where its program headers lie, and where its segments
+// lie.
 
 #include "bridge/library_file.h"
 
@@ -61,10 +62,10 @@ bool is_shared_object(const file_header& header) {
     return header.e_type == ET_DYN && (header.e_phnum == 0 || header.e_phentsize == sizeof(program_header));
 }
 
-// The linker never reads the section headers, but they are written last: a copy cut short loses them first.
+// The section headers are not looked at: the linker never reads them, so a copy that has lost only them, and what
+// else lies past the last segment, loads and works as the whole file does.
 bool tables_lie_inside(const file_header& header, std::uint64_t length) {
-    return lies_inside(length, header.e_phoff, header.e_phnum, header.e_phentsize) &&
-           (header.e_shnum == 0 || lies_inside(length, header.e_shoff, header.e_shnum, header.e_shentsize));
+    return lies_inside(length, header.e_phoff, header.e_phnum, header.e_phentsize);
 }
 
 // Once the program headers are known to lie inside the file: at most 65535 of them are read.

@@ -15,7 +15,7 @@ enum class library_file_fault {
     not_elf,       // no header, or not one of this format's version
     other_machine, // of another word size, byte order or processor than this process
     not_shared,    // a program or an object file, or tables of a size that the linker would refuse
-    cut_short,     // a table or a segment lies past the end of the file
+    cut_short,     // the program headers or a segment lie past the end of the file
 };
 
 [[nodiscard]] library_file_fault check_library_file(std::span<const std::byte> file);

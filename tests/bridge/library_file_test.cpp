@@ -2,6 +2,7 @@
 
 #include "bridge/library_file.h"
 #include "platform/files.h"
+#include "support/extensions.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,10 @@ std::vector<std::byte> example_library() {
     return {first, first + bytes.size()};
 }
 
+std::size_t loaded_length(const std::vector<std::byte>& file) {
+    return test::loaded_length({reinterpret_cast<const char*>(file.data()), file.size()});
+}
+
 file_header header_of(const std::vector<std::byte>& file) {
     file_header header;
     std::memcpy(&header, file.data(), sizeof header);
@@ -57,9 +62,8 @@ TEST(library_file, a_copy_cut_short_anywhere_is_refused) {
         cut{sizeof(file_header) - 1, library_file_fault::not_elf},
         cut{sizeof(file_header), library_file_fault::cut_short},
         cut{1000, library_file_fault::cut_short},
-        cut{4096, library_file_fault::cut_short},
-        cut{whole.size() / 2, library_file_fault::cut_short},
-        cut{whole.size() - 1, library_file_fault::cut_short},
+        cut{loaded_length(whole) / 2, library_file_fault::cut_short},
+        cut{loaded_length(whole) - 1, library_file_fault::cut_short},
     };
     for (const auto& [length, fault] : cuts)
         EXPECT_EQ(check_library_file(std::span(whole).first(length)), fault) << length;
@@ -95,8 +99,6 @@ TEST(library_file, a_header_of_another_machine_or_of_no_library_is_refused) {
                library_file_fault::cut_short},
         change{"program headers far past the end", [](file_header& header) { header.e_phoff = ~header.e_phoff; },
                library_file_fault::cut_short},
-        change{"section headers past the end", [](file_header& header) { header.e_shoff += header.e_shentsize; },
-               library_file_fault::cut_short},
     };
     for (const auto& [what, apply, fault] : changes) {
         std::vector<std::byte> file = example_library();
@@ -105,6 +107,18 @@ TEST(library_file, a_header_of_another_machine_or_of_no_library_is_refused) {
         set_header(file, header);
         EXPECT_EQ(check_library_file(file), fault) << what;
     }
+}
+
+// The linker never reads the section headers, nor anything else after the last segment.
+TEST(library_file, a_copy_that_has_lost_only_what_follows_the_segments_passes) {
+    const std::vector<std::byte> whole = example_library();
+    for (const std::size_t length : {loaded_length(whole), whole.size() - 1})
+        EXPECT_EQ(check_library_file(std::span(whole).first(length)), library_file_fault::none) << length;
+    std::vector<std::byte> file = whole;
+    file_header header = header_of(file);
+    header.e_shoff = ~header.e_shoff;
+    set_header(file, header);
+    EXPECT_EQ(check_library_file(file), library_file_fault::none);
 }
 
 TEST(library_file, a_segment_past_the_end_is_refused) {
