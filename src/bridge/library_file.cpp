@@ -1,10 +1,13 @@
-// Checking a library's file before it is loaded: the header, where its tables lie, and where its segments lie.
+// Checking a library's file before it is loaded: the header, where its program headers lie, and where its segments
+// lie.
 
 #include "bridge/library_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,13 +27,17 @@ namespace {
 using file_header = ElfW(Ehdr);
 using program_header = ElfW(Phdr);
 
-// A record at `offset`, or nothing when any byte of it lies outside.
+// Fills `into` with the file's bytes from `offset` on, which lie inside it; false when they cannot be read.
+using byte_reader = std::function<bool(std::uint64_t offset, std::span<std::byte> into)>;
+
+// A record at `offset`, or nothing when any byte of it lies outside or cannot be read.
 template <typename Record>
-std::optional<Record> record_at(std::span<const std::byte> file, std::uint64_t offset) {
-    if (offset > file.size() || file.size() - offset < sizeof(Record))
+std::optional<Record> record_at(std::uint64_t length, const byte_reader& read, std::uint64_t offset) {
+    if (offset > length || length - offset < sizeof(Record))
         return std::nullopt;
     Record record;
-    std::memcpy(&record, file.data() + offset, sizeof record);
+    if (!read(offset, std::as_writable_bytes(std::span(&record, 1))))
+        return std::nullopt;
     return record;
 }
 
@@ -55,19 +62,33 @@ bool is_shared_object(const file_header& header) {
     return header.e_type == ET_DYN && (header.e_phnum == 0 || header.e_phentsize == sizeof(program_header));
 }
 
-// The linker never reads the section headers, but they are written last: a copy cut short loses them first.
+// The section headers are not looked at: the linker never reads them, so a copy that has lost only them, and what
+// else lies past the last segment, loads and works as the whole file does.
 bool tables_lie_inside(const file_header& header, std::uint64_t length) {
-    return lies_inside(length, header.e_phoff, header.e_phnum, header.e_phentsize) &&
-           (header.e_shnum == 0 || lies_inside(length, header.e_shoff, header.e_shnum, header.e_shentsize));
+    return lies_inside(length, header.e_phoff, header.e_phnum, header.e_phentsize);
 }
 
-bool segments_lie_inside(const file_header& header, std::span<const std::byte> file) {
-    for (std::uint64_t index = 0; index < header.e_phnum; ++index) {
-        const auto segment = record_at<program_header>(file, header.e_phoff + index * sizeof(program_header));
-        if (!segment || !lies_inside(file.size(), segment->p_offset, 1, segment->p_filesz))
-            return false;
-    }
-    return true;
+// Once the program headers are known to lie inside the file: at most 65535 of them are read.
+bool segments_lie_inside(const file_header& header, std::uint64_t length, const byte_reader& read) {
+    std::vector<program_header> segments(header.e_phnum);
+    if (!read(header.e_phoff, std::as_writable_bytes(std::span(segments))))
+        return false;
+    return std::ranges::all_of(segments, [length](const program_header& segment) {
+        return lies_inside(length, segment.p_offset, 1, segment.p_filesz);
+    });
+}
+
+library_file_fault check_file(std::uint64_t length, const byte_reader& read) {
+    const std::optional<file_header> header = record_at<file_header>(length, read, 0);
+    if (!header || !is_elf(*header))
+        return library_file_fault::not_elf;
+    if (!is_for_this_process(*header))
+        return library_file_fault::other_machine;
+    if (!is_shared_object(*header))
+        return library_file_fault::not_shared;
+    if (!tables_lie_inside(*header, length) || !segments_lie_inside(*header, length, read))
+        return library_file_fault::cut_short;
+    return library_file_fault::none;
 }
 
 // Closed when it goes.
@@ -87,46 +108,40 @@ private:
     int number_;
 };
 
-// Of a regular file, up to the length that it had when opened; nothing when a read fails. A file that shrinks
-// meanwhile gives what is left of it, and is checked as that.
-std::optional<std::vector<std::byte>> read_regular_file(const std::filesystem::path& path) {
-    // Not blocking, so that a pipe put in the file's place cannot hold up the start.
-    const descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status {};
-    if (file.number() < 0 || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    std::vector<std::byte> bytes(static_cast<std::size_t>(status.st_size));
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(file.number(), bytes.data() + filled, bytes.size() - filled);
-        if (got == 0)
-            break;
-        if (got < 0 && errno != EINTR)
-            return std::nullopt;
-        filled += got > 0 ? static_cast<std::size_t>(got) : 0;
+// Reads all of `into` from `offset` on; false at the end of the file, which may have shrunk, or when a read fails.
+bool read_fully(int file, std::uint64_t offset, std::span<std::byte> into) {
+    while (!into.empty()) {
+        const ssize_t got = ::pread(file, into.data(), into.size(), static_cast<off_t>(offset));
+        if (got == 0 || (got < 0 && errno != EINTR))
+            return false;
+        if (got > 0) {
+            into = into.subspan(static_cast<std::size_t>(got));
+            offset += static_cast<std::uint64_t>(got);
+        }
     }
-    bytes.resize(filled);
-    return bytes;
+    return true;
 }
 
 } // namespace
 
 library_file_fault check_library_file(std::span<const std::byte> file) {
-    const std::optional<file_header> header = record_at<file_header>(file, 0);
-    if (!header || !is_elf(*header))
-        return library_file_fault::not_elf;
-    if (!is_for_this_process(*header))
-        return library_file_fault::other_machine;
-    if (!is_shared_object(*header))
-        return library_file_fault::not_shared;
-    if (!tables_lie_inside(*header, file.size()) || !segments_lie_inside(*header, file))
-        return library_file_fault::cut_short;
-    return library_file_fault::none;
+    return check_file(file.size(), [file](std::uint64_t offset, std::span<std::byte> into) {
+        std::ranges::copy(file.subspan(offset, into.size()), into.begin());
+        return true;
+    });
 }
 
+// Only the header and the program headers are read: a file of any length costs no more than a library.
 bool is_whole_library_file(const std::filesystem::path& path) {
-    const std::optional<std::vector<std::byte>> bytes = read_regular_file(path);
-    return bytes && check_library_file(*bytes) == library_file_fault::none;
+    // Not blocking, so that a pipe put in the file's place cannot hold up the start.
+    const descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (file.number() < 0 || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    const byte_reader read = [&file](std::uint64_t offset, std::span<std::byte> into) {
+        return read_fully(file.number(), offset, into);
+    };
+    return check_file(static_cast<std::uint64_t>(status.st_size), read) == library_file_fault::none;
 }
 
 } // namespace solvane::efi

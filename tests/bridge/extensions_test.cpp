@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cstdlib>
+#include <filesystem>
 #include <span>
 
 namespace solvane::test {
@@ -236,10 +237,13 @@ driver_options beside_broken_libraries() {
     options.prepare = [install = options.prepare](const temporary_folder& home) {
         install(home);
         const std::string whole = platform::read_file(SOLVANE_BIN_DIR "/../tests/bridge/kinds.so").value();
-        for (const std::size_t length : {std::size_t{0}, std::size_t{64}, std::size_t{1000}, std::size_t{4096},
-                                         whole.size() / 2, whole.size() - 1})
+        const std::size_t loaded = loaded_length(whole);
+        for (const std::size_t length :
+             {std::size_t{0}, std::size_t{64}, std::size_t{1000}, std::size_t{4096}, loaded / 2, loaded - 1})
             home.write("library/efi16/kinds-" + std::to_string(length) + ".so", whole.substr(0, length));
         home.write("library/efi16/notes.so", "not a library\n");
+        // Long enough that reading it whole would take more memory than there is; before the others by its name.
+        std::filesystem::resize_file(home.write("library/efi16/huge.so", ""), std::uintmax_t{1} << 40);
         platform::make_directory(home.path("library/efi16/folder.so"));
     };
     return options;
@@ -255,6 +259,22 @@ TEST_F(broken_libraries, are_passed_over_in_silence) {
     // None of the cut copies registered a function.
     EXPECT_EQ(function_count(), static_cast<int>(function_id::first_extension) + 1);
     EXPECT_THAT(take_boxes(), testing::IsEmpty());
+}
+
+// A copy cut short after the last of its segments has lost only what the linker never reads, such as the section
+// headers: it works as the whole file does.
+struct library_without_section_headers : scratchpad {
+    library_without_section_headers()
+        : scratchpad({.prepare = [](const temporary_folder& home) {
+              with_extensions({"twice"}).prepare(home);
+              const std::string whole = platform::read_file(SOLVANE_BIN_DIR "/../tests/bridge/twice.so").value();
+              home.write("library/efi16/twice.so", whole.substr(0, loaded_length(whole)));
+          }}) {}
+};
+
+TEST_F(library_without_section_headers, is_kept) {
+    type("twice(21)=\n");
+    EXPECT_EQ(shown_result(1), "42");
 }
 
 } // namespace

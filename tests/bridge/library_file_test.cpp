@@ -2,6 +2,7 @@
 
 #include "bridge/library_file.h"
 #include "platform/files.h"
+#include "support/extensions.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@ std::vector<std::byte> example_library() {
     const std::string bytes = platform::read_file(SOLVANE_BIN_DIR "/../tests/bridge/twice.so").value();
     const auto* first = reinterpret_cast<const std::byte*>(bytes.data());
     return {first, first + bytes.size()};
+}
+
+std::size_t loaded_length(const std::vector<std::byte>& file) {
+    return test::loaded_length({reinterpret_cast<const char*>(file.data()), file.size()});
 }
 
 file_header header_of(const std::vector<std::byte>& file) {
@@ -56,9 +62,8 @@ TEST(library_file, a_copy_cut_short_anywhere_is_refused) {
         cut{sizeof(file_header) - 1, library_file_fault::not_elf},
         cut{sizeof(file_header), library_file_fault::cut_short},
         cut{1000, library_file_fault::cut_short},
-        cut{4096, library_file_fault::cut_short},
-        cut{whole.size() / 2, library_file_fault::cut_short},
-        cut{whole.size() - 1, library_file_fault::cut_short},
+        cut{loaded_length(whole) / 2, library_file_fault::cut_short},
+        cut{loaded_length(whole) - 1, library_file_fault::cut_short},
     };
     for (const auto& [length, fault] : cuts)
         EXPECT_EQ(check_library_file(std::span(whole).first(length)), fault) << length;
@@ -94,8 +99,6 @@ TEST(library_file, a_header_of_another_machine_or_of_no_library_is_refused) {
                library_file_fault::cut_short},
         change{"program headers far past the end", [](file_header& header) { header.e_phoff = ~header.e_phoff; },
                library_file_fault::cut_short},
-        change{"section headers past the end", [](file_header& header) { header.e_shoff += header.e_shentsize; },
-               library_file_fault::cut_short},
     };
     for (const auto& [what, apply, fault] : changes) {
         std::vector<std::byte> file = example_library();
@@ -104,6 +107,18 @@ TEST(library_file, a_header_of_another_machine_or_of_no_library_is_refused) {
         set_header(file, header);
         EXPECT_EQ(check_library_file(file), fault) << what;
     }
+}
+
+// The linker never reads the section headers, nor anything else after the last segment.
+TEST(library_file, a_copy_that_has_lost_only_what_follows_the_segments_passes) {
+    const std::vector<std::byte> whole = example_library();
+    for (const std::size_t length : {loaded_length(whole), whole.size() - 1})
+        EXPECT_EQ(check_library_file(std::span(whole).first(length)), library_file_fault::none) << length;
+    std::vector<std::byte> file = whole;
+    file_header header = header_of(file);
+    header.e_shoff = ~header.e_shoff;
+    set_header(file, header);
+    EXPECT_EQ(check_library_file(file), library_file_fault::none);
 }
 
 TEST(library_file, a_segment_past_the_end_is_refused) {
@@ -129,6 +144,19 @@ TEST(library_file, only_a_regular_file_is_read) {
     // A pipe would never give the end of its file.
     ASSERT_EQ(mkfifo(folder.path("pipe.so").c_str(), S_IRUSR | S_IWUSR), 0);
     EXPECT_FALSE(efi::is_whole_library_file(folder.path("pipe.so")));
+}
+
+// A terabyte, held by no disk and no memory: the file is sparse, and only its tables are read.
+TEST(library_file, a_file_of_any_length_is_read_no_further_than_its_tables) {
+    constexpr std::uintmax_t huge = std::uintmax_t{1} << 40;
+    const temporary_folder folder;
+    const std::string library =
+        folder.write("library.so", platform::read_file(SOLVANE_BIN_DIR "/../tests/bridge/twice.so").value());
+    const std::string empty = folder.write("empty.so", "");
+    std::filesystem::resize_file(library, huge);
+    std::filesystem::resize_file(empty, huge);
+    EXPECT_TRUE(efi::is_whole_library_file(library));
+    EXPECT_FALSE(efi::is_whole_library_file(empty));
 }
 
 } // namespace

@@ -133,6 +133,27 @@ TEST_F(tall_regions, the_regions_below_keep_their_distance_and_undo_puts_all_bac
     EXPECT_EQ(anchor_rows(), after);
 }
 
+TEST_F(tall_regions, a_text_made_larger_on_the_first_line_comes_down_and_undo_puts_all_back) {
+    click(at(sheet_point{200, 80}));
+    type("below:1\n");
+    click(at(home_position));
+    type("\"Large");
+    press("Shift+Home");
+    const std::vector<int> before = anchor_rows();
+
+    run(command_code::apply_fontinfo, "fontID=99 family=no_change points=72 bold=2 italic=2 underline=2");
+    const std::vector<int> after = anchor_rows();
+    ASSERT_GT(after[0], before[0]);
+    EXPECT_EQ(after[1] - after[0], before[1] - before[0]);
+    EXPECT_TRUE(whole_region_in_view(region(1)));
+
+    press("Alt+Backspace");
+    EXPECT_EQ(anchor_rows(), before);
+    EXPECT_TRUE(looks_freshly_painted());
+    press("Alt+Backspace");
+    EXPECT_EQ(anchor_rows(), after);
+}
+
 TEST_F(tall_regions, a_tall_vector_or_result_comes_down_too_and_one_that_fits_stays) {
     struct start {
         const char* keys;

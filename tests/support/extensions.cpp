@@ -4,6 +4,12 @@
 
 #include "platform/files.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include <elf.h>
+#include <link.h>
+
 namespace solvane::test {
 
 void install_extensions(const temporary_folder& home, const std::string& folder,
@@ -21,6 +27,19 @@ driver_options with_extensions(std::vector<std::string> names) {
         install_extensions(home, "library", names);
         home.write(".config/solvane/slvn.ini", "[Libraries]\nLibraries=" + home.path("library") + "\n");
     }};
+}
+
+std::size_t loaded_length(std::string_view library) {
+    ElfW(Ehdr) header;
+    std::memcpy(&header, library.data(), sizeof header);
+    std::size_t length = 0;
+    for (int index = 0; index < header.e_phnum; ++index) {
+        ElfW(Phdr) segment;
+        std::memcpy(&segment, library.data() + header.e_phoff + index * sizeof segment, sizeof segment);
+        if (segment.p_type == PT_LOAD)
+            length = std::max<std::size_t>(length, segment.p_offset + segment.p_filesz);
+    }
+    return length;
 }
 
 } // namespace solvane::test

@@ -209,6 +209,23 @@ void replace_region_data(region_record* region, region_data data, const box& sha
     keep_below_page_top(*region);
 }
 
+void lift_back_to_row(region_record& region, int anchor_row) {
+    const int rows = anchor_row - region.bounds.anchor_row;
+    if (rows >= 0)
+        return;
+    const box lifted = offset_box(rows, 0, region.bounds);
+    for (const region_record& other : regions_of(this_document)) {
+        if (&other == &region)
+            break;
+        if (boxes_overlap(other.bounds, lifted))
+            return;
+    }
+    rcbl_seek(this_document, &region);
+    insert_space(this_document, rows, false, -1);
+    // The region is being edited: painting must not calculate it yet.
+    repaint_view_as_it_is();
+}
+
 void push_equations_off_page_breaks() {
     const int length = page_length();
     if (length <= 0)

@@ -4,9 +4,7 @@
 #include "core/commands/command_queue.h"
 #include "core/commands/undo.h"
 #include "core/documents/document.h"
-#include "core/documents/repaint.h"
 #include "core/regions/region.h"
-#include "core/regions/region_list.h"
 #include "core/regions/region_moves.h"
 #include "equation/edit/editor_state.h"
 #include "equation/edit/equation_region.h"
@@ -60,25 +58,6 @@ void undo_first_name(expr_node* name) {
     queue_command_front(command_code::key_backspace);
 }
 
-// A change that made the equation reach above the top of the page took it and the regions after it down. Taking the
-// change back takes them up again, unless the equation would then meet one of the regions before it.
-void lift_back_to(region_record& region, int anchor_row) {
-    const int rows = anchor_row - region.bounds.anchor_row;
-    if (rows >= 0)
-        return;
-    const box lifted = offset_box(rows, 0, region.bounds);
-    for (const region_record& other : regions_of(this_document)) {
-        if (&other == &region)
-            break;
-        if (boxes_overlap(other.bounds, lifted))
-            return;
-    }
-    rcbl_seek(this_document, &region);
-    insert_space(this_document, rows, false, -1);
-    // The equation is being edited: painting must not calculate it yet.
-    repaint_view_as_it_is();
-}
-
 } // namespace
 
 void save_undo_copy() {
@@ -116,7 +95,7 @@ void restore_undo_copy() {
     move_cursor(earlier_cursor, caret_code::end);
     redisplay_equation(equation);
     if (equation->region != nullptr)
-        lift_back_to(*equation->region, earlier_row);
+        lift_back_to_row(*equation->region, earlier_row);
 }
 
 void keep_deleted_equation() {
