@@ -747,16 +747,22 @@ private:
         return token.kind == rtf_token::type::open && destination_of_group(ahead).name == "fldrslt";
     }
 
-    // Raised and lowered text: the program's own codes for it follow the size in force. Its end restores the size.
+    // Raised and lowered text: the program's own codes for it follow the size in force. Its end restores the size,
+    // or, where the text gives none, leaves the text after it in the Text font's size, as the text before it was:
+    // no code returns to that, so the pending state closes the groups that hold the script's codes.
     void move_script(script_position script) {
         group_state& group = groups_.back();
         if (script == group.script)
             return;
         group.script = script;
-        if (script == script_position::none)
-            write_codes(rtf_code_string(rtf_code::size, points_in_force()) + rtf_code_string(rtf_code::raise, 0));
-        else
+        if (script != script_position::none) {
             write_codes(script_codes());
+        } else if (group.half_points) {
+            write_codes(rtf_code_string(rtf_code::size, points_in_force()) + rtf_code_string(rtf_code::raise, 0));
+        } else {
+            group.coded.points.reset();
+            group.coded.position.reset();
+        }
     }
 
     int points_in_force() const {

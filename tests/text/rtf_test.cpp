@@ -275,6 +275,8 @@ TEST(rtf_reader, raised_and_lowered_text_follows_the_size_in_force) {
          R"({\fs12 x}{\fs12 \fs8 \up4 2}{\fs12 H}{\fs12 \fs8 \dn4 2}{\fs12 O}{\fs8 \up4 \fs13 \up6 3})"},
         // pandoc gives none, and RTF's own size is 12 points.
         {R"({\rtf1 x{\super 2} H{\sub 2}O})", R"(x{\fs8 \up4 2} H{\fs8 \dn4 2}O)"},
+        // Its end without a size gives back the Text font's size, as before it.
+        {R"({\rtf1 x\super 2\nosupersub y{\b a\sub 3\nosupersub b}z})", R"(x{\fs8 \up4 2}y{\b a\fs8 \dn4 3}{\b b}z)"},
         {R"({\rtf1\fs20 a\super b\nosupersub c{\sub d{\super e}f}g\sub\sub h\super i\plain j})",
          R"({\fs10 a\fs6 \up3 b\fs10 \up0 c}{\fs10 \fs6 \dn3 d}{\fs6 \dn3 \fs6 \up3 e}{\fs6 \dn3 f})"
          R"({\fs10 g\fs6 \dn3 h\fs6 \up3 i}{j})"},
