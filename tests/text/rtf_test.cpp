@@ -261,7 +261,8 @@ TEST(rtf_reader, faces_of_signs_show_their_signs) {
              R"({\field{\*\fldinst SYMBOL 8364 \\u}{\*\fldrslt x}}{\field\fldinst SYMBOL 233 \fldrslt \'e9})"
              R"({\field{\*\fldinst SYMBOL x}{\fldrslt 1}}{\field{\*\fldinst PAGE}{\fldrslt 2}})"
              R"({\field{\*\fldinst SYMBOL 99999999 \\u}{\fldrslt 3}}{\field{\*\fldinst SYMBOL 9}{\fldrslt 4}}})",
-         "{\\f6 b}\x95\x95{\\f6 a}\x80\xE9" "1234"},
+         "{\\f6 b}\x95\x95{\\f6 a}\x80\xE9"
+         "1234"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
