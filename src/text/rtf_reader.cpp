@@ -138,6 +138,11 @@ constexpr std::string_view shown_marked_destinations[] = {"fldrslt", "shpinst"};
 // know no shapes; by their whole first word.
 constexpr std::string_view hidden_shape_parts[] = {"sp", "shprslt"};
 
+// Of a shape's instructions only its text box is shown, and in a group of shapes the shapes it holds: some writers
+// keep more there, such as a frame's properties written out as words.
+constexpr std::string_view shape_instructions = "shpinst";
+constexpr std::string_view shown_shape_parts[] = {"shptxt", "shp", "shpgrp"};
+
 // The properties of a nested table's row, which end that row.
 constexpr std::string_view nested_row_properties = "nesttableprops";
 
@@ -307,11 +312,12 @@ struct group_state {
     std::optional<int> font;        // the RTF number of the font in force; none for the document's default
     std::optional<int> half_points; // the size in force, where the text gives one
     script_position script = script_position::none;
-    rtf_font_state coded;        // what its text is drawn in, as coded text says it
-    bool hidden = false;         // `\v`: the writer does not show it
-    bool deleted = false;        // a tracked deletion, which the writer no longer shows either
-    bool carries_change = false; // some code has been written inside it
-    int change_depth = 0;        // how many groups that carry a change hold its text, itself once it does
+    rtf_font_state coded;            // what its text is drawn in, as coded text says it
+    bool hidden = false;             // `\v`: the writer does not show it
+    bool deleted = false;            // a tracked deletion, which the writer no longer shows either
+    bool carries_change = false;     // some code has been written inside it
+    int change_depth = 0;            // how many groups that carry a change hold its text, itself once it does
+    bool shape_instructions = false; // directly inside a shape's instructions
 };
 
 // Of the text written so far, a group that is open and the state in force in it.
@@ -384,11 +390,12 @@ private:
             read_nested_row_properties();
         } else if (group.name == "fldinst") {
             read_field_instruction();
-        } else if (is_hidden(group)) {
+        } else if (is_hidden(group) || is_hidden_in_shape(group)) {
             input_.skip_rtf_group();
         } else {
             groups_.push_back(groups_.back());
             groups_.back().carries_change = false;
+            groups_.back().shape_instructions = group.name == shape_instructions;
         }
     }
 
@@ -446,7 +453,7 @@ private:
     // is drawn as the groups read so far say. The text is hidden, and the characters dropped, where the writer
     // does not show them.
     std::string& text_for_visible() {
-        if (groups_.back().hidden || groups_.back().deleted) {
+        if (groups_.back().hidden || groups_.back().deleted || groups_.back().shape_instructions) {
             not_shown_.clear();
             return not_shown_;
         }
@@ -484,6 +491,11 @@ private:
         if (first != "*")
             return {first};
         return {input.next().name, true};
+    }
+
+    [[nodiscard]] bool is_hidden_in_shape(const destination& group) const {
+        return groups_.back().shape_instructions &&
+               std::ranges::find(shown_shape_parts, group.name) == std::end(shown_shape_parts);
     }
 
     static bool is_hidden(const destination& group) {
@@ -556,7 +568,8 @@ private:
         group_state& group = groups_.back();
         group = {.stand_in_length = group.stand_in_length,
                  .carries_change = group.carries_change,
-                 .change_depth = group.change_depth};
+                 .change_depth = group.change_depth,
+                 .shape_instructions = group.shape_instructions};
         mark_change();
         if (written_.back().owner == innermost_group() && written_.back().state != rtf_font_state{}) {
             text_ += '}';

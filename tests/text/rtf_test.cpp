@@ -414,6 +414,12 @@ TEST(rtf_reader, leaves_out_what_the_writer_hides) {
          R"(\par {\rtlch\fcs1 \af0 \ltrch\fcs0 \deleted\insrsid1\delrsid2 gone}{\deleted x\deleted0 y}{\deleted\plain z}})",
          "Keptinserted\021y{z}"},
         {R"({\rtf1 a{\shp{\*\shpinst{\sp{\sn t}{\sv 1}}{\shptxt b}}{\shprslt c}}d})", "abd"},
+        // AbiWord keeps a frame's properties among the shape's instructions, as words.
+        {R"rtf({\rtf1 Frame: {\shp{\*\shpinst\shpz0{\sp{\sn shapeType}{\sv 202}}{\abiframeprops frame-type:textbox;)rtf"
+         R"rtf( frame-width:1.5748in}{\shptxt\par \pard\plain{\s35\f0\fs24{\*\listtag0}Framed}}}}\par after})rtf",
+         "Frame: \021{\\fs12 Framed}\021after"},
+        {R"({\rtf1 a{\shpgrp{\*\shpinst{\sp{\sn g}{\sv 1}}{\shp{\*\shpinst{\sp{\sn t}{\sv 1}}{\shptxt b}}}}{\shprslt c}}d})",
+         "abd"},
         // A footnote is not shown, nor its number.
         {R"({\rtf1 a{\super\chftn}{\footnote \pard\plain {\super\chftn} note}b})", "ab"},
     };
