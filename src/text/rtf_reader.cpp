@@ -164,6 +164,20 @@ constexpr attribute_word attribute_words[] = {
     {"ulw", rtf_code::underline, rtf_code::underline_off},
     {"uld", rtf_code::underline, rtf_code::underline_off},
     {"uldb", rtf_code::underline, rtf_code::underline_off},
+    // The kinds of line that later writers give, all drawn here as the one underline there is.
+    {"ulth", rtf_code::underline, rtf_code::underline_off},
+    {"ulwave", rtf_code::underline, rtf_code::underline_off},
+    {"ulhwave", rtf_code::underline, rtf_code::underline_off},
+    {"ululdbwave", rtf_code::underline, rtf_code::underline_off},
+    {"uldash", rtf_code::underline, rtf_code::underline_off},
+    {"uldashd", rtf_code::underline, rtf_code::underline_off},
+    {"uldashdd", rtf_code::underline, rtf_code::underline_off},
+    {"ulldash", rtf_code::underline, rtf_code::underline_off},
+    {"ulthd", rtf_code::underline, rtf_code::underline_off},
+    {"ulthdash", rtf_code::underline, rtf_code::underline_off},
+    {"ulthdashd", rtf_code::underline, rtf_code::underline_off},
+    {"ulthdashdd", rtf_code::underline, rtf_code::underline_off},
+    {"ulthldash", rtf_code::underline, rtf_code::underline_off},
     {"ulnone", rtf_code::underline_off, rtf_code::underline_off},
 };
 

@@ -32,6 +32,8 @@ TEST(rtf_reader, translates_what_it_knows_and_drops_the_rest) {
     const std::pair<std::string, std::string> cases[] = {
         {R"(no brace)", ""},
         {R"({\rtf1{\info x}{\*\y z}\uldb A\ulnone B\par C})", "{\\ul A\\ul0 B\021C}"},
+        {R"({\rtf1 {\ulth a}{\ulwave\ulc0 b}{\uldash c\uldash0 d}{\ulthdashdd e}f\ulc2 g})",
+         R"({\ul a}{\ul b}{\ul c\ul0 d}{\ul e}fg)"},
         {R"({\rtf1{\plain a{\b b{\i c}d}e}}trailing)", R"({a}{\b b}{\b \i c}{\b d}{e})"},
         {R"({\rtf1 \fs24Hello \up6 x\dn5 y})", R"({\fs12 Hello \up3 x\dn2 y})"},
         {R"({\rtf1 \fs99999999999 a\fs-4 b\up-2 c})", R"({\fs500 a\fs1 b\up0 c})"},
