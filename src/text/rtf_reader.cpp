@@ -138,6 +138,11 @@ constexpr std::string_view shown_marked_destinations[] = {"fldrslt", "shpinst"};
 // know no shapes; by their whole first word.
 constexpr std::string_view hidden_shape_parts[] = {"sp", "shprslt"};
 
+// Of a shape's instructions only its text box is shown, and in a group of shapes the shapes it holds: some writers
+// keep more there, such as a frame's properties written out as words.
+constexpr std::string_view shape_instructions = "shpinst";
+constexpr std::string_view shown_shape_parts[] = {"shptxt", "shp", "shpgrp"};
+
 // The properties of a nested table's row, which end that row.
 constexpr std::string_view nested_row_properties = "nesttableprops";
 
@@ -159,6 +164,20 @@ constexpr attribute_word attribute_words[] = {
     {"ulw", rtf_code::underline, rtf_code::underline_off},
     {"uld", rtf_code::underline, rtf_code::underline_off},
     {"uldb", rtf_code::underline, rtf_code::underline_off},
+    // The kinds of line that later writers give, all drawn here as the one underline there is.
+    {"ulth", rtf_code::underline, rtf_code::underline_off},
+    {"ulwave", rtf_code::underline, rtf_code::underline_off},
+    {"ulhwave", rtf_code::underline, rtf_code::underline_off},
+    {"ululdbwave", rtf_code::underline, rtf_code::underline_off},
+    {"uldash", rtf_code::underline, rtf_code::underline_off},
+    {"uldashd", rtf_code::underline, rtf_code::underline_off},
+    {"uldashdd", rtf_code::underline, rtf_code::underline_off},
+    {"ulldash", rtf_code::underline, rtf_code::underline_off},
+    {"ulthd", rtf_code::underline, rtf_code::underline_off},
+    {"ulthdash", rtf_code::underline, rtf_code::underline_off},
+    {"ulthdashd", rtf_code::underline, rtf_code::underline_off},
+    {"ulthdashdd", rtf_code::underline, rtf_code::underline_off},
+    {"ulthldash", rtf_code::underline, rtf_code::underline_off},
     {"ulnone", rtf_code::underline_off, rtf_code::underline_off},
 };
 
@@ -307,11 +326,12 @@ struct group_state {
     std::optional<int> font;        // the RTF number of the font in force; none for the document's default
     std::optional<int> half_points; // the size in force, where the text gives one
     script_position script = script_position::none;
-    rtf_font_state coded;        // what its text is drawn in, as coded text says it
-    bool hidden = false;         // `\v`: the writer does not show it
-    bool deleted = false;        // a tracked deletion, which the writer no longer shows either
-    bool carries_change = false; // some code has been written inside it
-    int change_depth = 0;        // how many groups that carry a change hold its text, itself once it does
+    rtf_font_state coded;            // what its text is drawn in, as coded text says it
+    bool hidden = false;             // `\v`: the writer does not show it
+    bool deleted = false;            // a tracked deletion, which the writer no longer shows either
+    bool carries_change = false;     // some code has been written inside it
+    int change_depth = 0;            // how many groups that carry a change hold its text, itself once it does
+    bool shape_instructions = false; // directly inside a shape's instructions
 };
 
 // Of the text written so far, a group that is open and the state in force in it.
@@ -384,11 +404,12 @@ private:
             read_nested_row_properties();
         } else if (group.name == "fldinst") {
             read_field_instruction();
-        } else if (is_hidden(group)) {
+        } else if (is_hidden(group) || is_hidden_in_shape(group)) {
             input_.skip_rtf_group();
         } else {
             groups_.push_back(groups_.back());
             groups_.back().carries_change = false;
+            groups_.back().shape_instructions = group.name == shape_instructions;
         }
     }
 
@@ -446,7 +467,7 @@ private:
     // is drawn as the groups read so far say. The text is hidden, and the characters dropped, where the writer
     // does not show them.
     std::string& text_for_visible() {
-        if (groups_.back().hidden || groups_.back().deleted) {
+        if (groups_.back().hidden || groups_.back().deleted || groups_.back().shape_instructions) {
             not_shown_.clear();
             return not_shown_;
         }
@@ -484,6 +505,11 @@ private:
         if (first != "*")
             return {first};
         return {input.next().name, true};
+    }
+
+    [[nodiscard]] bool is_hidden_in_shape(const destination& group) const {
+        return groups_.back().shape_instructions &&
+               std::ranges::find(shown_shape_parts, group.name) == std::end(shown_shape_parts);
     }
 
     static bool is_hidden(const destination& group) {
@@ -556,7 +582,8 @@ private:
         group_state& group = groups_.back();
         group = {.stand_in_length = group.stand_in_length,
                  .carries_change = group.carries_change,
-                 .change_depth = group.change_depth};
+                 .change_depth = group.change_depth,
+                 .shape_instructions = group.shape_instructions};
         mark_change();
         if (written_.back().owner == innermost_group() && written_.back().state != rtf_font_state{}) {
             text_ += '}';
@@ -747,16 +774,22 @@ private:
         return token.kind == rtf_token::type::open && destination_of_group(ahead).name == "fldrslt";
     }
 
-    // Raised and lowered text: the program's own codes for it follow the size in force. Its end restores the size.
+    // Raised and lowered text: the program's own codes for it follow the size in force. Its end restores the size,
+    // or, where the text gives none, leaves the text after it in the Text font's size, as the text before it was:
+    // no code returns to that, so the pending state closes the groups that hold the script's codes.
     void move_script(script_position script) {
         group_state& group = groups_.back();
         if (script == group.script)
             return;
         group.script = script;
-        if (script == script_position::none)
-            write_codes(rtf_code_string(rtf_code::size, points_in_force()) + rtf_code_string(rtf_code::raise, 0));
-        else
+        if (script != script_position::none) {
             write_codes(script_codes());
+        } else if (group.half_points) {
+            write_codes(rtf_code_string(rtf_code::size, points_in_force()) + rtf_code_string(rtf_code::raise, 0));
+        } else {
+            group.coded.points.reset();
+            group.coded.position.reset();
+        }
     }
 
     int points_in_force() const {

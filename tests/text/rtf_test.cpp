@@ -32,6 +32,8 @@ TEST(rtf_reader, translates_what_it_knows_and_drops_the_rest) {
     const std::pair<std::string, std::string> cases[] = {
         {R"(no brace)", ""},
         {R"({\rtf1{\info x}{\*\y z}\uldb A\ulnone B\par C})", "{\\ul A\\ul0 B\021C}"},
+        {R"({\rtf1 {\ulth a}{\ulwave\ulc0 b}{\uldash c\uldash0 d}{\ulthdashdd e}f\ulc2 g})",
+         R"({\ul a}{\ul b}{\ul c\ul0 d}{\ul e}fg)"},
         {R"({\rtf1{\plain a{\b b{\i c}d}e}}trailing)", R"({a}{\b b}{\b \i c}{\b d}{e})"},
         {R"({\rtf1 \fs24Hello \up6 x\dn5 y})", R"({\fs12 Hello \up3 x\dn2 y})"},
         {R"({\rtf1 \fs99999999999 a\fs-4 b\up-2 c})", R"({\fs500 a\fs1 b\up0 c})"},
@@ -261,7 +263,8 @@ TEST(rtf_reader, faces_of_signs_show_their_signs) {
              R"({\field{\*\fldinst SYMBOL 8364 \\u}{\*\fldrslt x}}{\field\fldinst SYMBOL 233 \fldrslt \'e9})"
              R"({\field{\*\fldinst SYMBOL x}{\fldrslt 1}}{\field{\*\fldinst PAGE}{\fldrslt 2}})"
              R"({\field{\*\fldinst SYMBOL 99999999 \\u}{\fldrslt 3}}{\field{\*\fldinst SYMBOL 9}{\fldrslt 4}}})",
-         "{\\f6 b}\x95\x95{\\f6 a}\x80\xE9" "1234"},
+         "{\\f6 b}\x95\x95{\\f6 a}\x80\xE9"
+         "1234"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
@@ -275,6 +278,8 @@ TEST(rtf_reader, raised_and_lowered_text_follows_the_size_in_force) {
          R"({\fs12 x}{\fs12 \fs8 \up4 2}{\fs12 H}{\fs12 \fs8 \dn4 2}{\fs12 O}{\fs8 \up4 \fs13 \up6 3})"},
         // pandoc gives none, and RTF's own size is 12 points.
         {R"({\rtf1 x{\super 2} H{\sub 2}O})", R"(x{\fs8 \up4 2} H{\fs8 \dn4 2}O)"},
+        // Its end without a size gives back the Text font's size, as before it.
+        {R"({\rtf1 x\super 2\nosupersub y{\b a\sub 3\nosupersub b}z})", R"(x{\fs8 \up4 2}y{\b a\fs8 \dn4 3}{\b b}z)"},
         {R"({\rtf1\fs20 a\super b\nosupersub c{\sub d{\super e}f}g\sub\sub h\super i\plain j})",
          R"({\fs10 a\fs6 \up3 b\fs10 \up0 c}{\fs10 \fs6 \dn3 d}{\fs6 \dn3 \fs6 \up3 e}{\fs6 \dn3 f})"
          R"({\fs10 g\fs6 \dn3 h\fs6 \up3 i}{j})"},
@@ -411,6 +416,12 @@ TEST(rtf_reader, leaves_out_what_the_writer_hides) {
          R"(\par {\rtlch\fcs1 \af0 \ltrch\fcs0 \deleted\insrsid1\delrsid2 gone}{\deleted x\deleted0 y}{\deleted\plain z}})",
          "Keptinserted\021y{z}"},
         {R"({\rtf1 a{\shp{\*\shpinst{\sp{\sn t}{\sv 1}}{\shptxt b}}{\shprslt c}}d})", "abd"},
+        // AbiWord keeps a frame's properties among the shape's instructions, as words.
+        {R"rtf({\rtf1 Frame: {\shp{\*\shpinst\shpz0{\sp{\sn shapeType}{\sv 202}}{\abiframeprops frame-type:textbox;)rtf"
+         R"rtf( frame-width:1.5748in}{\shptxt\par \pard\plain{\s35\f0\fs24{\*\listtag0}Framed}}}}\par after})rtf",
+         "Frame: \021{\\fs12 Framed}\021after"},
+        {R"({\rtf1 a{\shpgrp{\*\shpinst{\sp{\sn g}{\sv 1}}{\shp{\*\shpinst{\sp{\sn t}{\sv 1}}{\shptxt b}}}}{\shprslt c}}d})",
+         "abd"},
         // A footnote is not shown, nor its number.
         {R"({\rtf1 a{\super\chftn}{\footnote \pard\plain {\super\chftn} note}b})", "ab"},
     };
