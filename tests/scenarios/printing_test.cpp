@@ -249,6 +249,22 @@ TEST_F(printing, a_result_not_yet_calculated_is_printed_with_every_row_on_its_pa
     EXPECT_EQ(rows_by_page(), first);
 }
 
+// The preview shows a page as it is printed, whether or not the pages below it have been shown.
+TEST_F(printing, the_preview_shows_the_rows_that_a_result_below_the_page_grows_into_it) {
+    open_section(plot_sheet().equation(2, 1, "top:1").equation(213, 1, "identity(8)={0}?_"));
+    on_dialog([this](dialog_user& preview) {
+        preview.click(print_preview_control::next_page);
+        preview.screenshot(home().path("before.png"));
+        preview.click(print_preview_control::next_page);
+        preview.click(print_preview_control::previous_page);
+        ASSERT_EQ(preview->text(print_preview_control::page_number), "2");
+        preview.screenshot(home().path("after.png"));
+        preview.cancel();
+    });
+    command(menu_id::print_preview);
+    EXPECT_TRUE(home().read("before.png") == home().read("after.png"));
+}
+
 TEST_F(printing, a_hard_break_starts_a_page) {
     open_section(plot_sheet().equation(2, 1, "above:1").equation(30, 1, "below:2"));
     click({100, 120});
