@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -47,8 +48,14 @@ TEST(print_setup, offers_the_printer_and_its_options_but_no_pages_copies_or_orde
         EXPECT_TRUE(control->isVisible()) << setting;
     }
 
-    // The printer's properties keep its paper, but no options for the job.
+    // The printer's properties keep its paper, but no options for the job, and for a file no margins: the PDF
+    // printer, the last of the list, is the chosen one.
+    const auto* printers = dialog.findChild<QComboBox*>("printers");
+    ASSERT_NE(printers, nullptr);
+    ASSERT_EQ(printers->currentIndex(), printers->count() - 1);
     std::vector<std::string> property_tabs;
+    std::vector<std::string> margins;
+    std::vector<std::string> enabled_margins;
     QTimer::singleShot(0, &dialog, [&] {
         auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(properties, nullptr);
@@ -56,11 +63,18 @@ TEST(print_setup, offers_the_printer_and_its_options_but_no_pages_copies_or_orde
             for (int index = 0; index < tabs->count(); ++index)
                 property_tabs.push_back(tabs->widget(index)->metaObject()->className());
         }
+        for (const QWidget* margin : properties->findChildren<QWidget*>(QRegularExpression("Margin$"))) {
+            margins.push_back(margin->objectName().toStdString());
+            if (margin->isEnabled())
+                enabled_margins.push_back(margin->objectName().toStdString());
+        }
         properties->reject();
     });
     dialog.findChild<QPushButton*>("properties")->click();
     EXPECT_THAT(property_tabs, testing::Not(testing::IsEmpty()));
     EXPECT_THAT(property_tabs, testing::Not(testing::Contains("QCupsJobWidget")));
+    EXPECT_THAT(margins, testing::SizeIs(4));
+    EXPECT_THAT(enabled_margins, testing::IsEmpty());
 }
 
 } // namespace

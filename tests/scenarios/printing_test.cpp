@@ -221,6 +221,50 @@ TEST_F(printing, a_tall_sign_over_a_page_break_lays_its_letters_only_where_its_b
     }
 }
 
+// A result is calculated when it is first drawn, and until then it takes one line. A matrix that has never been in
+// view grows up from that line when it is calculated, here over the second page break: every row is on the page that
+// shows it, as in a printout of the calculated sheet.
+TEST_F(printing, a_result_not_yet_calculated_is_printed_with_every_row_on_its_page) {
+    open_section(plot_sheet().equation(2, 1, "top:1").equation(213, 1, "identity(8)={0}?_"));
+    const auto rows_by_page = [this] {
+        std::vector<std::vector<std::size_t>> rows;
+        for (const std::string& page : printed_pages()) {
+            rows.emplace_back();
+            for (const std::string_view line : split_text(page, '\n')) {
+                std::string digits(line.substr(line.find('=') + 1));
+                std::erase_if(digits, [](char c) { return c == ' ' || c == '[' || c == ']'; });
+                if (digits.size() == 8 && digits.find_first_not_of("01") == std::string::npos)
+                    rows.back().push_back(digits.find('1') + 1);
+            }
+        }
+        return rows;
+    };
+    post(command_code::print, "0 0 0");
+    const std::vector<std::vector<std::size_t>> first = rows_by_page();
+    ASSERT_THAT(first, testing::SizeIs(3));
+    EXPECT_THAT(first[1], ElementsAre(1, 2));
+    EXPECT_THAT(first[2], ElementsAre(3, 4, 5, 6, 7, 8));
+
+    post(command_code::print, "0 0 0");
+    EXPECT_EQ(rows_by_page(), first);
+}
+
+// The preview shows a page as it is printed, whether or not the pages below it have been shown.
+TEST_F(printing, the_preview_shows_the_rows_that_a_result_below_the_page_grows_into_it) {
+    open_section(plot_sheet().equation(2, 1, "top:1").equation(213, 1, "identity(8)={0}?_"));
+    on_dialog([this](dialog_user& preview) {
+        preview.click(print_preview_control::next_page);
+        preview.screenshot(home().path("before.png"));
+        preview.click(print_preview_control::next_page);
+        preview.click(print_preview_control::previous_page);
+        ASSERT_EQ(preview->text(print_preview_control::page_number), "2");
+        preview.screenshot(home().path("after.png"));
+        preview.cancel();
+    });
+    command(menu_id::print_preview);
+    EXPECT_TRUE(home().read("before.png") == home().read("after.png"));
+}
+
 TEST_F(printing, a_hard_break_starts_a_page) {
     open_section(plot_sheet().equation(2, 1, "above:1").equation(30, 1, "below:2"));
     click({100, 120});

@@ -3,9 +3,12 @@
 
 #include "core/base/messages.h"
 #include "core/documents/document.h"
+#include "core/documents/draw_origin.h"
 #include "core/documents/region_images.h"
 #include "core/documents/repaint.h"
 #include "core/documents/view.h"
+#include "core/regions/region_list.h"
+#include "core/tree/eqn_region.h"
 #include "graphics/draw/draw_state.h"
 #include "graphics/draw/draw_text.h"
 #include "graphics/print/date_time.h"
@@ -15,6 +18,7 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace solvane {
 namespace {
@@ -55,6 +59,55 @@ void paint_header_footer(page_part part, platform::point surface_corner, int pag
     }
 }
 
+// While one lives, the drawing layer draws on a page; on none, it draws where nothing is kept.
+class page_target {
+public:
+    page_target(bool preview, platform::surface* surface) {
+        draw_state.printing = true;
+        draw_state.previewing = preview;
+        (preview ? draw_state.preview_dc : draw_state.printer_dc) = surface;
+        set_draw_color(color_index::equation);
+    }
+
+    ~page_target() {
+        draw_state.printing = false;
+        draw_state.previewing = false;
+        draw_state.printer_dc = nullptr;
+        draw_state.preview_dc = nullptr;
+        set_draw_color(color_index::equation);
+    }
+
+    page_target(const page_target&) = delete;
+    page_target& operator=(const page_target&) = delete;
+};
+
+// The regions that painting would calculate, in the document's order.
+std::vector<region_record*> regions_to_calculate(bool selected_only) {
+    std::vector<region_record*> regions;
+    for (region_record& region : regions_of(this_document)) {
+        const eqn_region* equation = region.data.equation();
+        if (equation != nullptr && equation->flags.needs_recalc && (region.selected || !selected_only))
+            regions.push_back(&region);
+    }
+    return regions;
+}
+
+// Painting a region calculates it and all that comes before it, and lays it out for the page; here on a surface that
+// keeps nothing, so that the pages are cut from regions of their printed size.
+void calculate_regions(bool preview, bool selected_only) {
+    const std::vector<region_record*> regions = regions_to_calculate(selected_only);
+    if (regions.empty())
+        return;
+    const page_target target(preview, nullptr);
+    const saved_list_cursor cursor(this_document);
+    const saved_draw_origin origin;
+    const platform::saved_state saved(select_draw_target());
+    for (region_record* region : regions) {
+        rcbl_seek(this_document, region);
+        repaint_current_region(this_document);
+    }
+}
+
 void paint_regions(platform::surface& surface, platform::point corner, const printed_page& page, bool selected_only) {
     const box area{page.top, page.strip.left, page.bottom - 1, page.strip.right - 1, page.top, page.strip.left};
     document_slot& document = document_at();
@@ -84,11 +137,12 @@ platform::point page_corner(const page_strip& strip) {
 page_painter::page_painter(medium target, bool selected_only) : medium_(target), selected_only_(selected_only) {
     update_print_date_time();
     push_view_for_picture({});
+    draw_state.color_printer = selected_printer()->color;
+    calculate_regions(medium_ == medium::preview, selected_only_);
     if (selected_only_)
         discard_marked_region_images();
     else
         discard_all_region_images();
-    draw_state.color_printer = selected_printer()->color;
 }
 
 page_painter::~page_painter() {
@@ -97,22 +151,11 @@ page_painter::~page_painter() {
 
 void page_painter::print_page(platform::surface& surface, platform::point surface_corner,
                               const printed_page& page) const {
-    const bool preview = medium_ == medium::preview;
-    draw_state.printing = true;
-    draw_state.previewing = preview;
-    (preview ? draw_state.preview_dc : draw_state.printer_dc) = &surface;
-    set_draw_color(color_index::equation);
-
+    const page_target target(medium_ == medium::preview, &surface);
     const platform::point corner = page_corner(page.strip);
     paint_header_footer(page_part::header, surface_corner, page.number);
     paint_regions(surface, {corner.x - surface_corner.x, corner.y - surface_corner.y}, page, selected_only_);
     paint_header_footer(page_part::footer, surface_corner, page.number);
-
-    draw_state.printing = false;
-    draw_state.previewing = false;
-    draw_state.printer_dc = nullptr;
-    draw_state.preview_dc = nullptr;
-    set_draw_color(color_index::equation);
 }
 
 font_tag header_footer_font(page_part part) {

@@ -35,6 +35,8 @@ class page_painter {
 public:
     enum class medium { printer, preview };
 
+    // Before any page is measured, what has not been calculated yet is calculated and laid out, as painting it does:
+    // until then a result takes one line, and calculated on its own page it could grow up onto one already printed.
     page_painter(medium target, bool selected_only);
     ~page_painter();
     page_painter(const page_painter&) = delete;

@@ -74,7 +74,11 @@ public:
 
     print_job_result run() {
         const busy_section busy;
+        const int earlier_interruptions = interruption_count();
         const page_painter painter(page_painter::medium::printer, request_.selected_only);
+        // A calculation that was interrupted has left the pages unfinished.
+        if (interruption_count() != earlier_interruptions)
+            abort();
         for (int copy = 0; copy < job_.copies_to_draw() && running(); ++copy)
             print_copy(painter);
         if (aborted_)

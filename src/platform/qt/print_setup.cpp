@@ -3,6 +3,7 @@
 #include "platform/qt/print_setup.h"
 
 #include <QChildEvent>
+#include <QComboBox>
 #include <QPrintDialog>
 #include <QTabWidget>
 
@@ -23,10 +24,20 @@ void remove_job_options(QWidget& properties) {
     }
 }
 
+// A file is always written with the PDF printer's fixed border, whatever margins its properties give; a real
+// printer's margins set where it prints. Qt lists the PDF printer last.
+void offer_margins_only_for_printers(QWidget& properties, const QPrintDialog& dialog) {
+    const auto* printers = dialog.findChild<QComboBox*>("printers");
+    const auto* top_margin = properties.findChild<QWidget*>("topMargin");
+    if (printers == nullptr || top_margin == nullptr || top_margin->parentWidget() == nullptr)
+        return;
+    top_margin->parentWidget()->setEnabled(printers->currentIndex() != printers->count() - 1);
+}
+
 // Qt makes the printer's properties dialog only when it is asked for, and fills it before showing it.
-class job_options_remover final : public QObject {
+class properties_trimmer final : public QObject {
 public:
-    using QObject::QObject;
+    explicit properties_trimmer(QPrintDialog* dialog) : QObject(dialog), dialog_(*dialog) {}
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -35,16 +46,19 @@ private:
                 child->installEventFilter(this);
         } else if (event->type() == QEvent::Show && watched != parent()) {
             remove_job_options(*static_cast<QWidget*>(watched));
+            offer_margins_only_for_printers(*static_cast<QWidget*>(watched), dialog_);
         }
         return false;
     }
+
+    const QPrintDialog& dialog_;
 };
 
 } // namespace
 
 void offer_only_printer_settings(QPrintDialog& dialog) {
     dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize);
-    dialog.installEventFilter(new job_options_remover(&dialog));
+    dialog.installEventFilter(new properties_trimmer(&dialog));
     auto* tabs = dialog.findChild<QTabWidget*>("tabs");
     auto* pages_and_copies = dialog.findChild<QWidget*>("copiesTab");
     if (tabs == nullptr || pages_and_copies == nullptr)
