@@ -26,6 +26,11 @@ constexpr char32_t last_low_surrogate = 0xDFFF;
 constexpr char32_t first_beyond_units = 0x10000;
 constexpr int surrogate_bits = 10;
 
+// Where a face of signs shows its bytes from the blank up.
+constexpr char32_t first_face_byte_letter = 0xF020;
+constexpr char32_t last_face_byte_letter = 0xF0FF;
+constexpr char32_t face_byte_letters = 0xF000;
+
 // What the text can hold of a Unicode letter: Windows-1252, but none of the control characters.
 std::optional<char> text_character(char32_t code) {
     constexpr char32_t first_control = 0x7F;
@@ -73,6 +78,14 @@ byte_reading reading_of_font(const rtf_font_entry* font, int document_code_page)
     if (const std::optional<int> page = platform::code_page_of_character_set(*font->character_set))
         return reading_of_code_page(*page);
     return {.how = kind::unknown};
+}
+
+std::optional<char> face_byte_of_letter(char32_t letter, const byte_reading& reading) {
+    const bool of_signs =
+        reading.how == byte_reading::kind::symbol_face || reading.how == byte_reading::kind::face_signs;
+    if (!of_signs || letter < first_face_byte_letter || letter > last_face_byte_letter)
+        return std::nullopt;
+    return static_cast<char>(letter - face_byte_letters);
 }
 
 void rtf_letter_writer::append_font_byte(const letter_target& target, char byte, const byte_reading& reading) {
@@ -135,7 +148,7 @@ void rtf_letter_writer::append_code_page_byte(const letter_target& target, char 
     }
 }
 
-void rtf_letter_writer::append_code_unit(const letter_target& target, char32_t unit) {
+void rtf_letter_writer::append_code_unit(const letter_target& target, char32_t unit, const byte_reading& reading) {
     if (unit >= first_low_surrogate && unit <= last_low_surrogate && high_surrogate_) {
         const char32_t high = *high_surrogate_ - first_high_surrogate;
         high_surrogate_.reset();
@@ -145,6 +158,8 @@ void rtf_letter_writer::append_code_unit(const letter_target& target, char32_t u
     end_surrogate(target);
     if (unit >= first_high_surrogate && unit < first_low_surrogate)
         high_surrogate_ = unit;
+    else if (const std::optional<char> byte = face_byte_of_letter(unit, reading))
+        append_font_byte(target, *byte, reading);
     else
         append_letter(target, unit);
 }

@@ -712,15 +712,16 @@ private:
 
     void append_symbol(const symbol_field& field) {
         const rtf_font_entry face{.face = field.face};
-        const auto byte = static_cast<char>(field.number);
-        if (field.unicode || field.number > largest_byte) {
+        const byte_reading reading =
+            field.face.empty() ? reading_of_font_in_force() : reading_of_font(&face, document_code_page_);
+        const std::optional<char> face_byte = face_byte_of_letter(static_cast<char32_t>(field.number), reading);
+        const char byte = face_byte.value_or(static_cast<char>(field.number));
+        if (!face_byte && (field.unicode || field.number > largest_byte)) {
             letters_.append_letter(letter_target(), static_cast<char32_t>(field.number));
         } else if (platform::same_ignoring_case(field.face, greek_face)) {
             letters_.append_letter(letter_target(), platform::symbol_to_unicode(byte));
         } else {
-            letters_.append_font_byte(letter_target(), byte,
-                                      field.face.empty() ? reading_of_font_in_force()
-                                                         : reading_of_font(&face, document_code_page_));
+            letters_.append_font_byte(letter_target(), byte, reading);
         }
         letters_.end_bytes(letter_target());
     }
@@ -792,7 +793,8 @@ private:
     void read_unicode_letter(int number) {
         if (number < first_code_unit || number > last_code_unit)
             return;
-        letters_.append_code_unit(letter_target(), static_cast<char32_t>(number < 0 ? number + code_units : number));
+        letters_.append_code_unit(letter_target(), static_cast<char32_t>(number < 0 ? number + code_units : number),
+                                  reading_of_font_in_force());
         skip_stand_in();
     }
 

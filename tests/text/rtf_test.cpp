@@ -261,7 +261,13 @@ TEST(rtf_reader, faces_of_signs_show_their_signs) {
              R"({\field{\*\fldinst SYMBOL 8364 \\u}{\*\fldrslt x}}{\field\fldinst SYMBOL 233 \fldrslt \'e9})"
              R"({\field{\*\fldinst SYMBOL x}{\fldrslt 1}}{\field{\*\fldinst PAGE}{\fldrslt 2}})"
              R"({\field{\*\fldinst SYMBOL 99999999 \\u}{\fldrslt 3}}{\field{\*\fldinst SYMBOL 9}{\fldrslt 4}}})",
-         "{\\f6 b}\x95\x95{\\f6 a}\x80\xE9" "1234"},
+         "{\\f6 b}\x95\x95{\\f6 a}\x80\xE9"
+         "1234"},
+        // Writers that read a face of signs by Unicode give its bytes as the letters at which it shows them.
+        {"{\\rtf1" + std::string(fonts) +
+             R"({\f2 \u61537\'3f\u61538\'3f \u-3931\'a5}{\f1 \u61607\'3f\u-3844\'fc}{\f0 \u61537\'3f})"
+             R"({\field{\*\fldinst SYMBOL 61538 \\f "Symbol"}{\fldrslt }}{\f2 {\field{\*\fldinst SYMBOL 61537}}}})",
+         "{\\f6 ab \xA5}{\\f9 \x95\x95}{\\f5 ?}{\\f6 b}{\\f6 a}"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
