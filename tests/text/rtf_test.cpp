@@ -223,6 +223,8 @@ TEST(rtf_reader, compatibility_forms_come_as_the_letters_they_stand_for) {
         // A half without the other is a lost letter.
         {R"({\rtf1 a\u-8433?b\u-10187?c\u-8433?\u-10187?\u-10187?\u-8433?d\u-10187?})", "a?b?c??{\\f6 t}d?"},
         {R"({\rtf1 e\u769?\u768?, \u945?\u769?, q\u769?, \u769?x, \u1488?\u769?})", "\xE9, {\\f6 a}, q, x, ?"},
+        // An emoji and its skin tone are one letter.
+        {R"({\rtf1 a\u-10179?\u-9139?\u-10180?\u-8195?b})", "a?b"},
         // A mark after hidden text joins no letter that is shown.
         {R"({\rtf1 x{\v e}\u769?})", "x"},
     };
