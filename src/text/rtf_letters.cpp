@@ -69,7 +69,8 @@ byte_reading reading_of_font(const rtf_font_entry* font, int document_code_page)
         return reading_of_code_page(document_code_page);
     if (platform::same_ignoring_case(font->face, greek_face))
         return {.how = kind::symbol_face};
-    if (font->character_set == symbol_character_set || platform::has_known_signs(font->face))
+    // The program's own texts name no character set, and keep their bytes in every face as they are.
+    if (font->character_set == symbol_character_set || (font->character_set && platform::has_known_signs(font->face)))
         return {.how = kind::face_signs, .face = font->face};
     if (font->code_page)
         return reading_of_code_page(*font->code_page);

@@ -198,6 +198,7 @@ constexpr std::string_view symbol_field_name = "SYMBOL";
 constexpr int first_symbol = ' '; // below are control characters
 constexpr int largest_byte = 0xFF;
 constexpr int largest_letter = 0x10FFFF;
+constexpr int document_character_set = 1; // RTF's set of the document's own code page
 
 // The words of an instruction; a word in quotes may hold blanks.
 std::vector<std::string> field_words(std::string_view instruction) {
@@ -710,8 +711,9 @@ private:
         skip_field_result();
     }
 
+    // A field's face is another writer's: a face of signs there shows its signs.
     void append_symbol(const symbol_field& field) {
-        const rtf_font_entry face{.face = field.face};
+        const rtf_font_entry face{.face = field.face, .character_set = document_character_set};
         const byte_reading reading =
             field.face.empty() ? reading_of_font_in_force() : reading_of_font(&face, document_code_page_);
         const std::optional<char> face_byte = face_byte_of_letter(static_cast<char32_t>(field.number), reading);

@@ -247,9 +247,13 @@ TEST(rtf_reader, format_characters_show_nothing) {
 
 // The bytes of a face of signs other than Symbol are its own signs, in their nearest forms; Symbol's are kept.
 TEST(rtf_reader, faces_of_signs_show_their_signs) {
-    const std::string_view fonts = R"({\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\fnil\fcharset2 Wingdings;})"
-                                   R"({\f2\froman\fcharset2 Symbol;}{\f3\fnil\fcharset2 Webdings;}{\f4 Wingdings;}})";
+    const std::string_view fonts =
+        R"({\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\fnil\fcharset2 Wingdings;})"
+        R"({\f2\froman\fcharset2 Symbol;}{\f3\fnil\fcharset2 Webdings;}{\f4\fcharset0 Wingdings;}})";
     const std::pair<std::string, std::string_view> cases[] = {
+        // The program's own text names no character set: its bytes are kept in a face of signs too.
+        {R"({\rtf1\ansi \deff0{\fonttbl{\f0\fnil Arial;}{\f1\fnil Wingdings;}}{\plain {\f1 J l\'fc}{\f0 \'a7}}})",
+         "{\\f9 J l\xFC}{\\f5 \xA7}"},
         // A word processor's list bullets.
         {"{\\rtf1" + std::string(fonts) +
              R"({\listtext\pard\plain\f1 \'a7\tab}a{\f1 \'fc\'d8 \'6c\'71\'76\'a8\'9f x\'e8}{\f2 \'62\'b7}{\f3 \'61 })"
