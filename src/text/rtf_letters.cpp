@@ -40,11 +40,30 @@ std::optional<char> text_character(char32_t code) {
     return platform::from_unicode(code);
 }
 
+// In the face Symbol, a letter is its byte there, and one that only Windows-1252 holds is drawn in the Text font,
+// which the face Symbol would draw as another sign.
+void append_held_letter_in_greek_face(const letter_target& target, char32_t letter, const std::string& codes) {
+    std::string& text = target.text;
+    if (const std::optional<char> greek = platform::symbol_from_unicode(letter); greek && codes.empty()) {
+        append_coded_character(text, *greek);
+    } else if (greek) {
+        text += '{' + codes;
+        append_coded_character(text, *greek);
+        text += '}';
+    } else if (const std::optional<char> character = text_character(letter)) {
+        text += '{' + rtf_code_string(rtf_code::plain) + codes;
+        append_coded_character(text, *character);
+        text += '}';
+    }
+}
+
 // A held letter, in a group of its own where it is raised or lowered or is the face Symbol's.
 void append_held_letter(const letter_target& target, char32_t letter, letter_place place) {
     std::string& text = target.text;
     const std::string codes = place == letter_place::on_line ? std::string() : target.codes_of_place(place);
-    if (const std::optional<char> character = text_character(letter); character && codes.empty()) {
+    if (target.in_greek_face) {
+        append_held_letter_in_greek_face(target, letter, codes);
+    } else if (const std::optional<char> character = text_character(letter); character && codes.empty()) {
         append_coded_character(text, *character);
     } else if (character) {
         text += '{' + codes;

@@ -38,6 +38,8 @@ struct letter_target {
     const face_indexer& index_of_face;
     // The codes that raise or lower a letter in the size in force, as `\super` and `\sub` do.
     const std::function<std::string(platform::letter_place)>& codes_of_place;
+    // Whether the text is in the face Symbol there, where the bytes of Windows-1252 are other signs.
+    bool in_greek_face = false;
 };
 
 // Writes the letters of bytes and of Unicode numbers. A letter may come in pieces: the lead bytes of a double-byte

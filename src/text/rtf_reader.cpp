@@ -607,7 +607,10 @@ private:
             letters_.end_surrogate(letter_target());
     }
 
-    solvane::letter_target letter_target() { return {text_for_visible(), index_of_face_, codes_of_place_}; }
+    solvane::letter_target letter_target() {
+        return {text_for_visible(), index_of_face_, codes_of_place_,
+                reading_of_font_in_force().how == byte_reading::kind::symbol_face};
+    }
 
     byte_reading reading_of_font_in_force() const {
         const std::optional<int> number = groups_.back().font ? groups_.back().font : default_font_;
