@@ -543,7 +543,7 @@ private:
             write_codes(script_codes());
         } else if (const auto* symbol = std::ranges::find(symbol_words, word.name, &symbol_word::name);
                    symbol != std::end(symbol_words) && !word.number) {
-            text_for_visible() += symbol->character;
+            letters_.append_letter(letter_target(), platform::to_unicode(symbol->character));
         } else {
             translate_attribute(word);
             translate_measure(word);

@@ -276,9 +276,9 @@ TEST(rtf_reader, faces_of_signs_show_their_signs) {
          "{\\f6 ab \xA5}{\\f9 \x95\x95}{\\f5 ?}{\\f6 b}{\\f6 a}"},
         // A letter that comes as Unicode in the face Symbol is its byte there, or else drawn in the Text font.
         {"{\\rtf1" + std::string(fonts) +
-             R"({\f2 \u169\'a9\u215\'d7\u8226\'b7 \u233\'e9\u65\'41 x\u8322\'3f\u64257\'3f}})",
-         "{\\f6 \xD3\xB4\xB7 }{\\f6 \\plain \xE9}{\\f6 \\plain A}{\\f6  x}{\\f6 \\fs8 \\dn4 2}{\\f6 \\plain f}{\\f6 "
-         "\\plain i}"},
+             R"({\f2 \u169\'a9\u215\'d7\u8226\'b7 \u233\'e9\u65\'41 x\u8322\'3f\u64257\'3f\bullet\endash}})",
+         "{\\f6 \xD3\xB4\xB7 }{\\f6 \\plain \xE9}{\\f6 \\plain A}{\\f6  x}{\\f6 \\fs8 \\dn4 2}"
+         "{\\f6 \\plain f}{\\f6 \\plain i}{\\f6 \xB7}{\\f6 \\plain \x96}"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
