@@ -22,18 +22,23 @@ EN_DASH, EM_DASH, BULLET = "\u2013", "\u2014", "\u2022"
 
 # Where Unicode's data says nothing of the form. Its dashes are all "-" by their category, but these two are as wide
 # as an en dash and an em dash; the hyphen bullet and the heavy minus are signs, not dashes, to Unicode. The
-# increment is drawn as the Greek capital delta.
+# increment is drawn as the Greek capital delta, and the bullet operator as the dot operator. The angle brackets
+# that Unicode takes for those of East Asian text are the ones at which older tables put the face Symbol's. The
+# heavy equals sign is among the geometric shapes, but is no shape.
 WIDTHS_AND_SIGNS = {
     "\u2012": EN_DASH, "\u2015": EM_DASH, "\u2e3a": EM_DASH, "\u2e3b": EM_DASH,
-    "\u2043": "-", "\u2796": "-", "\u2206": "Δ",
+    "\u2043": "-", "\u2796": "-", "\u2206": "Δ", "\u2219": "⋅",
+    "\u2329": "⟨", "\u232a": "⟩", "\U0001f7f0": "=",
 }
 
 # Signs that lists put before their items: a list drawn in a face of signs has its bullets so, and the text shows
-# each as its own bullet. They are the geometric shapes, and the symbols and dingbats named for a shape that is
-# no arrow.
+# each as its own bullet. They are the geometric shapes, the symbols and dingbats named for a shape that is no
+# arrow, and the signs named bullets.
 LIST_SHAPES = [(0x25A0, 0x25FF), (0x1F780, 0x1F7FF)]
 LIST_SYMBOLS = [(0x2600, 0x27BF), (0x2B00, 0x2BFF)]
 LIST_SIGN_WORDS = {"BULLET", "CIRCLE", "SQUARE", "DIAMOND", "LOZENGE", "ARROWHEAD", "CHECK", "BALLOT"}
+
+FIRST_SKIN_TONE, LAST_SKIN_TONE = 0x1F3FB, 0x1F3FF
 
 # The kinds of the ranges of letters that have no form of their own.
 NOTHING, MARK, LINE_END = "nothing", "mark", "line_end"
@@ -56,7 +61,8 @@ def kind_without_form(letter):
     # Format characters, and the variation selectors and the grapheme joiner, which Unicode ignores by default.
     if category == "Cf" or "VARIATION SELECTOR" in name(letter) or name(letter) == "COMBINING GRAPHEME JOINER":
         return NOTHING
-    if category in ("Mn", "Mc", "Me"):
+    # The skin tones that join the emoji before them are marks in all but their category.
+    if category in ("Mn", "Mc", "Me") or FIRST_SKIN_TONE <= ord(letter) <= LAST_SKIN_TONE:
         return MARK
     if category in ("Zl", "Zp"):
         return LINE_END
@@ -89,10 +95,12 @@ def base_by_name(letter):
 def is_list_sign(letter):
     def within(ranges):
         return any(first <= ord(letter) <= last for first, last in ranges)
-    if unicodedata.decomposition(letter):
-        return False
-    words = set(name(letter).split())
-    return within(LIST_SHAPES) or within(LIST_SYMBOLS) and bool(LIST_SIGN_WORDS & words) and "ARROW" not in words
+    if unicodedata.decomposition(letter) or not name(letter):
+        return False  # a letter that Unicode has not given yet is none of them
+    words = name(letter).split()
+    if words[-1] == "BULLET":
+        return True
+    return within(LIST_SHAPES) or within(LIST_SYMBOLS) and bool(LIST_SIGN_WORDS & set(words)) and "ARROW" not in words
 
 
 def nearest_of_one(letter):

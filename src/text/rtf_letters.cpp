@@ -26,6 +26,11 @@ constexpr char32_t last_low_surrogate = 0xDFFF;
 constexpr char32_t first_beyond_units = 0x10000;
 constexpr int surrogate_bits = 10;
 
+// Where a face of signs shows its bytes from the blank up.
+constexpr char32_t first_face_byte_letter = 0xF020;
+constexpr char32_t last_face_byte_letter = 0xF0FF;
+constexpr char32_t face_byte_letters = 0xF000;
+
 // What the text can hold of a Unicode letter: Windows-1252, but none of the control characters.
 std::optional<char> text_character(char32_t code) {
     constexpr char32_t first_control = 0x7F;
@@ -35,11 +40,30 @@ std::optional<char> text_character(char32_t code) {
     return platform::from_unicode(code);
 }
 
+// In the face Symbol, a letter is its byte there, and one that only Windows-1252 holds is drawn in the Text font,
+// which the face Symbol would draw as another sign.
+void append_held_letter_in_greek_face(const letter_target& target, char32_t letter, const std::string& codes) {
+    std::string& text = target.text;
+    if (const std::optional<char> greek = platform::symbol_from_unicode(letter); greek && codes.empty()) {
+        append_coded_character(text, *greek);
+    } else if (greek) {
+        text += '{' + codes;
+        append_coded_character(text, *greek);
+        text += '}';
+    } else if (const std::optional<char> character = text_character(letter)) {
+        text += '{' + rtf_code_string(rtf_code::plain) + codes;
+        append_coded_character(text, *character);
+        text += '}';
+    }
+}
+
 // A held letter, in a group of its own where it is raised or lowered or is the face Symbol's.
 void append_held_letter(const letter_target& target, char32_t letter, letter_place place) {
     std::string& text = target.text;
     const std::string codes = place == letter_place::on_line ? std::string() : target.codes_of_place(place);
-    if (const std::optional<char> character = text_character(letter); character && codes.empty()) {
+    if (target.in_greek_face) {
+        append_held_letter_in_greek_face(target, letter, codes);
+    } else if (const std::optional<char> character = text_character(letter); character && codes.empty()) {
         append_coded_character(text, *character);
     } else if (character) {
         text += '{' + codes;
@@ -64,7 +88,8 @@ byte_reading reading_of_font(const rtf_font_entry* font, int document_code_page)
         return reading_of_code_page(document_code_page);
     if (platform::same_ignoring_case(font->face, greek_face))
         return {.how = kind::symbol_face};
-    if (font->character_set == symbol_character_set || platform::has_known_signs(font->face))
+    // The program's own texts name no character set, and keep their bytes in every face as they are.
+    if (font->character_set == symbol_character_set || (font->character_set && platform::has_known_signs(font->face)))
         return {.how = kind::face_signs, .face = font->face};
     if (font->code_page)
         return reading_of_code_page(*font->code_page);
@@ -73,6 +98,14 @@ byte_reading reading_of_font(const rtf_font_entry* font, int document_code_page)
     if (const std::optional<int> page = platform::code_page_of_character_set(*font->character_set))
         return reading_of_code_page(*page);
     return {.how = kind::unknown};
+}
+
+std::optional<char> face_byte_of_letter(char32_t letter, const byte_reading& reading) {
+    const bool of_signs =
+        reading.how == byte_reading::kind::symbol_face || reading.how == byte_reading::kind::face_signs;
+    if (!of_signs || letter < first_face_byte_letter || letter > last_face_byte_letter)
+        return std::nullopt;
+    return static_cast<char>(letter - face_byte_letters);
 }
 
 void rtf_letter_writer::append_font_byte(const letter_target& target, char byte, const byte_reading& reading) {
@@ -135,7 +168,7 @@ void rtf_letter_writer::append_code_page_byte(const letter_target& target, char 
     }
 }
 
-void rtf_letter_writer::append_code_unit(const letter_target& target, char32_t unit) {
+void rtf_letter_writer::append_code_unit(const letter_target& target, char32_t unit, const byte_reading& reading) {
     if (unit >= first_low_surrogate && unit <= last_low_surrogate && high_surrogate_) {
         const char32_t high = *high_surrogate_ - first_high_surrogate;
         high_surrogate_.reset();
@@ -145,6 +178,8 @@ void rtf_letter_writer::append_code_unit(const letter_target& target, char32_t u
     end_surrogate(target);
     if (unit >= first_high_surrogate && unit < first_low_surrogate)
         high_surrogate_ = unit;
+    else if (const std::optional<char> byte = face_byte_of_letter(unit, reading))
+        append_font_byte(target, *byte, reading);
     else
         append_letter(target, unit);
 }

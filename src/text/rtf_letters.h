@@ -38,6 +38,8 @@ struct letter_target {
     const face_indexer& index_of_face;
     // The codes that raise or lower a letter in the size in force, as `\super` and `\sub` do.
     const std::function<std::string(platform::letter_place)>& codes_of_place;
+    // Whether the text is in the face Symbol there, where the bytes of Windows-1252 are other signs.
+    bool in_greek_face = false;
 };
 
 // Writes the letters of bytes and of Unicode numbers. A letter may come in pieces: the lead bytes of a double-byte
@@ -48,8 +50,8 @@ public:
     // The text's own code page keeps every byte as it is.
     void append_font_byte(const letter_target& target, char byte, const byte_reading& reading);
 
-    // A number of `\uN`, one UTF-16 unit.
-    void append_code_unit(const letter_target& target, char32_t unit);
+    // A number of `\uN`, one UTF-16 unit, in the font in force.
+    void append_code_unit(const letter_target& target, char32_t unit, const byte_reading& reading);
 
     // A letter, or else its nearest form that the text holds, or else a question mark. A combining mark joins the
     // letter just written.
@@ -81,6 +83,11 @@ private:
     };
     std::optional<written_letter> last_;
 };
+
+// The byte that a letter stands for in a face of signs, if it does: such a face shows its bytes at letters of
+// Unicode's private use area, and writers that read it so write those letters (the face Symbol's alpha, its byte
+// 0x61, is U+F061).
+[[nodiscard]] std::optional<char> face_byte_of_letter(char32_t letter, const byte_reading& reading);
 
 // The face in which the text shows Greek letters and mathematical signs.
 inline constexpr std::string_view greek_face = "Symbol";

@@ -217,6 +217,7 @@ constexpr std::string_view symbol_field_name = "SYMBOL";
 constexpr int first_symbol = ' '; // below are control characters
 constexpr int largest_byte = 0xFF;
 constexpr int largest_letter = 0x10FFFF;
+constexpr int document_character_set = 1; // RTF's set of the document's own code page
 
 // The words of an instruction; a word in quotes may hold blanks.
 std::vector<std::string> field_words(std::string_view instruction) {
@@ -568,7 +569,7 @@ private:
             write_codes(script_codes());
         } else if (const auto* symbol = std::ranges::find(symbol_words, word.name, &symbol_word::name);
                    symbol != std::end(symbol_words) && !word.number) {
-            text_for_visible() += symbol->character;
+            letters_.append_letter(letter_target(), platform::to_unicode(symbol->character));
         } else {
             translate_attribute(word);
             translate_measure(word);
@@ -633,7 +634,10 @@ private:
             letters_.end_surrogate(letter_target());
     }
 
-    solvane::letter_target letter_target() { return {text_for_visible(), index_of_face_, codes_of_place_}; }
+    solvane::letter_target letter_target() {
+        return {text_for_visible(), index_of_face_, codes_of_place_,
+                reading_of_font_in_force().how == byte_reading::kind::symbol_face};
+    }
 
     byte_reading reading_of_font_in_force() const {
         const std::optional<int> number = groups_.back().font ? groups_.back().font : default_font_;
@@ -737,17 +741,19 @@ private:
         skip_field_result();
     }
 
+    // A field's face is another writer's: a face of signs there shows its signs.
     void append_symbol(const symbol_field& field) {
-        const rtf_font_entry face{.face = field.face};
-        const auto byte = static_cast<char>(field.number);
-        if (field.unicode || field.number > largest_byte) {
+        const rtf_font_entry face{.face = field.face, .character_set = document_character_set};
+        const byte_reading reading =
+            field.face.empty() ? reading_of_font_in_force() : reading_of_font(&face, document_code_page_);
+        const std::optional<char> face_byte = face_byte_of_letter(static_cast<char32_t>(field.number), reading);
+        const char byte = face_byte.value_or(static_cast<char>(field.number));
+        if (!face_byte && (field.unicode || field.number > largest_byte)) {
             letters_.append_letter(letter_target(), static_cast<char32_t>(field.number));
         } else if (platform::same_ignoring_case(field.face, greek_face)) {
             letters_.append_letter(letter_target(), platform::symbol_to_unicode(byte));
         } else {
-            letters_.append_font_byte(letter_target(), byte,
-                                      field.face.empty() ? reading_of_font_in_force()
-                                                         : reading_of_font(&face, document_code_page_));
+            letters_.append_font_byte(letter_target(), byte, reading);
         }
         letters_.end_bytes(letter_target());
     }
@@ -825,7 +831,8 @@ private:
     void read_unicode_letter(int number) {
         if (number < first_code_unit || number > last_code_unit)
             return;
-        letters_.append_code_unit(letter_target(), static_cast<char32_t>(number < 0 ? number + code_units : number));
+        letters_.append_code_unit(letter_target(), static_cast<char32_t>(number < 0 ? number + code_units : number),
+                                  reading_of_font_in_force());
         skip_stand_in();
     }
 

@@ -130,6 +130,12 @@ TEST(code_pages, nearest_forms_come_from_unicodes_data) {
         {U'●', U"•"},
         {U'❖', U"•"},
         {U'◻', U"•"},
+        {U'‣', U"•"},
+        {U'◦', U"•"},
+        {U'\u2219', U"⋅"},
+        {U'\u2329', U"⟨"},
+        {U'\u232A', U"⟩"},
+        {U'\U0001F7F0', U"="},
     };
     for (const form_case& each : cases) {
         const std::optional<nearest_form> form = nearest_held_form(each.letter);
@@ -143,7 +149,8 @@ TEST(code_pages, nearest_forms_come_from_unicodes_data) {
         EXPECT_EQ(nearest_held_form(nothing)->is, nearest_form::kind::nothing) << static_cast<unsigned>(nothing);
     EXPECT_EQ(nearest_held_form(U'\u2028')->is, nearest_form::kind::line_end);
     EXPECT_EQ(nearest_held_form(U'\u2029')->is, nearest_form::kind::line_end);
-    for (const char32_t none : {U'➔', U'㌀', U'日', char32_t{0xD835}, U'\U0010FFFF', U'\u0301'})
+    // Nor has a letter that Unicode has not given yet, among the shapes or elsewhere.
+    for (const char32_t none : {U'➔', U'㌀', U'日', char32_t{0xD835}, U'\U0010FFFF', U'\u0301', U'\U0001F7DC'})
         EXPECT_EQ(nearest_held_form(none), std::nullopt) << static_cast<unsigned>(none);
 }
 
@@ -152,6 +159,7 @@ TEST(code_pages, marks_join_the_letter_before_them) {
     EXPECT_TRUE(is_combining_mark(U'\u0323'));
     EXPECT_FALSE(is_combining_mark(U'e'));
     EXPECT_FALSE(is_combining_mark(U'\uFE0E'));
+    EXPECT_TRUE(is_combining_mark(U'\U0001F3FD')); // a skin tone, which joins the emoji before it
     EXPECT_EQ(composed_letter(U'e', U'\u0301'), U'é');
     EXPECT_EQ(composed_letter(U'ê', U'\u0323'), U'ệ');
     EXPECT_EQ(composed_letter(U'ệ', U'\u0301'), std::nullopt);

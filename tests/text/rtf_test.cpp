@@ -225,6 +225,8 @@ TEST(rtf_reader, compatibility_forms_come_as_the_letters_they_stand_for) {
         // A half without the other is a lost letter.
         {R"({\rtf1 a\u-8433?b\u-10187?c\u-8433?\u-10187?\u-10187?\u-8433?d\u-10187?})", "a?b?c??{\\f6 t}d?"},
         {R"({\rtf1 e\u769?\u768?, \u945?\u769?, q\u769?, \u769?x, \u1488?\u769?})", "\xE9, {\\f6 a}, q, x, ?"},
+        // An emoji and its skin tone are one letter.
+        {R"({\rtf1 a\u-10179?\u-9139?\u-10180?\u-8195?b})", "a?b"},
         // A mark after hidden text joins no letter that is shown.
         {R"({\rtf1 x{\v e}\u769?})", "x"},
     };
@@ -247,9 +249,13 @@ TEST(rtf_reader, format_characters_show_nothing) {
 
 // The bytes of a face of signs other than Symbol are its own signs, in their nearest forms; Symbol's are kept.
 TEST(rtf_reader, faces_of_signs_show_their_signs) {
-    const std::string_view fonts = R"({\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\fnil\fcharset2 Wingdings;})"
-                                   R"({\f2\froman\fcharset2 Symbol;}{\f3\fnil\fcharset2 Webdings;}{\f4 Wingdings;}})";
+    const std::string_view fonts =
+        R"({\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\fnil\fcharset2 Wingdings;})"
+        R"({\f2\froman\fcharset2 Symbol;}{\f3\fnil\fcharset2 Webdings;}{\f4\fcharset0 Wingdings;}})";
     const std::pair<std::string, std::string_view> cases[] = {
+        // The program's own text names no character set: its bytes are kept in a face of signs too.
+        {R"({\rtf1\ansi \deff0{\fonttbl{\f0\fnil Arial;}{\f1\fnil Wingdings;}}{\plain {\f1 J l\'fc}{\f0 \'a7}}})",
+         "{\\f9 J l\xFC}{\\f5 \xA7}"},
         // A word processor's list bullets.
         {"{\\rtf1" + std::string(fonts) +
              R"({\listtext\pard\plain\f1 \'a7\tab}a{\f1 \'fc\'d8 \'6c\'71\'76\'a8\'9f x\'e8}{\f2 \'62\'b7}{\f3 \'61 })"
@@ -265,6 +271,16 @@ TEST(rtf_reader, faces_of_signs_show_their_signs) {
              R"({\field{\*\fldinst SYMBOL 99999999 \\u}{\fldrslt 3}}{\field{\*\fldinst SYMBOL 9}{\fldrslt 4}}})",
          "{\\f6 b}\x95\x95{\\f6 a}\x80\xE9"
          "1234"},
+        // Writers that read a face of signs by Unicode give its bytes as the letters at which it shows them.
+        {"{\\rtf1" + std::string(fonts) +
+             R"({\f2 \u61537\'3f\u61538\'3f \u-3931\'a5}{\f1 \u61607\'3f\u-3844\'fc}{\f0 \u61537\'3f})"
+             R"({\field{\*\fldinst SYMBOL 61538 \\f "Symbol"}{\fldrslt }}{\f2 {\field{\*\fldinst SYMBOL 61537}}}})",
+         "{\\f6 ab \xA5}{\\f9 \x95\x95}{\\f5 ?}{\\f6 b}{\\f6 a}"},
+        // A letter that comes as Unicode in the face Symbol is its byte there, or else drawn in the Text font.
+        {"{\\rtf1" + std::string(fonts) +
+             R"({\f2 \u169\'a9\u215\'d7\u8226\'b7 \u233\'e9\u65\'41 x\u8322\'3f\u64257\'3f\bullet\endash}})",
+         "{\\f6 \xD3\xB4\xB7 }{\\f6 \\plain \xE9}{\\f6 \\plain A}{\\f6  x}{\\f6 \\fs8 \\dn4 2}"
+         "{\\f6 \\plain f}{\\f6 \\plain i}{\\f6 \xB7}{\\f6 \\plain \x96}"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
