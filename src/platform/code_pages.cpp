@@ -77,12 +77,15 @@ struct code_page_name {
 };
 
 constexpr code_page_name code_page_names[] = {
-    {10000, "MACINTOSH"},  {10007, "MAC-CYRILLIC"}, {10029, "MAC-CENTRALEUROPE"},
-    {20127, "ASCII"},      {20866, "KOI8-R"},       {21866, "KOI8-U"},
-    {28591, "ISO-8859-1"}, {28592, "ISO-8859-2"},   {28595, "ISO-8859-5"},
-    {28597, "ISO-8859-7"}, {28605, "ISO-8859-15"},  {51932, "EUC-JP"},
-    {51949, "EUC-KR"},     {54936, "GB18030"},      {65001, "UTF-8"},
+    {10000, "MACINTOSH"}, {10007, "MAC-CYRILLIC"}, {10029, "MAC-CENTRALEUROPE"},
+    {20127, "ASCII"},     {20866, "KOI8-R"},       {21866, "KOI8-U"},
+    {51932, "EUC-JP"},    {51949, "EUC-KR"},       {54936, "GB18030"},
+    {65001, "UTF-8"},
 };
+
+// Code pages 28591 to 28606 are the parts of ISO 8859, in their order.
+constexpr int before_iso_8859 = 28590;
+constexpr int iso_8859_parts = 16;
 
 constexpr std::size_t byte_values = 256;
 constexpr int bits_in_a_byte = 8;
@@ -165,7 +168,11 @@ converters& all_converters() {
 
 std::string iconv_name(int code_page) {
     const auto* named = std::ranges::find(code_page_names, code_page, &code_page_name::code_page);
-    return named != std::end(code_page_names) ? named->name : "CP" + std::to_string(code_page);
+    if (named != std::end(code_page_names))
+        return named->name;
+    if (const int part = code_page - before_iso_8859; part >= 1 && part <= iso_8859_parts)
+        return "ISO-8859-" + std::to_string(part);
+    return "CP" + std::to_string(code_page);
 }
 
 // Of a code page, under the lock.

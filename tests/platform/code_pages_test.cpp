@@ -24,7 +24,9 @@ TEST(code_pages, every_code_page_that_documents_name_gives_its_letters) {
         {1250, "\xB3", U'ł'},     {1251, "\xC0", U'А'},      {1252, "\x80", U'€'},     {1253, "\xE1", U'α'},
         {1254, "\xF0", U'ğ'},     {1255, "\xE0", U'א'},      {1256, "\xC7", U'ا'},     {1257, "\xE0", U'ą'},
         {1258, "\xEA", U'ê'},     {1361, "\x88\x61", U'가'}, {10000, "\x8E", U'é'},    {10007, "\x80", U'А'},
-        {10029, "\x87", U'á'},    {65001, "\xC3\xA9", U'é'}, {28595, "\xB0", U'А'},
+        {10029, "\x87", U'á'},    {65001, "\xC3\xA9", U'é'}, {28595, "\xB0", U'А'},    {28593, "\xA1", U'Ħ'},
+        {28594, "\xA2", U'ĸ'},    {28596, "\xC7", U'ا'},     {28598, "\xE0", U'א'},    {28599, "\xF0", U'ğ'},
+        {28603, "\xE0", U'ą'},
     };
     for (const page_letter& each : cases) {
         const code_page_reading reading = read_code_page_letter(each.code_page, each.bytes);
@@ -53,7 +55,7 @@ TEST(code_pages, a_lead_byte_waits_for_its_trail_and_bad_bytes_read_as_none) {
 }
 
 TEST(code_pages, a_code_page_that_is_not_known_gives_no_letter) {
-    for (const int code_page : {0, -1, 3, 1200, 99999}) {
+    for (const int code_page : {0, -1, 3, 1200, 28602, 99999}) {
         EXPECT_FALSE(is_known_code_page(code_page)) << code_page;
         EXPECT_EQ(code_page_letter(code_page, 'a'), std::nullopt) << code_page;
         EXPECT_EQ(read_code_page_letter(code_page, "\xE9").is, kind::unused) << code_page;
