@@ -10,6 +10,7 @@
 #include "support/demo_book.h"
 #include "support/equation_text.h"
 #include "support/fixtures.h"
+#include "support/worksheet_view.h"
 
 #include <regex>
 
@@ -17,13 +18,6 @@ namespace solvane::test {
 namespace {
 
 using namespace ::testing;
-
-region_record& region(int number) {
-    region_record* found = rcbl_first_record(this_document);
-    while (--number > 0)
-        found = found->next;
-    return *found;
-}
 
 std::vector<int> anchor_rows() {
     std::vector<int> rows;

@@ -9,18 +9,12 @@
 #include "core/regions/marked_regions.h"
 #include "core/regions/region_list.h"
 #include "support/fixtures.h"
+#include "support/worksheet_view.h"
 
 namespace solvane::test {
 namespace {
 
 using namespace ::testing;
-
-region_record& region(int number) {
-    region_record* found = rcbl_first_record(this_document);
-    while (--number > 0)
-        found = found->next;
-    return *found;
-}
 
 platform::point inside(int number) {
     const box bounds = doc_to_window(region(number).bounds);

@@ -59,6 +59,13 @@ int region_count() {
     return count;
 }
 
+region_record& region(int number) {
+    region_record* found = rcbl_first_record(this_document);
+    while (--number > 0)
+        found = found->next;
+    return *found;
+}
+
 std::string shown_result(int region) {
     const eqn_region& equation = equation_at(region);
     const result_layout* layout = equation.result_layout.get();

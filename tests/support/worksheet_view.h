@@ -4,12 +4,17 @@
 #include <string>
 #include <string_view>
 
+namespace solvane {
+struct region_record;
+}
+
 namespace solvane::test {
 
 class driver;
 
 // Regions count from 1, in the order in which they are calculated.
 [[nodiscard]] int region_count();
+[[nodiscard]] region_record& region(int number);
 // The result that an evaluation shows in its line: "10", "1.235*10^5", "2.5*m*sec^-1", "[1 2; 3 4]". Empty when it has
 // none, or shows it as a table.
 [[nodiscard]] std::string shown_result(int region);
