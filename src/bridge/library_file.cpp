@@ -11,15 +11,12 @@
 #include <optional>
 #include <vector>
 
+#include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-// The linker's name for the header of the file that holds this code: it tells the word size, byte order and
-// processor that a library must have to be loaded beside it.
-extern "C" const ElfW(Ehdr) __ehdr_start __attribute__((visibility("hidden")));
 
 namespace solvane::efi {
 namespace {
@@ -52,9 +49,21 @@ bool is_elf(const file_header& header) {
     return std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 && header.e_ident[EI_VERSION] == EV_CURRENT;
 }
 
+// The header of the file that holds this code, where it is mapped: it tells the word size, byte order and processor
+// that a library must have to be loaded beside it.
+const file_header* own_header() {
+    static const file_header* const header = [] {
+        Dl_info self{};
+        const bool found = dladdr(reinterpret_cast<const void*>(&own_header), &self) != 0;
+        return found ? static_cast<const file_header*>(self.dli_fbase) : nullptr;
+    }();
+    return header;
+}
+
 bool is_for_this_process(const file_header& header) {
-    return header.e_ident[EI_CLASS] == __ehdr_start.e_ident[EI_CLASS] &&
-           header.e_ident[EI_DATA] == __ehdr_start.e_ident[EI_DATA] && header.e_machine == __ehdr_start.e_machine;
+    const file_header* own = own_header();
+    return own != nullptr && header.e_ident[EI_CLASS] == own->e_ident[EI_CLASS] &&
+           header.e_ident[EI_DATA] == own->e_ident[EI_DATA] && header.e_machine == own->e_machine;
 }
 
 // The linker reads program headers of its own size only.
