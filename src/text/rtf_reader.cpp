@@ -247,9 +247,10 @@ std::vector<std::string> field_words(std::string_view instruction) {
 std::optional<int> field_number(std::string_view word) {
     constexpr int decimal = 10;
     constexpr int hexadecimal = 16;
-    const bool hex = word.starts_with("0x") || word.starts_with("0X");
+    constexpr std::string_view hexadecimal_mark = "0x";
+    const bool hex = word.starts_with(hexadecimal_mark) || word.starts_with("0X");
     if (hex)
-        word.remove_prefix(2);
+        word.remove_prefix(hexadecimal_mark.size());
     int number = 0;
     const auto [end, error] =
         std::from_chars(word.data(), word.data() + word.size(), number, hex ? hexadecimal : decimal);

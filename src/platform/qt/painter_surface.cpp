@@ -280,9 +280,12 @@ void painter_surface::text(point baseline, std::string_view characters) {
     if (state.text_background)
         painter->fillRect(cell, to_qt(*state.text_background));
     const std::vector<QGlyphRun> runs = glyphs.set(face.height, characters, magnification);
-    const double rule_width = std::max(1.0, std::round(em / 16));
+    // A text's rules are a sixteenth of its em thick; the strike-out stands a third of the em above the baseline.
+    constexpr double ems_per_rule = 16;
+    constexpr double ems_per_strike_out_height = 3;
+    const double rule_width = std::max(1.0, std::round(em / ems_per_rule));
     const QRectF underline(0, rule_width, width, rule_width);
-    const QRectF strike_out(0, -std::round(em / 3), width, rule_width);
+    const QRectF strike_out(0, -std::round(em / ems_per_strike_out_height), width, rule_width);
     QRectF rules;
     if (face.underline)
         rules |= underline;
