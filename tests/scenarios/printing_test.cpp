@@ -250,6 +250,33 @@ TEST_F(printing, a_tall_sign_over_a_page_break_lays_its_letters_only_where_its_b
     }
 }
 
+// A reader searches a printed page for "\u22122.5" as for "2.5": a number's minus and its digits are one word, in the
+// small numbers of a plot's axes as in an output table.
+TEST_F(printing, a_negative_number_is_one_word) {
+    plot_format format;
+    format.first_axis.autoscale = false;
+    format.second_axis.autoscale = false;
+    format.first_axis.grid_intervals = 3;
+    format.second_axis.grid_intervals = 4;
+    open_section(plot_sheet()
+                     .equation(2, 1, "t:-5;5")
+                     .plot(6, 1, "2.5&-2.5&(_&_)&t/2", "-1.333&-5&(_&_)&t", format)
+                     .equation(6, 40, "s:-2.5,-1.25;0")
+                     .equation(6, 50, "s={0}?_"));
+    post(command_code::print, "0 0 0");
+    const std::vector<std::string> pages = printed_pages();
+    ASSERT_THAT(pages, testing::SizeIs(1));
+    std::vector<std::string> negative;
+    for (const std::string_view line : split_text(pages.front(), '\n')) {
+        for (const std::string_view word : split_text(line, ' ')) {
+            if (word.starts_with("\u2212"))
+                negative.emplace_back(word);
+        }
+    }
+    EXPECT_THAT(negative, testing::IsSupersetOf({"\u22121.25", "\u22122.5", "\u22121.333", "\u22123.778", "\u22125"}));
+    EXPECT_THAT(negative, testing::Each(testing::Ne("\u2212")));
+}
+
 // A result is calculated when it is first drawn, and until then it takes one line. A matrix that has never been in
 // view grows up from that line when it is calculated, here over the second page break: every row is on the page that
 // shows it, as in a printout of the calculated sheet.

@@ -82,7 +82,7 @@ void draw_axis_rule(int baseline, int left, int right, const glyph_metrics& font
 }
 
 void draw_minus_rule(int baseline, int left, int right, const glyph_metrics& font) {
-    const sign_letters letters(sign_text::minus, baseline);
+    const sign_letters letters(sign_text::minus, baseline, right + 2);
     draw_axis_rule(baseline, left, right, font);
 }
 

@@ -48,8 +48,9 @@ platform::rect covering(std::span<const platform::fine_point> corners) {
 } // namespace
 
 // Only paper keeps a text that can be read back; on the screen nothing is gathered.
-sign_letters::sign_letters(std::string_view letters, int baseline)
-    : outermost_(is_printing() && !sign.open), letters_(letters), baseline_(baseline + get_draw_origin().row) {
+sign_letters::sign_letters(std::string_view letters, int baseline, std::optional<int> joined_at)
+    : outermost_(is_printing() && !sign.open), letters_(letters), baseline_(baseline + get_draw_origin().row),
+      joined_at_(joined_at ? std::optional(*joined_at + get_draw_origin().column) : std::nullopt) {
     if (outermost_)
         sign = {true, std::nullopt};
 }
@@ -57,10 +58,12 @@ sign_letters::sign_letters(std::string_view letters, int baseline)
 sign_letters::~sign_letters() {
     if (!outermost_)
         return;
-    const std::optional<platform::rect> ink = sign.ink;
+    std::optional<platform::rect> ink = sign.ink;
     sign = {};
     if (!ink || !draw_state.band_has_text || draw_state.previewing)
         return;
+    if (joined_at_)
+        ink->right = std::max(ink->right, *joined_at_);
     platform::surface& target = select_draw_target();
     const platform::font before = std::exchange(target.state.font, get_style_font(get_current_font()));
     target.unseen_letters(*ink, baseline_, letters_);
