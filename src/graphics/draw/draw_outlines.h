@@ -60,4 +60,9 @@ void fill_block(const draw_rect& area, color_value color);
 // is smoothed there at its own weight.
 void fill_sign_block(const draw_rect& area);
 
+// The bars of one sign, one above another from the top, as `fill_sign_block` each. Where a small view would put two
+// of them on neighbouring rows of pixels, or on the same one, so that "=" would read as a minus, the lower
+// ones move down until a row of pixels is clear between each two.
+void fill_sign_bars(std::span<const draw_rect> bars);
+
 } // namespace solvane
