@@ -214,7 +214,7 @@ protected:
 };
 
 // A pixel is too coarse for a sign's stroke at a small zoom: rounded up to whole pixels, the signs were black blocks
-// among grey letters. The two bars of an equals sign that fall into one row may outweigh a letter a little.
+// among grey letters.
 TEST_P(sign_weight, a_sign_has_the_weight_of_the_letters_beside_it_and_whole_pixels_from_100_percent) {
     constexpr double closeness = 0.1;
     constexpr int spacing = 40;
@@ -240,6 +240,50 @@ TEST_P(sign_weight, a_sign_has_the_weight_of_the_letters_beside_it_and_whole_pix
                 EXPECT_EQ(sign.mean, 1) << sign_cases[i].keys;
             }
         }
+    }
+}
+
+// How many strokes a vertical line through `area` crosses at most, each a run of rows with ink.
+int most_strokes_across(const platform::image& shown, const box& area) {
+    constexpr double faint = 0.04;
+    const int top = std::max(zoom_length(this_document, area.top), 0);
+    const int bottom = std::min(zoom_length(this_document, area.bottom + 1), shown.height);
+    const int left = std::max(zoom_length(this_document, area.left), 0);
+    const int right = std::min(zoom_length(this_document, area.right + 1), shown.width);
+    int most = 0;
+    for (int x = left; x < right; ++x) {
+        int strokes = 0;
+        bool inked = false;
+        for (int y = top; y < bottom; ++y) {
+            const bool dark = darkness(shown.at(x, y)) > faint;
+            strokes += dark && !inked ? 1 : 0;
+            inked = dark;
+        }
+        most = std::max(most, strokes);
+    }
+    return most;
+}
+
+// At a small zoom the bars of "=" fell on neighbouring rows of pixels, or on one, and so read as a minus: a clear row
+// stays between them, in the result's sign as in the definition's. The sign's area reaches a little above and below
+// the equation, so that a bar moved out of it would be seen.
+TEST_P(sign_weight, the_bars_of_an_equals_sign_stay_apart) {
+    constexpr int spacing = 40;
+    constexpr std::pair<const char*, int> signs[] = {{"a:5\n", 2}, {"a=\n", 2}};
+    int row = spacing;
+    for (const auto& [keys, bars] : signs) {
+        click({zoom_length(this_document, spacing), zoom_length(this_document, row)});
+        type(keys);
+        row += spacing;
+    }
+    const platform::image shown = document_image();
+    for (int i = 0; i < std::ssize(signs); ++i) {
+        eqn_region& equation = *equation_at(i + 1);
+        make_boxes_absolute(&equation);
+        box sign = region_box_to_window(equation.region, between_operands(*equation.root->right));
+        sign.top -= spacing / 4;
+        sign.bottom += spacing / 4;
+        EXPECT_EQ(most_strokes_across(shown, sign), signs[i].second) << signs[i].first;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -25,7 +26,7 @@ TEST(print_setup, offers_the_printer_and_its_options_but_no_pages_copies_or_orde
     QPrinter device;
     device.setOutputFormat(QPrinter::PdfFormat);
     QPrintDialog dialog(&device);
-    offer_only_printer_settings(dialog);
+    offer_only_printer_settings(dialog, 0.25);
     dialog.show();
     for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
         if (button->text().contains("Options"))
@@ -48,14 +49,16 @@ TEST(print_setup, offers_the_printer_and_its_options_but_no_pages_copies_or_orde
         EXPECT_TRUE(control->isVisible()) << setting;
     }
 
-    // The printer's properties keep its paper, but no options for the job, and for a file no margins: the PDF
-    // printer, the last of the list, is the chosen one.
+    // The printer's properties keep its paper, but no options for the job, and for a file no margins but its fixed
+    // border: the PDF printer, the last of the list, is the chosen one.
     const auto* printers = dialog.findChild<QComboBox*>("printers");
     ASSERT_NE(printers, nullptr);
     ASSERT_EQ(printers->currentIndex(), printers->count() - 1);
     std::vector<std::string> property_tabs;
     std::vector<std::string> margins;
     std::vector<std::string> enabled_margins;
+    std::vector<double> margin_inches;
+    constexpr double millimetres_per_inch = 25.4;
     QTimer::singleShot(0, &dialog, [&] {
         auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(properties, nullptr);
@@ -67,6 +70,9 @@ TEST(print_setup, offers_the_printer_and_its_options_but_no_pages_copies_or_orde
             margins.push_back(margin->objectName().toStdString());
             if (margin->isEnabled())
                 enabled_margins.push_back(margin->objectName().toStdString());
+            if (const auto* width = qobject_cast<const QDoubleSpinBox*>(margin))
+                margin_inches.push_back(width->suffix() == "mm" ? width->value() / millimetres_per_inch
+                                                                : width->value());
         }
         properties->reject();
     });
@@ -75,6 +81,10 @@ TEST(print_setup, offers_the_printer_and_its_options_but_no_pages_copies_or_orde
     EXPECT_THAT(property_tabs, testing::Not(testing::Contains("QCupsJobWidget")));
     EXPECT_THAT(margins, testing::SizeIs(4));
     EXPECT_THAT(enabled_margins, testing::IsEmpty());
+    EXPECT_THAT(margin_inches,
+                testing::ElementsAre(testing::DoubleNear(0.25, 0.001), testing::DoubleNear(0.25, 0.001),
+                                     testing::DoubleNear(0.25, 0.001), testing::DoubleNear(0.25, 0.001)));
+    EXPECT_NEAR(device.pageLayout().margins(QPageLayout::Inch).left(), 0.25, 0.001);
 }
 
 } // namespace

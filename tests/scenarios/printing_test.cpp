@@ -164,8 +164,8 @@ TEST_F(printing, the_arrow_over_a_vectorized_expression_is_in_the_text) {
 }
 
 // Each page's text holds only the words that it shows: a region that runs over a page break is drawn whole on both
-// pages, and clipped to each page's rows, below its header. A line that the break cuts shows partly on both, and may
-// be in both.
+// pages, and clipped to each page's rows, below its header. A line that the break cuts shows partly on both, but is
+// read only on the page that holds its baseline.
 TEST_F(printing, a_text_region_over_a_page_break_puts_each_word_into_the_page_that_shows_it) {
     constexpr int lines = 40;
     std::string rtf;
@@ -192,8 +192,37 @@ TEST_F(printing, a_text_region_over_a_page_break_puts_each_word_into_the_page_th
     const int last_on_first = numbers[0].back();
     EXPECT_EQ(numbers[0].front(), 1);
     EXPECT_EQ(numbers[1].back(), lines);
-    EXPECT_THAT(numbers[1].front(), testing::AnyOf(last_on_first, last_on_first + 1));
-    EXPECT_EQ(numbers[0].size() + numbers[1].size(), lines + (numbers[1].front() == last_on_first ? 1u : 0u));
+    EXPECT_EQ(numbers[1].front(), last_on_first + 1);
+    EXPECT_EQ(numbers[0].size() + numbers[1].size(), lines);
+}
+
+// Definitions a line apart run over the first page break, which cuts one of their lines: the top of it shows at the
+// foot of the first page, the rest, with its baseline, at the head of the second. Its name, its number and its signs
+// are all read on one page, as is the result beside it, and no page holds a number without its sign.
+TEST_F(printing, a_line_cut_by_a_page_break_is_read_whole_on_one_page) {
+    constexpr int lines = 60;
+    const auto name_of = [](int line) { return std::string{'x', char('a' + line / 26), char('a' + line % 26)}; };
+    plot_sheet sheet;
+    for (int line = 0; line < lines; ++line) {
+        const std::string number = "-" + std::to_string(line) + ".5";
+        sheet.equation(2 + 3 * line, 1, name_of(line) + ":" + number)
+            .equation(2 + 3 * line, 30, name_of(line) + "={0}?_");
+    }
+    open_section(sheet);
+    post(command_code::print, "0 0 0");
+    const std::vector<std::string> pages = printed_pages();
+    ASSERT_THAT(pages, testing::SizeIs(2));
+    for (int line = 0; line < lines; ++line) {
+        const std::string number = "\u2212" + std::to_string(line) + ".5";
+        const testing::Matcher<std::string> whole =
+            ContainsRegex(name_of(line) + " *:= *" + number + " +" + name_of(line) + " *= *" + number + "\n");
+        const int reading = static_cast<int>(std::ranges::count_if(
+            pages, [&](const std::string& page) { return page.find(name_of(line) + " ") != std::string::npos; }));
+        EXPECT_EQ(reading, 1) << name_of(line);
+        EXPECT_TRUE(testing::Matches(whole)(pages[0]) || testing::Matches(whole)(pages[1])) << name_of(line);
+    }
+    for (const std::string& page : pages)
+        EXPECT_THAT(page, Not(ContainsRegex("(^|[ :=])[0-9]+\\.5"))) << page;
 }
 
 // The letters of a tall sign lie on its baseline, which a page break may put on the other page than some of its ink:
@@ -219,6 +248,33 @@ TEST_F(printing, a_tall_sign_over_a_page_break_lays_its_letters_only_where_its_b
         EXPECT_THAT(std::string(lines.front()), HasSubstr("HEAD")) << page;
         EXPECT_THAT(std::string(lines.back()), HasSubstr("FOOT")) << page;
     }
+}
+
+// A reader searches a printed page for "\u22122.5" as for "2.5": a number's minus and its digits are one word, in the
+// small numbers of a plot's axes as in an output table.
+TEST_F(printing, a_negative_number_is_one_word) {
+    plot_format format;
+    format.first_axis.autoscale = false;
+    format.second_axis.autoscale = false;
+    format.first_axis.grid_intervals = 3;
+    format.second_axis.grid_intervals = 4;
+    open_section(plot_sheet()
+                     .equation(2, 1, "t:-5;5")
+                     .plot(6, 1, "2.5&-2.5&(_&_)&t/2", "-1.333&-5&(_&_)&t", format)
+                     .equation(6, 40, "s:-2.5,-1.25;0")
+                     .equation(6, 50, "s={0}?_"));
+    post(command_code::print, "0 0 0");
+    const std::vector<std::string> pages = printed_pages();
+    ASSERT_THAT(pages, testing::SizeIs(1));
+    std::vector<std::string> negative;
+    for (const std::string_view line : split_text(pages.front(), '\n')) {
+        for (const std::string_view word : split_text(line, ' ')) {
+            if (word.starts_with("\u2212"))
+                negative.emplace_back(word);
+        }
+    }
+    EXPECT_THAT(negative, testing::IsSupersetOf({"\u22121.25", "\u22122.5", "\u22121.333", "\u22123.778", "\u22125"}));
+    EXPECT_THAT(negative, testing::Each(testing::Ne("\u2212")));
 }
 
 // A result is calculated when it is first drawn, and until then it takes one line. A matrix that has never been in

@@ -65,7 +65,8 @@ void draw_operator_placeholder(const sign_place& at);
 void draw_horizontal_rule(int row, int left, int right, const glyph_metrics& font);
 void draw_vertical_rule(int column, int top, int bottom, const glyph_metrics& font);
 
-// The bar of a fraction between two columns, and a minus as long.
+// The bar of a fraction between two columns, and a minus as long: the sign of what begins two columns past its end,
+// with which it is read as one word.
 void draw_axis_rule(int baseline, int left, int right, const glyph_metrics& font);
 void draw_minus_rule(int baseline, int left, int right, const glyph_metrics& font);
 

@@ -8,6 +8,7 @@
 #include "graphics/draw/draw_text.h"
 #include "graphics/fonts/font_styles.h"
 
+#include <array>
 #include <cmath>
 
 namespace solvane {
@@ -35,9 +36,14 @@ void draw_slant(fine_point centre, fine_point from, fine_point to, const glyph_m
                 slant_width * unit);
 }
 
-void draw_bar(const sign_place& at, int row) {
+draw_rect bar_block(const sign_place& at, int row) {
     const int half = at.font.units(half_sign);
-    draw_horizontal_rule(row, at.column - half, at.column + half, at.font);
+    const int top = at.font.rule_start(row);
+    return {top, at.column - half, top + at.font.rule(), at.column + half + 1};
+}
+
+void draw_bar(const sign_place& at, int row) {
+    fill_sign_block(bar_block(at, row));
 }
 
 struct bar_rows {
@@ -82,7 +88,7 @@ void draw_axis_rule(int baseline, int left, int right, const glyph_metrics& font
 }
 
 void draw_minus_rule(int baseline, int left, int right, const glyph_metrics& font) {
-    const sign_letters letters(sign_text::minus, baseline);
+    const sign_letters letters(sign_text::minus, baseline, right + 2);
     draw_axis_rule(baseline, left, right, font);
 }
 
@@ -125,8 +131,7 @@ void draw_cross_sign(const sign_place& at) {
 void draw_equals_sign(const sign_place& at) {
     const sign_letters letters(sign_text::equals, at.baseline);
     const bar_rows rows = equals_rows(at);
-    draw_bar(at, rows.upper);
-    draw_bar(at, rows.lower);
+    fill_sign_bars(std::array{bar_block(at, rows.upper), bar_block(at, rows.lower)});
 }
 
 void draw_bold_equals(const sign_place& at) {
@@ -134,8 +139,12 @@ void draw_bold_equals(const sign_place& at) {
     const bar_rows rows = equals_rows(at);
     const int half = at.font.units(half_sign);
     const int rule = at.font.rule();
-    for (const int top : {rows.upper - rule / 2 - rule, rows.lower - rule / 2})
-        fill_sign_block({top, at.column - half, top + 2 * rule, at.column + half + 1});
+    std::array<draw_rect, 2> bars;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const int top = i == 0 ? rows.upper - rule / 2 - rule : rows.lower - rule / 2;
+        bars[i] = {top, at.column - half, top + 2 * rule, at.column + half + 1};
+    }
+    fill_sign_bars(bars);
 }
 
 void draw_not_equals_sign(const sign_place& at) {

@@ -48,8 +48,9 @@ platform::rect covering(std::span<const platform::fine_point> corners) {
 } // namespace
 
 // Only paper keeps a text that can be read back; on the screen nothing is gathered.
-sign_letters::sign_letters(std::string_view letters, int baseline)
-    : outermost_(is_printing() && !sign.open), letters_(letters), baseline_(baseline + get_draw_origin().row) {
+sign_letters::sign_letters(std::string_view letters, int baseline, std::optional<int> joined_at)
+    : outermost_(is_printing() && !sign.open), letters_(letters), baseline_(baseline + get_draw_origin().row),
+      joined_at_(joined_at ? std::optional(*joined_at + get_draw_origin().column) : std::nullopt) {
     if (outermost_)
         sign = {true, std::nullopt};
 }
@@ -57,10 +58,12 @@ sign_letters::sign_letters(std::string_view letters, int baseline)
 sign_letters::~sign_letters() {
     if (!outermost_)
         return;
-    const std::optional<platform::rect> ink = sign.ink;
+    std::optional<platform::rect> ink = sign.ink;
     sign = {};
     if (!ink || !draw_state.band_has_text || draw_state.previewing)
         return;
+    if (joined_at_)
+        ink->right = std::max(ink->right, *joined_at_);
     platform::surface& target = select_draw_target();
     const platform::font before = std::exchange(target.state.font, get_style_font(get_current_font()));
     target.unseen_letters(*ink, baseline_, letters_);
@@ -142,8 +145,14 @@ struct axis_view {
     // of letters do, so that the two bars of an equals sign stay apart. A fine place names the pixel whose middle it
     // is, half a pixel past the edge where the stroke begins.
     [[nodiscard]] std::pair<double, double> stroke(int start, int end) const {
-        const double first = std::round(to_screen(start));
-        return {to_place(first - 0.5), to_place(first + (end - start) * scale - 0.5)};
+        return stroke_from(first_pixel(start), end - start);
+    }
+
+    [[nodiscard]] double first_pixel(int start) const { return std::round(to_screen(start)); }
+    [[nodiscard]] double weight(int length) const { return length * scale; }
+
+    [[nodiscard]] std::pair<double, double> stroke_from(double first, int length) const {
+        return {to_place(first - 0.5), to_place(first + weight(length) - 0.5)};
     }
 };
 
@@ -152,26 +161,66 @@ axis_view axis_of(int viewport_extent, int window_extent, int window_origin, int
     return {scale, window_origin, viewport_origin};
 }
 
+struct view_axes {
+    axis_view across;
+    axis_view down;
+
+    // At 100 % and above a stroke is whole pixels, as a block is.
+    [[nodiscard]] bool smoothed() const {
+        return (across.scale < 1 || down.scale < 1) && across.scale != 0 && down.scale != 0;
+    }
+};
+
+view_axes axes_of(const platform::surface& target) {
+    const platform::mapping& view = target.state.mapping;
+    return {
+        axis_of(view.viewport_extent.width, view.window_extent.width, view.window_origin.x, view.viewport_origin.x),
+        axis_of(view.viewport_extent.height, view.window_extent.height, view.window_origin.y, view.viewport_origin.y)};
+}
+
+// The stroke of `block` whose top is on the row of pixels `first_row`.
+void fill_smoothed_stroke(platform::surface& target, const view_axes& axes, const platform::rect& block,
+                          double first_row) {
+    const auto [left, right] = axes.across.stroke(block.left, block.right);
+    const auto [top, bottom] = axes.down.stroke_from(first_row, block.bottom - block.top);
+    const std::vector<platform::fine_point> outline{{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    target.fill_curves({&outline, 1}, current_platform_color());
+}
+
 } // namespace
 
 void fill_sign_block(const draw_rect& area) {
+    fill_sign_bars({&area, 1});
+}
+
+void fill_sign_bars(std::span<const draw_rect> bars) {
     platform::surface& target = select_draw_target();
-    const platform::mapping& view = target.state.mapping;
-    const axis_view across =
-        axis_of(view.viewport_extent.width, view.window_extent.width, view.window_origin.x, view.viewport_origin.x);
-    const axis_view down =
-        axis_of(view.viewport_extent.height, view.window_extent.height, view.window_origin.y, view.viewport_origin.y);
-    if ((across.scale >= 1 && down.scale >= 1) || across.scale == 0 || down.scale == 0) {
-        fill_block(area);
+    const view_axes axes = axes_of(target);
+    if (!axes.smoothed()) {
+        for (const draw_rect& bar : bars)
+            fill_block(bar);
         return;
     }
-    const platform::rect block = at_origin(area);
-    if (!graphics_wanted() || block.empty())
+    if (!graphics_wanted())
         return;
-    const auto [left, right] = across.stroke(block.left, block.right);
-    const auto [top, bottom] = down.stroke(block.top, block.bottom);
-    const std::vector<platform::fine_point> outline{{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-    target.fill_curves({&outline, 1}, current_platform_color());
+    std::vector<platform::rect> blocks;
+    std::vector<double> rows;
+    for (const draw_rect& bar : bars) {
+        const platform::rect block = at_origin(bar);
+        if (block.empty())
+            continue;
+        double first = axes.down.first_pixel(block.top);
+        if (!blocks.empty()) {
+            const double last_height = axes.down.weight(blocks.back().bottom - blocks.back().top);
+            first = std::max(first, rows.back() + std::max(1.0, std::ceil(last_height)) + 1);
+        }
+        blocks.push_back(block);
+        rows.push_back(first);
+    }
+    // The bars that moved apart keep their middle where it was.
+    const double moved = blocks.empty() ? 0 : rows.back() - axes.down.first_pixel(blocks.back().top);
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        fill_smoothed_stroke(target, axes, blocks[i], rows[i] - std::floor(moved / 2));
 }
 
 } // namespace solvane

@@ -5,6 +5,8 @@
 #include "platform/qt/toolkit.h"
 #include "platform/qt/typeface.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QtMath>
 
 #include <algorithm>
@@ -291,15 +293,30 @@ void painter_surface::text(point baseline, std::string_view characters) {
         rules |= underline;
     if (face.strike_out)
         rules |= strike_out;
-    // A page's text is read as well as seen: a word that the clipping hides entirely must not be found there, as it
-    // is when a region that runs over a page break is drawn on both pages.
-    if (medium_ == medium::paper && !place.mapRect(ink_of(runs, rules, cell)).intersects(clip_bounds())) {
+    const QRectF ink = place.mapRect(ink_of(runs, rules, cell));
+    // A rotated line runs down the page, and is cut by a break along its length.
+    const double line_row = face.rotation == 0 ? place.dy() : ink.center().y();
+    const page_share share = share_of_line(line_row, ink);
+    if (share == page_share::none) {
         painter->setTransform({});
         return;
     }
     painter->setPen(to_qt(state.text_color));
-    for (const QGlyphRun& run : runs)
-        painter->drawGlyphRun({}, run);
+    if (share == page_share::read) {
+        for (const QGlyphRun& run : runs)
+            painter->drawGlyphRun({}, run);
+    } else {
+        // The same shapes, but as outlines, which hold no letters to be read.
+        QPainterPath outlines;
+        for (const QGlyphRun& run : runs) {
+            const QRawFont glyphs = run.rawFont();
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> places = run.positions();
+            for (qsizetype i = 0; i < indexes.size(); ++i)
+                outlines.addPath(glyphs.pathForGlyph(indexes[i]).translated(places[i]));
+        }
+        painter->fillPath(outlines, to_qt(state.text_color));
+    }
     if (face.underline)
         painter->fillRect(underline, to_qt(state.text_color));
     if (face.strike_out)
@@ -317,6 +334,20 @@ QRectF painter_surface::clip_bounds() const {
     return bounds;
 }
 
+// A page's text is read as well as seen. A line that a page break cuts is drawn on both pages, but its words, its
+// numbers and the letters of its signs are read on one only, the one whose rows hold its baseline; on the other its
+// ink is only seen. Whatever the clipping hides entirely is not on the page at all, as when a region that runs over a
+// page break is drawn on both pages, or a wide one on two strips.
+painter_surface::page_share painter_surface::share_of_line(double baseline, const QRectF& ink) const {
+    if (medium_ != medium::paper)
+        return page_share::read;
+    const QRectF shown = clip_bounds();
+    const bool across = ink.left() < shown.right() && shown.left() < ink.right();
+    if (across && shown.top() <= baseline && baseline < shown.bottom())
+        return page_share::read;
+    return ink.intersects(shown) ? page_share::seen : page_share::none;
+}
+
 // In ink that lets everything through: the letters are in the page's text, and nothing of them is seen. A face of
 // their own leaves the glyphs that the page embeds for the text that shows as they were, and has every sign.
 void painter_surface::lay_unseen_letters(const rect& area, int baseline, std::string_view letters) {
@@ -325,8 +356,7 @@ void painter_surface::lay_unseen_letters(const rect& area, int baseline, std::st
     const QRectF box = snapped(area);
     const double magnification = scale().height() * density_;
     const double em = face.height * magnification;
-    const QRectF shown = clip_bounds();
-    if (letters.empty() || box.isEmpty() || em < 1 || em > largest_em || !box.intersects(shown))
+    if (letters.empty() || box.isEmpty() || em < 1 || em > largest_em)
         return;
     const QString text = QString::fromUtf8(letters.data(), static_cast<qsizetype>(letters.size()));
     double width = 0;
@@ -336,13 +366,10 @@ void painter_surface::lay_unseen_letters(const rect& area, int baseline, std::st
     // Stretched across the sign, so that a reader of the text finds it between its neighbours.
     const double baseline_dots = snapped(point{area.left, baseline}).y();
     const QTransform place = QTransform::fromTranslate(box.left(), baseline_dots).scale(box.width() / width, 1);
-    // A tall sign cut by a page break shows on both pages, but its baseline on one only: on the other its letters
-    // would be read above the header or below the footer.
-    QRectF letters_ink;
-    for (const QGlyphRun& run : runs)
-        letters_ink |= run.boundingRect();
+    // A sign is read with the line that it stands in. A tall one cut by a page break shows on both pages, but its
+    // letters lie on its baseline: on the other page they would be read above the header or below the footer.
     QPainter* painter =
-        place.mapRect(letters_ink).intersects(shown) ? ready_painter(raster_mode::copy, false) : nullptr;
+        share_of_line(baseline_dots, box) == page_share::read ? ready_painter(raster_mode::copy, false) : nullptr;
     if (painter == nullptr)
         return;
     painter->setTransform(place);

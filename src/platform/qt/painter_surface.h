@@ -62,6 +62,9 @@ private:
         clip_shape shape;
     };
 
+    // What a page does with a line of text: it is read there, only seen there, or not there at all.
+    enum class page_share { read, seen, none };
+
     void on_save() override;
     void on_restore() override;
 
@@ -74,6 +77,7 @@ private:
     [[nodiscard]] QRectF snapped(const rect& area) const;
     [[nodiscard]] QRectF all_dots() const;
     [[nodiscard]] QRectF clip_bounds() const;
+    [[nodiscard]] page_share share_of_line(double baseline, const QRectF& ink) const;
     [[nodiscard]] QRectF dots_of(const rect& device_area) const;
     [[nodiscard]] bool places_exactly() const { return medium_ != medium::pixels; }
     [[nodiscard]] double thickness(int pen_width) const;

@@ -5,7 +5,11 @@
 #include <QChildEvent>
 #include <QComboBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QTabWidget>
+
+#include <memory>
+#include <optional>
 
 namespace solvane::platform::qt {
 
@@ -54,11 +58,34 @@ private:
     const QPrintDialog& dialog_;
 };
 
+// The properties take their margins from the dialog's printer when they are first shown for the printer chosen. A
+// printer chosen after the PDF printer gets back the margins that it had.
+void show_file_border(QPrintDialog& dialog, double border) {
+    auto* printers = dialog.findChild<QComboBox*>("printers");
+    QPrinter* device = dialog.printer();
+    if (printers == nullptr || device == nullptr)
+        return;
+    const auto kept = std::make_shared<std::optional<QMarginsF>>();
+    const auto follow = [printers, device, border, kept] {
+        const bool to_file = printers->currentIndex() == printers->count() - 1;
+        if (to_file && !*kept) {
+            *kept = device->pageLayout().margins(QPageLayout::Inch);
+            device->setPageMargins({border, border, border, border}, QPageLayout::Inch);
+        } else if (!to_file && *kept) {
+            device->setPageMargins(**kept, QPageLayout::Inch);
+            kept->reset();
+        }
+    };
+    follow();
+    QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, follow);
+}
+
 } // namespace
 
-void offer_only_printer_settings(QPrintDialog& dialog) {
+void offer_only_printer_settings(QPrintDialog& dialog, double file_border) {
     dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize);
     dialog.installEventFilter(new properties_trimmer(&dialog));
+    show_file_border(dialog, file_border);
     auto* tabs = dialog.findChild<QTabWidget*>("tabs");
     auto* pages_and_copies = dialog.findChild<QWidget*>("copiesTab");
     if (tabs == nullptr || pages_and_copies == nullptr)

@@ -242,7 +242,7 @@ std::optional<printer> pick_printer(const printer& current) {
     configure(device, current);
     QPrintDialog dialog(&device, qt::dialog_parent());
     dialog.setWindowTitle("Print Setup");
-    qt::offer_only_printer_settings(dialog);
+    qt::offer_only_printer_settings(dialog, static_cast<double>(pdf_border) / units_per_inch);
     name_accept_buttons(dialog, "OK");
     if (qt::run_modally(dialog) != QDialog::Accepted)
         return std::nullopt;
