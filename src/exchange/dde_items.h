@@ -17,7 +17,8 @@ namespace solvane {
 [[nodiscard]] std::optional<std::string> dde_request_picture(int slot, std::string_view item);
 
 // Runs ".CMD line"; or gives the item's region ".EQN equation", ".TXT text", a number or a table. A name stands for
-// the region that first defines it, of which a value replaces the right side only. True when that was done.
+// the region that first defines it, of which a value replaces the right side only. True when that was done. Data past
+// 32,000 bytes is refused whole, unless it is a text.
 [[nodiscard]] bool dde_poke_region(int slot, std::string_view item, std::string_view data);
 
 } // namespace solvane

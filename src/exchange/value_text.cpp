@@ -44,6 +44,21 @@ std::optional<table_size> text_table_size(std::string_view text) {
     return table_size{static_cast<int>(rows.size()), static_cast<int>(std::ranges::count(rows.front(), '\t')) + 1};
 }
 
+// The length of the longest cell of a table, or of the text that is none.
+long long longest_value(std::string_view text, bool is_table) {
+    if (!is_table)
+        return std::ssize(text);
+    long long longest = 0;
+    for (std::string_view row : table_rows(text)) {
+        for (std::size_t tab = row.find('\t'); tab != std::string_view::npos; tab = row.find('\t')) {
+            longest = std::max<long long>(longest, static_cast<long long>(tab));
+            row.remove_prefix(tab + 1);
+        }
+        longest = std::max<long long>(longest, std::ssize(row));
+    }
+    return longest;
+}
+
 // Lines of one word each, as text regions and shells copy them, are no column of variables.
 bool is_list_of_words(std::string_view text) {
     return text.find_first_of("\t\r") == std::string_view::npos &&
@@ -214,9 +229,9 @@ bool is_pokeable_value_text(std::string_view text) {
 
 expr_node* parse_poked_value(std::string_view text) {
     const std::optional<table_size> size = text_table_size(text);
-    // One value is no longer than a table is let be. Reading works on each character, and an outside caller's text
-    // may have millions.
-    if (!size && std::ssize(text) > longest_matrix_expression)
+    // One value is no longer than a table is let be, alone or in a cell. Reading works on each character, and an
+    // outside caller's text may have millions.
+    if (longest_value(text, size.has_value()) > longest_matrix_expression)
         return nullptr;
     if ((!size && !is_value_text(text)) || has_number_beyond_range(text))
         return nullptr;

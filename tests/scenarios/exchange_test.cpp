@@ -297,6 +297,46 @@ TEST_F(dde, a_value_longer_than_a_table_may_be_is_refused_before_it_is_read) {
     EXPECT_EQ(request("a"), "7");
 }
 
+// A value that ends with a line end is read as a table of one value; a table's every value is held to the same limit as
+// a single one. Past what other programs could ever hand over at once, a poke is refused whole in every form but a
+// text, and nothing reads it: a command past it shows no box.
+TEST_F(dde, a_poke_past_the_limits_is_refused_whole_in_every_form) {
+    constexpr std::size_t longest_poke = 32000;
+    constexpr std::size_t longest_value = 10000;
+    const auto number_of_length = [](std::size_t length) { return "3." + std::string(length - 2, '0'); };
+    std::string terms = "1";
+    while (terms.size() < longest_poke)
+        terms += "+1";
+    std::string rows;
+    while (rows.size() <= longest_poke)
+        rows += "1\t2\r\n";
+    const std::string command = ".CMD frob";
+    const std::string refused[] = {
+        number_of_length(longest_poke + 1),
+        number_of_length(longest_poke) + "\r\n",
+        number_of_length(longest_value + 1) + "\r\n",
+        number_of_length(longest_value + 1) + "\r\n1\r\n",
+        terms + "\r\n",
+        rows,
+        ".EQN a:" + terms,
+        command + std::string(longest_poke - command.size() + 1, ' '),
+    };
+    const std::string before = saved_text();
+    for (const std::string& data : refused) {
+        for (const char* item : {"a", "<label>1"})
+            EXPECT_FALSE(poke(item, data)) << item << ' ' << data.substr(0, 20) << ' ' << data.size();
+    }
+    EXPECT_THAT(take_boxes(), IsEmpty());
+    EXPECT_EQ(saved_text(), before);
+
+    EXPECT_TRUE(poke("a", number_of_length(longest_value) + "\r\n"));
+    EXPECT_EQ(request("a"), "3");
+    EXPECT_TRUE(poke("a", "4\t5\r\n" + number_of_length(longest_value - 1000) + "\t6\r\n"));
+    EXPECT_EQ(request("a"), "4\t5\r\n3\t6\r\n");
+    EXPECT_TRUE(poke("a", command + std::string(longest_poke - command.size(), ' ')));
+    EXPECT_THAT(take_boxes(), ElementsAre("Unrecognized command"));
+}
+
 // The system takes no path as long as PATH_MAX, so the arguments that name files are refused at once, whatever they
 // would come to once their parts were worked out.
 TEST_F(dde, a_path_longer_than_any_is_refused_at_once) {

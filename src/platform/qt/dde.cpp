@@ -33,6 +33,13 @@ constexpr const char* busy_error = "org.solvane.DDE.Error.Busy";
 constexpr const char* unknown_method_error = "org.freedesktop.DBus.Error.UnknownMethod";
 constexpr const char* invalid_arguments_error = "org.freedesktop.DBus.Error.InvalidArgs";
 
+// What one message can carry, as the bus library checks it on both sides: an array is at most 64 MiB and a message at
+// most 128 MiB. The library aborts the program that appends a longer array, and the bus drops the connection that sends
+// a longer message. A reply's header (its names, serial and signature) is a few hundred bytes; the rest is to spare.
+constexpr qsizetype longest_array = qsizetype{1} << 26;
+constexpr qsizetype longest_message = qsizetype{1} << 27;
+constexpr qsizetype room_for_the_header = qsizetype{1} << 16;
+
 constexpr const char* introspection = R"(  <interface name="org.solvane.DDE">
     <method name="Topics"><arg name="topics" type="as" direction="out"/></method>
     <method name="Connect"><arg name="topic" type="s" direction="in"/></method>
@@ -86,6 +93,51 @@ QDBusMessage reply_to(const QDBusMessage& call, dde_status status, const QVarian
     }
 }
 
+// The bytes of a string in a message: its length, its UTF-8, a NUL and the padding to the next length.
+qsizetype string_size(const QString& text) {
+    constexpr qsizetype length_and_end = 8;
+    return length_and_end + text.toUtf8().size();
+}
+
+// The bytes of an argument in a message, or nothing where it is an array longer than one may be. Only texts, lists of
+// texts and bytes are sent; anything else is a number.
+std::optional<qsizetype> argument_size(const QVariant& argument) {
+    constexpr qsizetype length_and_padding = 8;
+    constexpr qsizetype number = 8;
+    qsizetype contents = 0;
+    switch (argument.metaType().id()) {
+    case QMetaType::QString: return string_size(argument.toString());
+    case QMetaType::QByteArray: contents = argument.toByteArray().size(); break;
+    case QMetaType::QStringList:
+        for (const QString& text : argument.toStringList())
+            contents += string_size(text);
+        break;
+    default: return number;
+    }
+    if (contents > longest_array)
+        return std::nullopt;
+    return length_and_padding + contents;
+}
+
+// Whether the bus can carry the reply as it is.
+bool fits_in_a_message(const QDBusMessage& reply) {
+    qsizetype size = room_for_the_header;
+    for (const QVariant& argument : reply.arguments()) {
+        const std::optional<qsizetype> bytes = argument_size(argument);
+        if (!bytes)
+            return false;
+        size += *bytes;
+    }
+    return size <= longest_message;
+}
+
+// A reply that the bus cannot carry is refused, so that the caller hears why, and nothing else is lost.
+QDBusMessage sendable(const QDBusMessage& call, QDBusMessage reply) {
+    if (fits_in_a_message(reply))
+        return reply;
+    return call.createErrorReply(refused_error, "The answer is longer than a bus message can carry");
+}
+
 class bus_object final : public QDBusVirtualObject {
 public:
     explicit bus_object(QDBusConnection bus) : QDBusVirtualObject(qApp), bus_(std::move(bus)) {
@@ -103,7 +155,7 @@ public:
             return false;
         // Qt may call this on its own thread, or with its locks held.
         QMetaObject::invokeMethod(
-            this, [this, call] { bus_.send(answer(call)); }, Qt::QueuedConnection);
+            this, [this, call] { bus_.send(sendable(call, answer(call))); }, Qt::QueuedConnection);
         return true;
     }
 
