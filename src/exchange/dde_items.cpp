@@ -35,9 +35,8 @@ constexpr std::string_view command_keyword = ".CMD";
 constexpr std::string_view equation_keyword = ".EQN ";
 constexpr std::string_view text_keyword = ".TXT ";
 
-// What other programs could always hand over at once. A longer poke is refused whole, as a cut would change what it
-// says unseen, and reading it would hold up every other call meanwhile. A text is taken whole, as a pasted one is,
-// since nothing reads it but the text region.
+// What other programs could always hand over at once. A longer poke, in any form, is refused whole, as a cut would
+// change what it says unseen, and reading it would hold up every other call meanwhile.
 constexpr std::size_t longest_poke = 32000;
 
 // Makes a document current for a transaction, which like a batch of commands runs with the crosshair hidden.
@@ -204,7 +203,7 @@ std::optional<std::string> dde_request_picture(int slot, std::string_view item) 
 }
 
 bool dde_poke_region(int slot, std::string_view item, std::string_view data) {
-    if (data.size() > longest_poke && !data.starts_with(text_keyword))
+    if (data.size() > longest_poke)
         return false;
     const transaction_scope transaction(slot);
     if (data.starts_with(command_keyword)) {

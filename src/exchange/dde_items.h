@@ -18,7 +18,7 @@ namespace solvane {
 
 // Runs ".CMD line"; or gives the item's region ".EQN equation", ".TXT text", a number or a table. A name stands for
 // the region that first defines it, of which a value replaces the right side only. True when that was done. Data past
-// 32,000 bytes is refused whole, unless it is a text.
+// 32,000 bytes is refused whole, whatever its form.
 [[nodiscard]] bool dde_poke_region(int slot, std::string_view item, std::string_view data);
 
 } // namespace solvane

@@ -37,6 +37,7 @@ using platform::clipboard_format;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 std::string table_of(int rows, int columns) {
@@ -281,12 +282,17 @@ TEST_F(dde, a_text_lands_on_its_region_even_out_of_sight) {
     EXPECT_THAT(saved_text(), HasSubstr("{\\plain two words}"));
 }
 
-TEST_F(dde, a_long_poke_is_taken_whole) {
-    std::string words;
-    while (words.size() < 40000)
+// A text is taken whole up to the longest poke, and past it refused whole, not cut.
+TEST_F(dde, a_long_text_is_taken_whole_or_refused_whole) {
+    constexpr std::size_t longest_poke = 32000;
+    std::string words = ".TXT ";
+    while (words.size() + 5 + 3 <= longest_poke)
         words += "word ";
-    EXPECT_TRUE(poke("<label>1", ".TXT " + words + "end"));
+    EXPECT_TRUE(poke("<label>1", words + "end"));
     EXPECT_THAT(saved_text(), HasSubstr("word end}"));
+    EXPECT_FALSE(poke("<label>1", words + "more words"));
+    EXPECT_THAT(saved_text(), HasSubstr("word end}"));
+    EXPECT_THAT(saved_text(), Not(HasSubstr("more words")));
 }
 
 // A value is no longer than a table may be, and nothing reads a longer one: blanks, which reading drops, show it.
@@ -298,8 +304,8 @@ TEST_F(dde, a_value_longer_than_a_table_may_be_is_refused_before_it_is_read) {
 }
 
 // A value that ends with a line end is read as a table of one value; a table's every value is held to the same limit as
-// a single one. Past what other programs could ever hand over at once, a poke is refused whole in every form but a
-// text, and nothing reads it: a command past it shows no box.
+// a single one. Past what other programs could ever hand over at once, a poke is refused whole in every form, and
+// nothing reads it: a command past it shows no box.
 TEST_F(dde, a_poke_past_the_limits_is_refused_whole_in_every_form) {
     constexpr std::size_t longest_poke = 32000;
     constexpr std::size_t longest_value = 10000;
