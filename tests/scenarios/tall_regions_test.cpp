@@ -223,6 +223,22 @@ TEST_F(tall_regions, a_worksheet_read_with_a_region_above_the_top_shows_it_whole
     EXPECT_THAT(saved_row_steps(saved_text()), ElementsAre(region(1).bounds.anchor_row / grid_step_y, 20));
 }
 
+// Rows 2, then 5 above it, then 6 below that: the second is stored above the top of the page, in the first's column.
+constexpr std::string_view stored_above_the_top_after_a_lower_one =
+    ".SLVN 303020000 1 74 0 0\n.EQN 2 1 1 0\n{0:a}NAME:1\x11\n.EQN -5 0 2 0\n{0:b}NAME:2\x11\n"
+    ".EQN 6 0 3 0\n{0:c}NAME:3\x11\n";
+
+TEST_F(tall_regions, a_region_stored_above_the_top_after_a_lower_one_comes_down_past_it) {
+    open_worksheet(stored_above_the_top_after_a_lower_one);
+    ASSERT_EQ(region_count(), 3);
+    EXPECT_EQ(region(1).bounds.anchor_row, home_position.row);
+    EXPECT_GE(region(2).bounds.top, 0);
+    EXPECT_LT(region(1).bounds.bottom, region(2).bounds.top);
+    EXPECT_EQ(region(3).bounds.anchor_row - region(2).bounds.anchor_row, 6 * grid_step_y);
+    EXPECT_TRUE(looks_freshly_painted());
+    EXPECT_THAT(saved_row_steps(saved_text()), ElementsAre(2, 3, 6));
+}
+
 // Regions at rows 2, 2, 6 and 10 of the grid, and the crosshair in blank space on the top edge of the page.
 class regions_below_the_top : public tall_regions {
 protected:

@@ -77,10 +77,23 @@ int rows_to_clear(box bounds, const std::vector<box>& earlier) {
     return rows;
 }
 
+std::vector<box> boxes_before(const region_record& region) {
+    std::vector<box> boxes;
+    for (const region_record& other : regions_of(this_document)) {
+        if (&other == &region)
+            break;
+        boxes.push_back(other.bounds);
+    }
+    return boxes;
+}
+
 // How far a region of this box must go down to be seen below the top of the page: past the overhang, rounded to the
-// grid.
-int rows_into_sight(const box& bounds) {
-    return bounds.top >= 0 ? 0 : round_up_to_grid(-bounds.top);
+// grid, and then as far as a file's overlapping regions are parted, so that it lands on none of the regions before it.
+int rows_into_sight(const region_record& region, const box& bounds) {
+    if (bounds.top >= 0)
+        return 0;
+    const int rows = round_up_to_grid(-bounds.top);
+    return rows + rows_to_clear(offset_box(rows, 0, bounds), boxes_before(region));
 }
 
 void note_moved_into_sight() {
@@ -102,7 +115,7 @@ void keep_below_page_top(region_record& region) {
     const int brought_down = active ? editing.rows_brought_down : 0;
     if (region.bounds.top >= 0 && brought_down == 0)
         return;
-    const int rows = rows_into_sight(offset_box(-brought_down, 0, region.bounds)) - brought_down;
+    const int rows = rows_into_sight(region, offset_box(-brought_down, 0, region.bounds)) - brought_down;
     if (rows == 0 || rcbl_last_record(this_document)->bounds.anchor_row + rows > largest_coordinate)
         return;
     move_from(region, {rows, 0});
