@@ -3,7 +3,6 @@
 #include "text/editor_state.h"
 
 #include "core/documents/document.h"
-#include "core/regions/region.h"
 #include "core/regions/region_ids.h"
 #include "text/coded_text.h"
 #include "text/font_groups.h"
@@ -254,7 +253,6 @@ void rewrap_edited_text() {
 text_snapshot take_text_undo_snapshot() {
     const text_block& block = *text_editor.cText;
     text_snapshot snapshot{block.text, block.wrap_width, charNumber(block, text_editor.caret)};
-    snapshot.anchor_row = block.region->bounds.anchor_row;
     if (!text_selection_empty()) {
         snapshot.selection_start = charNumber(block, text_editor.marks.start);
         snapshot.selection_end = charNumber(block, text_editor.marks.end);

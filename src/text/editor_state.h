@@ -35,7 +35,6 @@ struct text_snapshot {
     int caret = 0;
     int selection_start = 0;
     int selection_end = 0;
-    int anchor_row = 0; // of the region, which the text may have taken down by growing above the top of the page
 };
 
 // One for each document.

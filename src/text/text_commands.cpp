@@ -256,7 +256,6 @@ void undo_text_edit() {
         const text_snapshot earlier = *std::exchange(text_editor.undo, take_text_undo_snapshot());
         restore_text_snapshot(earlier);
         redisplay_text_region();
-        lift_back_to_row(*text_editor.cText->region, earlier.anchor_row);
     } else if (text_editor.is_new) {
         const sheet_point anchor = get_region_origin(text_editor.cText->region);
         text_edit_end();

@@ -12,6 +12,7 @@
 #include "support/fixtures.h"
 #include "support/worksheet_view.h"
 
+#include <functional>
 #include <regex>
 
 namespace solvane::test {
@@ -50,7 +51,7 @@ bool whole_region_in_view(const region_record& shown) {
 }
 
 class tall_regions : public scratchpad {
-protected:
+public:
     void run(command_code code, std::string_view argument = {}) {
         post_command(code, argument);
         settle();
@@ -220,6 +221,102 @@ TEST_F(tall_regions, a_worksheet_read_with_a_region_above_the_top_shows_it_whole
     EXPECT_LT(region(1).bounds.bottom, region(2).bounds.top);
     EXPECT_TRUE(looks_freshly_painted());
     EXPECT_THAT(saved_row_steps(saved_text()), ElementsAre(region(1).bounds.anchor_row / grid_step_y, 20));
+}
+
+// Rows 2, then 5 above it, then 6 below that: the second is stored above the top of the page, in the first's column.
+constexpr std::string_view stored_above_the_top_after_a_lower_one =
+    ".SLVN 303020000 1 74 0 0\n.EQN 2 1 1 0\n{0:a}NAME:1\x11\n.EQN -5 0 2 0\n{0:b}NAME:2\x11\n"
+    ".EQN 6 0 3 0\n{0:c}NAME:3\x11\n";
+
+TEST_F(tall_regions, a_region_stored_above_the_top_after_a_lower_one_comes_down_past_it) {
+    open_worksheet(stored_above_the_top_after_a_lower_one);
+    ASSERT_EQ(region_count(), 3);
+    EXPECT_EQ(region(1).bounds.anchor_row, home_position.row);
+    EXPECT_GE(region(2).bounds.top, 0);
+    EXPECT_LT(region(1).bounds.bottom, region(2).bounds.top);
+    EXPECT_EQ(region(3).bounds.anchor_row - region(2).bounds.anchor_row, 6 * grid_step_y);
+    EXPECT_TRUE(looks_freshly_painted());
+    EXPECT_THAT(saved_row_steps(saved_text()), ElementsAre(2, 3, 6));
+}
+
+// Regions at rows 2, 2, 6 and 10 of the grid, and the crosshair in blank space on the top edge of the page.
+class regions_below_the_top : public tall_regions {
+protected:
+    void open_sheet_and_click_at_the_top() {
+        open_worksheet(".SLVN 303020000 1 74 0 0\n.EQN 2 1 1 0\n{0:a}NAME:1\x11\n.EQN 0 20 2 0\n{0:b}NAME:2\x11\n"
+                       ".EQN 4 -20 3 0\n{0:c}NAME:3\x11\n.EQN 4 0 4 0\n{0:d}NAME:4\x11\n");
+        click(at(sheet_point{0, 256}));
+        ASSERT_EQ(cross_row(), 0);
+        ASSERT_THAT(anchor_rows(), ElementsAre(16, 16, 48, 80));
+    }
+
+    // The regions of the file, without the one being edited.
+    std::vector<int> rows_of_the_others() {
+        std::vector<int> rows;
+        for (const region_record& each : regions_of(this_document)) {
+            if (&each != editing.active_region)
+                rows.push_back(each.bounds.anchor_row);
+        }
+        return rows;
+    }
+
+    // In the Scratchpad, before the sheet is opened.
+    void copy_a_tall_vector() {
+        click(at(sheet_point{200, 40}));
+        run(command_code::matrix, "create 10 1");
+        fill_in_order(10);
+        type("\n");
+        run_text_command("copy 1", true);
+    }
+};
+
+struct edit_at_the_top {
+    const char* name;
+    std::function<void(regions_below_the_top&)> make;
+};
+
+TEST_F(regions_below_the_top, a_region_made_at_the_top_and_undone_leaves_every_region_where_it_was) {
+    const edit_at_the_top edits[] = {
+        {"typing", [](regions_below_the_top& sheet) { sheet.type("x"); }},
+        {"Ctrl+M", [](regions_below_the_top& sheet) { sheet.make_matrix("3", "3"); }},
+        {"an insert command", [](regions_below_the_top& sheet) { sheet.run(command_code::insert_nth_derivative); }},
+        {"a text", [](regions_below_the_top& sheet) { sheet.type("\"Text"); }},
+    };
+    for (const auto& [name, make] : edits) {
+        open_sheet_and_click_at_the_top();
+        make(*this);
+        ASSERT_NE(editing.active_region, nullptr) << name;
+        EXPECT_GE(editing.active_region->bounds.top, 0) << name;
+        EXPECT_THAT(rows_of_the_others(), Each(Gt(16))) << name;
+        press("Alt+Backspace");
+        EXPECT_THAT(anchor_rows(), ElementsAre(16, 16, 48, 80)) << name;
+        EXPECT_TRUE(looks_freshly_painted()) << name;
+        EXPECT_THAT(saved_row_steps(saved_text()), ElementsAre(2, 0, 4, 4)) << name;
+    }
+}
+
+TEST_F(regions_below_the_top, undo_and_redo_of_a_change_at_the_top_move_the_regions_up_and_down_again) {
+    const edit_at_the_top edits[] = {
+        {"Ctrl+M", [](regions_below_the_top& sheet) { sheet.make_matrix("10", "1"); }},
+        {"pasting", [](regions_below_the_top& sheet) { sheet.run(command_code::paste); }},
+        {"an insert command", [](regions_below_the_top& sheet) { sheet.run(command_code::insert_nth_derivative); }},
+        {"typing", [](regions_below_the_top& sheet) { sheet.type("/"); }},
+    };
+    copy_a_tall_vector();
+    for (const auto& [name, make] : edits) {
+        open_sheet_and_click_at_the_top();
+        type("m:");
+        const std::vector<int> before = anchor_rows();
+        make(*this);
+        const std::vector<int> after = anchor_rows();
+        ASSERT_GT(after.back(), before.back()) << name;
+        press("Alt+Backspace");
+        EXPECT_EQ(anchor_rows(), before) << name;
+        press("Alt+Backspace");
+        EXPECT_EQ(anchor_rows(), after) << name;
+        press("Alt+Backspace");
+        EXPECT_EQ(anchor_rows(), before) << name;
+    }
 }
 
 // A worksheet of its own, and a section of a book that the reader edits.

@@ -153,6 +153,8 @@ void move_cursor_to_point(int row, int column) {
 }
 
 void set_active_region(region_record* region, sheet_point offset) {
+    if (region != editing.active_region)
+        editing.rows_brought_down = 0;
     editing.active_region = region;
     editing.active_region_type = region_type_of(region);
     editing.active_region_data = region_data_of(region);

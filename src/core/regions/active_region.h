@@ -17,6 +17,10 @@ struct editing_state {
     int cursor_moved_count = 1;
     sheet_point insertion_offset; // the crosshair, relative to the active region's anchor point
 
+    // How far the active region, with those after it, has gone down since it became active, so as to be seen below
+    // the top of the page. Undoing or deleting what made it reach up takes them back up as far.
+    int rows_brought_down = 0;
+
     // The selection is the selected regions from the first to the last; both null when empty.
     region_record* marked_first = nullptr;
     region_record* marked_last = nullptr;

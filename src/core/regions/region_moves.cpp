@@ -77,21 +77,61 @@ int rows_to_clear(box bounds, const std::vector<box>& earlier) {
     return rows;
 }
 
-// A region that has grown above the top of the page could never be seen there, nor scrolled to. It goes down until it
-// fits, and takes the regions after it along, as inserting space would. Popup contents are lowered as a whole once
-// they are read. A file that is opened is taken as it was read, as when its overlapping regions are parted; whoever
-// pastes or inserts one marks the document changed.
-void keep_below_page_top(region_record& region) {
-    if (region.bounds.top >= 0 || region.list != &rcbl_of(this_document) ||
-        current_document() == scratch_document_index())
-        return;
-    const int rows = round_up_to_grid(-region.bounds.top);
-    if (rcbl_last_record(this_document)->bounds.anchor_row + rows > largest_coordinate)
-        return;
-    move_from(region, {rows, 0});
+std::vector<box> boxes_before(const region_record& region) {
+    std::vector<box> boxes;
+    for (const region_record& other : regions_of(this_document)) {
+        if (&other == &region)
+            break;
+        boxes.push_back(other.bounds);
+    }
+    return boxes;
+}
+
+// How far a region of this box must go down to be seen below the top of the page: past the overhang, rounded to the
+// grid, and then as far as a file's overlapping regions are parted, so that it lands on none of the regions before it.
+int rows_into_sight(const region_record& region, const box& bounds) {
+    if (bounds.top >= 0)
+        return 0;
+    const int rows = round_up_to_grid(-bounds.top);
+    return rows + rows_to_clear(offset_box(rows, 0, bounds), boxes_before(region));
+}
+
+void note_moved_into_sight() {
     if (!worksheet_reading.reading_file)
         mark_document_changed();
     repaint_view_as_it_is();
+}
+
+// A region that has grown above the top of the page could never be seen there, nor scrolled to. It goes down until it
+// fits, and takes the regions after it along, as inserting space would. The active region is measured from where it
+// stood before it came down: as it shrinks again, by an undo or by an edit, it and those after it go back up as far,
+// and they come down again with a redo. Every edit, paste and undo of every kind sets its box here, so none is left
+// out. Popup contents are lowered as a whole once they are read. A file that is opened is taken as it was read, as
+// when its overlapping regions are parted; whoever pastes or inserts one marks the document changed.
+void keep_below_page_top(region_record& region) {
+    if (region.list != &rcbl_of(this_document) || current_document() == scratch_document_index())
+        return;
+    const bool active = &region == editing.active_region;
+    const int brought_down = active ? editing.rows_brought_down : 0;
+    if (region.bounds.top >= 0 && brought_down == 0)
+        return;
+    const int rows = rows_into_sight(region, offset_box(-brought_down, 0, region.bounds)) - brought_down;
+    if (rows == 0 || rcbl_last_record(this_document)->bounds.anchor_row + rows > largest_coordinate)
+        return;
+    move_from(region, {rows, 0});
+    if (active)
+        editing.rows_brought_down += rows;
+    note_moved_into_sight();
+}
+
+// The active region that its editor leaves empty goes, and what it had brought down goes back up.
+void take_back_from_sight(const region_record& region) {
+    if (&region != editing.active_region || editing.rows_brought_down == 0)
+        return;
+    if (region.next != nullptr)
+        move_from(*region.next, {-editing.rows_brought_down, 0});
+    editing.rows_brought_down = 0;
+    note_moved_into_sight();
 }
 
 } // namespace
@@ -200,6 +240,7 @@ void replace_region_data(region_record* region, region_data data, const box& sha
         return;
     region->data = data;
     if (!data) {
+        take_back_from_sight(*region);
         remove_region(region);
         return;
     }
@@ -207,23 +248,6 @@ void replace_region_data(region_record* region, region_data data, const box& sha
     if (region == editing.active_region)
         editing.active_region_data = data;
     keep_below_page_top(*region);
-}
-
-void lift_back_to_row(region_record& region, int anchor_row) {
-    const int rows = anchor_row - region.bounds.anchor_row;
-    if (rows >= 0)
-        return;
-    const box lifted = offset_box(rows, 0, region.bounds);
-    for (const region_record& other : regions_of(this_document)) {
-        if (&other == &region)
-            break;
-        if (boxes_overlap(other.bounds, lifted))
-            return;
-    }
-    rcbl_seek(this_document, &region);
-    insert_space(this_document, rows, false, -1);
-    // The region is being edited: painting must not calculate it yet.
-    repaint_view_as_it_is();
 }
 
 void push_equations_off_page_breaks() {

@@ -40,14 +40,11 @@ void shift_marked_right_of_zero();
 bool shift_regions_horizontally(int list, int columns);
 
 // Gives a region new data and the shape of `shape`, keeping its anchor point, unless that shape would reach above the
-// top of the page: then the region and those after it in the current document go down until it fits. Null data
-// removes the region from its list and frees the record, but not its old data.
+// top of the page: then the region and those after it in the current document go down until it fits and meets none
+// of the regions before it. The active region and those after it go back up as far as it no longer needs to be down,
+// and when null data removes it, those after it go back up. Null data removes the region from its list and frees the
+// record, but not its old data.
 void replace_region_data(region_record* region, region_data data, const box& shape);
-
-// Taking back an edit that made a region reach above the top of the page, and so took it and the regions after it down,
-// takes them up again until the region's anchor is at `anchor_row`, where it was before the edit; unless the region
-// would then meet one of the regions before it.
-void lift_back_to_row(region_record& region, int anchor_row);
 
 // Moves equations that straddle a page boundary to the next page.
 void push_equations_off_page_breaks();

@@ -15,7 +15,6 @@ struct eqn_editor_state {
     bool eqn_insert_before = false;     // the next key goes before the cursor node
     expr_node* eqn_undo_copy = nullptr; // the top expression before the last change; owned
     expr_node* eqn_undo_cursor = nullptr;
-    int eqn_undo_anchor_row = 0;    // of the equation's region when the copy was taken
     bool eqn_undo_snapshots = true; // a change takes an undo copy first
     int text_row = 0;               // the drawing layer's text position, while the state is saved
     int text_column = 0;

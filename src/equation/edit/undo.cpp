@@ -5,7 +5,7 @@
 #include "core/commands/undo.h"
 #include "core/documents/document.h"
 #include "core/regions/region.h"
-#include "core/regions/region_moves.h"
+#include "equation/edit/changes.h"
 #include "equation/edit/editor_state.h"
 #include "equation/edit/equation_region.h"
 #include "equation/edit/keys.h"
@@ -68,8 +68,6 @@ void save_undo_copy() {
     eqn_editor.eqn_undo_copy = copy_for_undo(top);
     if (eqn_editor.eqn_undo_copy != nullptr)
         eqn_editor.eqn_undo_cursor = counterpart(cursor_node(), top, eqn_editor.eqn_undo_copy);
-    if (const eqn_region* equation = eqn_editor.edited_equation; equation != nullptr && equation->region != nullptr)
-        eqn_editor.eqn_undo_anchor_row = equation->region->bounds.anchor_row;
 }
 
 void discard_undo_copy() {
@@ -88,14 +86,17 @@ void restore_undo_copy() {
     eqn_region* equation = eqn_editor.edited_equation;
     expr_node* earlier = std::exchange(eqn_editor.eqn_undo_copy, nullptr);
     expr_node* earlier_cursor = eqn_editor.eqn_undo_cursor;
-    const int earlier_row = eqn_editor.eqn_undo_anchor_row;
+    const bool was_empty = earlier->is(node_kind::null);
     save_undo_copy();
     mark_equation_changed_again(equation, top);
     replace_node(top, earlier);
     move_cursor(earlier_cursor, caret_code::end);
     redisplay_equation(equation);
-    if (equation->region != nullptr)
-        lift_back_to_row(*equation->region, earlier_row);
+    // Taking back what began the equation leaves it empty, and an empty equation goes, as after any other change.
+    if (was_empty) {
+        eqn_context.eqn_command_region = equation;
+        eqn_drop_if_empty();
+    }
 }
 
 void keep_deleted_equation() {
