@@ -229,11 +229,14 @@ private:
     }
 
     // A grid may put its labels in a row above their controls, where the control that follows a label is the next
-    // one to its right. So a label's letter moves to the first control below it in its column, where there is one.
+    // one to its right. So a label with no control beside it moves to the first control below it in its column.
     void give_labels_the_controls_below(const std::vector<QWidget*>& cells, std::size_t columns) {
         for (std::size_t cell = 0; cell < cells.size(); ++cell) {
             auto* label = qobject_cast<QLabel*>(cells[cell]);
             if (label == nullptr || label->buddy() == nullptr)
+                continue;
+            // Its control is beside it.
+            if (cell % columns + 1 < columns && cells[cell + 1]->focusPolicy() != Qt::NoFocus)
                 continue;
             for (std::size_t below = cell + columns; below < cells.size(); below += columns) {
                 if (cells[below]->focusPolicy() == Qt::NoFocus)
