@@ -67,8 +67,10 @@ void load_section(int slot, section_place place, section_version version) {
     const busy_section busy;
     empty_book_window(slot);
     if (shown.path.empty())
-        return;
+        return set_document_window_title(slot, book_window_caption());
     std::optional<stream> source = open_readers_version(shown.path, version);
+    // Before it opens: its first calculation comes with its first drawing, and may take a while.
+    set_document_window_title(slot, book_window_caption());
     register_client_document(slot, shown.path);
     open_document(slot, {shown.path, source ? &*source : nullptr, place.top_row, place.author_region});
     update_links_if_asked(slot);
@@ -84,7 +86,6 @@ void show_section(const std::string& path, section_place place, section_version 
     if (const book_entry* entry = nth_book_entry(current_book_entry()); path != shown.path)
         shown = {path, entry != nullptr ? entry->title : std::string()};
     load_section(slot, place, version);
-    set_document_window_title(slot, book_window_caption());
     if (viewing_edited_section())
         status_show_message(message::edited_section);
 }

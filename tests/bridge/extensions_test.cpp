@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <span>
 
+#include <sys/wait.h>
+
 namespace solvane::test {
 namespace {
 
@@ -215,6 +217,34 @@ TEST(loading_extensions, the_program_exports_the_callbacks_and_nothing_else) {
     EXPECT_THAT(symbols, testing::HasSubstr(" T GET_STACK_TYPE\n"));
 }
 #endif
+
+// The status with which the program ends, started on a display of its own with a worksheet, and with no bus, so that
+// it is the only copy. There its windows are open and its second thread paints while an extension loads or calculates.
+int status_on_a_display(const temporary_folder& home, const std::string& worksheet) {
+    const std::string folder = "'" + home.path() + "'";
+    const std::string command = "cd " + folder +
+                                " && env -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM HOME=" + folder +
+                                " XDG_CONFIG_HOME=" + folder + "/.config XDG_RUNTIME_DIR=" + folder +
+                                " xvfb-run -a '" SOLVANE_BIN_DIR "/slvn' '" + worksheet + "' >/dev/null 2>&1";
+    const int result = std::system(command.c_str());
+    return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+}
+
+TEST(loading_extensions, one_that_ends_the_program_gives_the_status_it_asks_for) {
+    if (!has_tool("xvfb-run"))
+        GTEST_SKIP() << "needs xvfb-run";
+    struct ending {
+        const char* extension;
+        int status;
+    };
+    // While it loads, the splash window is up and the icons are being painted; from a function, every window is open.
+    for (const auto& [extension, status] : {ending{"leaving_while_loading", 3}, ending{"leaving", 4}}) {
+        const temporary_folder home;
+        with_extensions({extension}).prepare(home);
+        home.write("leave.swd", ".SLVN 303020000 1 74 1 0\n.EQN 2 1 1 0\nleave(4)={0}?_n_u_l_l_\x11\n");
+        EXPECT_EQ(status_on_a_display(home, "leave.swd"), status) << extension;
+    }
+}
 
 TEST(loading_extensions, an_old_or_a_planted_one_is_passed_over_in_silence) {
     // The library is a folder of its own, since extensions that a user has added to the build's would be loaded.

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -53,6 +55,41 @@ TEST_F(background, mapping_memory_keeps_what_it_holds) {
     finish_background_work();
     for (std::size_t i = 0; i < memory.size(); i += 4096)
         ASSERT_EQ(memory[i], static_cast<unsigned char>(i >> 12)) << i;
+}
+
+// What the program's end does, before anything that the tasks use is destroyed.
+TEST_F(background, stopping_finishes_the_task_under_way_drops_the_rest_and_then_works_in_place) {
+    // Tells when the task that holds it is dropped unrun.
+    struct signal_when_dropped {
+        std::shared_ptr<std::promise<void>> dropped = std::make_shared<std::promise<void>>();
+        signal_when_dropped() = default;
+        signal_when_dropped(const signal_when_dropped&) = default;
+        ~signal_when_dropped() {
+            if (dropped.use_count() == 1)
+                dropped->set_value();
+        }
+    };
+    std::promise<void> begun;
+    std::promise<void> go;
+    run_in_background([this, &begun, waits = go.get_future().share()] {
+        begun.set_value();
+        waits.wait();
+        note('a');
+    });
+    begun.get_future().wait();
+    signal_when_dropped watch;
+    const std::future<void> dropped = watch.dropped->get_future();
+    run_in_background([this, watch] { note('b'); });
+    watch.dropped.reset();
+
+    std::thread stopping(stop_background_work);
+    dropped.wait();
+    go.set_value();
+    stopping.join();
+    EXPECT_THAT(done, ElementsAre('a'));
+    std::thread::id ran;
+    run_in_background([&ran] { ran = std::this_thread::get_id(); });
+    EXPECT_EQ(ran, std::this_thread::get_id());
 }
 
 // A test, or any program that starts Qt only when it first needs it.

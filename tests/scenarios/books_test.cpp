@@ -106,6 +106,22 @@ TEST_F(books, a_missing_section_does_not_bar_the_way) {
     EXPECT_EQ(caption(), "Other: last.swd");
 }
 
+// A section calculates as it is first drawn, which may take a while; the window is named for it meanwhile.
+TEST_F(books, a_section_is_named_while_it_first_calculates) {
+    open_book_of({"first.swd", "writes.swd"});
+    // Writing a file outside the book's folder asks first, in the middle of the calculation.
+    home().write("other/writes.swd", ".SLVN 303020000 1 74 1 0\n.CMD FILENAME f " + home().path("out.prn") +
+                                         "\n.EQN 2 1 1 0\nWRITEPRN({0:f}NAME):3\x11\n");
+    std::vector<std::string> named;
+    platform::set_message_box_responder([this, &named](const platform::message_box&) {
+        named.push_back(caption());
+        return answer::no;
+    });
+    command(menu_id::next_section);
+    EXPECT_THAT(named, ElementsAre("Other: writes.swd"));
+    EXPECT_EQ(caption(), "Other: writes.swd");
+}
+
 TEST_F(books, the_palette_turns_pages_too) {
     open_demo();
     command(menu_id::book_controls);

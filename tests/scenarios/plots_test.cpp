@@ -123,6 +123,39 @@ TEST_F(scratchpad, a_new_plot_takes_the_default_format_of_its_kind) {
     EXPECT_EQ(shown_error(2), "");
 }
 
+TEST_F(scratchpad, the_letters_of_the_trace_controls_move_to_them) {
+    using id = xy_format_control;
+    for (const menu_id format : {menu_id::xy_plot_format, menu_id::polar_plot_format}) {
+        on_dialog([](dialog_user& form) {
+            form.choose(id::traces, 0);
+            for (const auto& [keys, control] : {std::pair{"Alt+S", id::symbol},
+                                                {"Alt+N", id::line},
+                                                {"Alt+C", id::color},
+                                                {"Alt+T", id::type},
+                                                {"Alt+L", id::legend}}) {
+                form.press(keys);
+                EXPECT_EQ(form.focused_id(), static_cast<int>(control)) << keys;
+            }
+            // No control has this letter.
+            const std::string legend = form->text(id::legend);
+            form.press("Alt+I");
+            EXPECT_EQ(form->text(id::legend), legend);
+            form.cancel();
+        });
+        command(format);
+    }
+}
+
+TEST_F(scratchpad, every_letter_of_a_plot_format_dialog_moves_somewhere_of_its_own) {
+    for (const menu_id format : {menu_id::xy_plot_format, menu_id::polar_plot_format}) {
+        on_dialog([](dialog_user& form) {
+            EXPECT_THAT(form.mnemonic_faults(), testing::IsEmpty());
+            form.cancel();
+        });
+        command(format);
+    }
+}
+
 TEST_F(scratchpad, a_contour_plot_that_was_never_drawn_keeps_its_format_text) {
     press("Ctrl+5");
     EXPECT_THAT(saved_text(), HasSubstr("{0 1 1 004 0 030 030 1 1 004 0 1 1 1 1 014 -1.0 1.0 -1.0 1.0 3 NO-TITLE}"));
@@ -381,6 +414,18 @@ TEST_F(plots, matrices_are_checked) {
         EXPECT_EQ(shown_error(4), error) << matrices;
         command(menu_id::close);
     }
+}
+
+TEST_F(plots, every_letter_of_a_surface_or_contour_format_dialog_moves_somewhere_of_its_own) {
+    open_plot3d("M", write_surface_format({}));
+    for (const char* kind : {"surface", "contour"}) {
+        on_dialog([kind](dialog_user& form) {
+            EXPECT_THAT(form.mnemonic_faults(), testing::IsEmpty()) << kind;
+            form.click(plot3d_format_control::change_kind);
+        });
+    }
+    on_dialog([](dialog_user& form) { form.cancel(); });
+    EXPECT_TRUE(pick_menu("Surface Plot/Format"));
 }
 
 TEST_F(plots, a_surface_becomes_a_contour_plot_and_comes_back_as_it_was) {

@@ -6,11 +6,15 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <map>
 
 namespace solvane::test {
 
@@ -99,6 +103,31 @@ void dialog_user::press(std::string_view keys) {
 int dialog_user::focused_id() const {
     const QWidget* focused = native(dialog_).widget().focusWidget();
     return focused != nullptr ? focused->objectName().toInt() : 0;
+}
+
+std::vector<std::string> dialog_user::mnemonic_faults() const {
+    QWidget& shown = native(dialog_).widget();
+    std::vector<std::string> faults;
+    std::map<QChar, QString> used;
+    for (QWidget* widget : shown.findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* label = qobject_cast<QLabel*>(widget))
+            text = label->text();
+        else if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        else if (const auto* group = qobject_cast<QGroupBox*>(widget))
+            text = group->title();
+        const qsizetype mark = text.indexOf(QRegularExpression("&[^&]"));
+        if (mark < 0 || !widget->isVisibleTo(&shown))
+            continue;
+        const QChar letter = text[mark + 1].toLower();
+        if (const auto [place, first] = used.try_emplace(letter, text); !first)
+            faults.push_back(platform::qt::program_text(place->second + " and " + text));
+        if (const auto* label = qobject_cast<QLabel*>(widget);
+            label != nullptr && (label->buddy() == nullptr || label->buddy() == &shown))
+            faults.push_back(platform::qt::program_text(text + " leads nowhere"));
+    }
+    return faults;
 }
 
 std::string dialog_user::selected_text(item_id edit) const {

@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace solvane::platform {
 
 namespace {
@@ -71,6 +73,39 @@ void let_oversized_writes_fail() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+// `exit` destroys the objects of the calling thread's own storage first, and only then the static objects and what was
+// given to `atexit`, in the reverse order they came in. Qt makes most of its own static objects when it first needs
+// them, after the program's; so they go first, and whatever still uses Qt after them crashes: the second thread's
+// painting, and the program's windows as they close. The program's own end closes its windows and stops Qt; but an
+// extension may call `exit` while it loads or calculates, with every window open.
+//
+// So the thread that starts the program stops the background work as soon as `exit` begins, and then, if widgets are
+// left, ends the process with the status asked for, its output flushed, before anything else is destroyed: a function
+// given to `on_exit` at this point comes before all that were given earlier.
+class stop_at_exit {
+public:
+    stop_at_exit() = default;
+    stop_at_exit(const stop_at_exit&) = delete;
+    stop_at_exit& operator=(const stop_at_exit&) = delete;
+
+    ~stop_at_exit() {
+        // A child process that calls `exit` has no second thread, nor windows of its own.
+        if (::getpid() != owner_)
+            return;
+        qt::stop_background_work();
+        if (qApp != nullptr && !QApplication::allWidgets().isEmpty())
+            ::on_exit(end_now, nullptr);
+    }
+
+private:
+    static void end_now(int status, void* /*unused*/) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+
+    pid_t owner_ = ::getpid();
+};
+
 void create_application(std::vector<char*> arguments) {
     let_oversized_writes_fail();
     application.arguments = std::move(arguments);
@@ -107,6 +142,7 @@ void set_environment_variable(const std::string& name, const std::string& value)
 std::vector<std::string> start_application(int argc, char** argv) {
     if (qApp != nullptr)
         return {argv + std::min(argc, 1), argv + argc};
+    thread_local const stop_at_exit stop;
     qt::enable_background_work();
     create_application({argv, argv + argc});
     const auto first = application.arguments.begin();

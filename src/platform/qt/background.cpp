@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -104,6 +105,20 @@ void map_in_background(const void* start, std::size_t length) {
     static_cast<void>(start);
     static_cast<void>(length);
 #endif
+}
+
+void stop_background_work() {
+    background_state& state = background();
+    {
+        std::unique_lock held(state.lock);
+        state.enabled = false;
+        std::deque<std::function<void()>> dropped = std::move(state.soon);
+        state.soon.clear();
+        std::ranges::move(state.later, std::back_inserter(dropped));
+        state.later.clear();
+        held.unlock();
+    }
+    finish_background_work();
 }
 
 void finish_background_work() {

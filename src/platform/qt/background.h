@@ -39,7 +39,10 @@ template <typename Task>
 void map_in_background(const void* start, std::size_t length);
 
 // Waits for what has been given, and ends the thread until more is given. The tasks use Qt, so this comes before Qt
-// stops, and before a program that never stops Qt ends.
+// stops.
 void finish_background_work();
+
+// Drops what has not begun, waits for what has, and does later work in place: for the end of the program.
+void stop_background_work();
 
 } // namespace solvane::platform::qt

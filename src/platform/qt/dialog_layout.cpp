@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -74,6 +75,24 @@ private:
     }
 };
 
+// In a dialog, a letter typed with Alt is the mnemonic of a control; one that no control has does nothing, as it
+// would where the focus is on a button, instead of going into the text where the focus is.
+class alt_letters_kept_out final : public QObject {
+public:
+    using QObject::QObject;
+
+private:
+    bool eventFilter(QObject* target, QEvent* what) override {
+        if (what->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(what);
+            const Qt::KeyboardModifiers held = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+            if (held == Qt::AltModifier && !key->text().isEmpty() && key->text()[0].isPrint())
+                return true;
+        }
+        return QObject::eventFilter(target, what);
+    }
+};
+
 class painted_canvas final : public QWidget {
 public:
     explicit painted_canvas(const control& declared) : painter_(declared.painter) {
@@ -112,7 +131,8 @@ bool grows(const control& declared) {
 class dialog_builder {
 public:
     dialog_builder(QDialog& dialog, std::function<void(dialog_event)> report)
-        : dialog_(dialog), report_(std::move(report)), radios_(new QButtonGroup(&dialog)) {}
+        : dialog_(dialog), report_(std::move(report)), radios_(new QButtonGroup(&dialog)),
+          alt_letters_(new alt_letters_kept_out(&dialog)) {}
 
     QWidget* build(const control& declared) {
         QWidget* widget = make(declared);
@@ -196,14 +216,37 @@ private:
     QWidget* make_grid(const control& declared) {
         auto* layout = layout_in_new_widget<QGridLayout>();
         const int columns = or_default(declared.width, 1);
-        int cell = 0;
+        std::vector<QWidget*> cells;
         for (const control& child : declared.children) {
-            layout->addWidget(build(child), cell / columns, cell % columns);
-            ++cell;
+            const int cell = static_cast<int>(cells.size());
+            cells.push_back(build(child));
+            layout->addWidget(cells.back(), cell / columns, cell % columns);
         }
+        give_labels_the_controls_below(cells, static_cast<std::size_t>(columns));
         if (!grows(declared) && std::ranges::none_of(declared.children, is_container))
             layout->setAlignment(Qt::AlignTop);
         return layout->parentWidget();
+    }
+
+    // A grid may put its labels in a row above their controls, where the control that follows a label is the next
+    // one to its right. So a label with no control beside it moves to the first control below it in its column.
+    void give_labels_the_controls_below(const std::vector<QWidget*>& cells, std::size_t columns) {
+        for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+            auto* label = qobject_cast<QLabel*>(cells[cell]);
+            if (label == nullptr || label->buddy() == nullptr)
+                continue;
+            // Its control is beside it.
+            if (cell % columns + 1 < columns && cells[cell + 1]->focusPolicy() != Qt::NoFocus)
+                continue;
+            for (std::size_t below = cell + columns; below < cells.size(); below += columns) {
+                if (cells[below]->focusPolicy() == Qt::NoFocus)
+                    continue;
+                label->setBuddy(cells[below]);
+                if (last_label_ == label)
+                    last_label_ = nullptr;
+                break;
+            }
+        }
     }
 
     QWidget* make_group(const control& declared) {
@@ -253,6 +296,7 @@ private:
         QLineEdit* edit = new sized<QLineEdit>(or_default(declared.width, edit_width), 0);
         edit->setMaxLength(or_default(declared.length_limit, INT_MAX));
         edit->setReadOnly(declared.is_read_only);
+        edit->installEventFilter(alt_letters_);
         report_on(edit, &QLineEdit::textEdited, dialog_action::edited, declared);
         return edit;
     }
@@ -262,6 +306,7 @@ private:
                                                          or_default(declared.height, text_area_height));
         area->setTabChangesFocus(true);
         area->setReadOnly(declared.is_read_only);
+        area->installEventFilter(alt_letters_);
         QObject::connect(area, &QPlainTextEdit::textChanged, area,
                          [area, limit = or_default(declared.length_limit, INT_MAX)] {
                              if (area->toPlainText().size() > limit)
@@ -316,6 +361,7 @@ private:
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setMinimumContentsLength(or_default(declared.width, edit_width));
             combo->lineEdit()->setMaxLength(or_default(declared.length_limit, INT_MAX));
+            combo->lineEdit()->installEventFilter(alt_letters_);
             report_on(combo->lineEdit(), &QLineEdit::textEdited, dialog_action::edited, declared);
         }
         report_on(combo, &QComboBox::activated, dialog_action::selected, declared);
@@ -341,6 +387,7 @@ private:
     std::function<void(dialog_event)> report_;
     QButtonGroup* radios_;
     QLabel* last_label_ = nullptr;
+    QObject* alt_letters_;
     std::vector<QWidget*> tab_order_;
 };
 
