@@ -168,7 +168,78 @@ void rtf_letter_writer::append_code_page_byte(const letter_target& target, char 
     }
 }
 
-void rtf_letter_writer::append_code_unit(const letter_target& target, char32_t unit, const byte_reading& reading) {
+byte_reading reading_of_signs(const rtf_font_entry* face_of_signs) {
+    if (face_of_signs != nullptr && platform::has_known_signs(face_of_signs->face))
+        return {.how = byte_reading::kind::face_signs, .face = face_of_signs->face};
+    return {.how = byte_reading::kind::symbol_face};
+}
+
+bool letter_kinds::read_word(std::string_view name, std::optional<int> number) {
+    if (!number && (name == "rtlch" || name == "ltrch")) {
+        right_to_left_ = name == "rtlch";
+        return true;
+    }
+    if (!number && (name == "dbch" || name == "loch" || name == "hich")) {
+        double_byte_ = name == "dbch";
+        return true;
+    }
+    const bool is_switch = name == "ab" || name == "ai";
+    const bool is_measure = (name == "af" || name == "afs") && number && *number >= 0;
+    if (!is_switch && !is_measure)
+        return false;
+    associated_properties* kind = of_kind_in_force();
+    if (kind == nullptr)
+        return true;
+    if (name == "ab")
+        kind->bold = number.value_or(1) != 0;
+    else if (name == "ai")
+        kind->italic = number.value_or(1) != 0;
+    else if (name == "af")
+        kind->font = *number;
+    else if (*number > 0)
+        kind->half_points = *number;
+    return true;
+}
+
+associated_properties* letter_kinds::of_kind_in_force() {
+    if (right_to_left_)
+        return &right_to_left_letters_;
+    return double_byte_ ? &double_byte_letters_ : nullptr;
+}
+
+const associated_properties* letter_kinds::of_letters() const {
+    if (right_to_left_)
+        return &right_to_left_letters_;
+    return double_byte_ ? &double_byte_letters_ : nullptr;
+}
+
+std::vector<int> letter_kinds::fonts() const {
+    std::vector<int> fonts;
+    for (const associated_properties* kind : {&right_to_left_letters_, &double_byte_letters_}) {
+        if (kind->font)
+            fonts.push_back(*kind->font);
+    }
+    return fonts;
+}
+
+void list_faces::add_list(int list, std::vector<std::optional<int>> level_fonts) {
+    lists_[list] = std::move(level_fonts);
+}
+
+void list_faces::add_override(int override_number, int list) {
+    overrides_[override_number] = list;
+}
+
+std::optional<int> list_faces::font_of(int override_number, int level) const {
+    const auto list_number = overrides_.find(override_number);
+    const auto list = lists_.find(list_number != overrides_.end() ? list_number->second : override_number);
+    if (list == lists_.end() || level < 0 || static_cast<std::size_t>(level) >= list->second.size())
+        return std::nullopt;
+    return list->second[static_cast<std::size_t>(level)];
+}
+
+void rtf_letter_writer::append_code_unit(const letter_target& target, char32_t unit, const byte_reading& reading,
+                                         const byte_reading& signs) {
     if (unit >= first_low_surrogate && unit <= last_low_surrogate && high_surrogate_) {
         const char32_t high = *high_surrogate_ - first_high_surrogate;
         high_surrogate_.reset();
@@ -180,8 +251,25 @@ void rtf_letter_writer::append_code_unit(const letter_target& target, char32_t u
         high_surrogate_ = unit;
     else if (const std::optional<char> byte = face_byte_of_letter(unit, reading))
         append_font_byte(target, *byte, reading);
+    else if (const std::optional<char> sign = face_byte_of_letter(unit, signs))
+        append_sign_byte(target, *sign, signs);
     else
         append_letter(target, unit);
+}
+
+// A byte of a face of signs that is not the font in force: the sign it shows, in its nearest form. The face Symbol
+// leaves the bytes of Windows-1252's own signs empty, and a writer that gives one of them means that sign: its
+// bullet, 0x95, is U+F095.
+void rtf_letter_writer::append_sign_byte(const letter_target& target, char byte, const byte_reading& signs) {
+    constexpr unsigned char first_sign_of_the_text = 0x80;
+    constexpr unsigned char first_beyond_signs_of_the_text = 0xA0;
+    const auto code = static_cast<unsigned char>(byte);
+    if (signs.how != byte_reading::kind::symbol_face)
+        append_font_byte(target, byte, signs);
+    else if (code >= first_sign_of_the_text && code < first_beyond_signs_of_the_text)
+        append_letter(target, platform::to_unicode(byte));
+    else
+        append_letter(target, platform::symbol_to_unicode(byte));
 }
 
 void rtf_letter_writer::append_letter(const letter_target& target, char32_t letter) {
