@@ -145,6 +145,14 @@ std::string to_utf8(std::string_view text) {
     return utf8;
 }
 
+utf8_letter first_utf8_letter(std::string_view utf8) {
+    if (static_cast<unsigned char>(utf8.front()) < first_special)
+        return {static_cast<unsigned char>(utf8.front()), 1};
+    if (const auto decoded = decode_long_character(utf8))
+        return {decoded->code, decoded->length};
+    return {to_unicode(utf8.front()), 1};
+}
+
 std::string from_utf8(std::string_view utf8) {
     std::string text;
     text.reserve(utf8.size());

@@ -4,7 +4,10 @@
 
 #include "platform/encoding.h"
 #include "text/coded_text.h"
+#include "text/font_groups.h"
 #include "text/font_state.h"
+
+#include <algorithm>
 
 namespace solvane {
 namespace {
@@ -166,6 +169,48 @@ void rtf_letter_writer::append_code_page_byte(const letter_target& target, char 
         append_unknown(target);
         append_font_byte(target, byte, reading_of_code_page(code_page));
     }
+}
+
+std::string script_codes_in(letter_place place, int points) {
+    constexpr int offset_part = 3;
+    constexpr int size_numerator = 2;
+    constexpr int size_denominator = 3;
+    const int size = std::max(points * size_numerator / size_denominator, 1);
+    return rtf_code_string(rtf_code::size, size) +
+           rtf_code_string(place == letter_place::raised ? rtf_code::raise : rtf_code::lower, points / offset_part);
+}
+
+std::string unicode_text_to_lines(std::string_view utf8, const face_indexer& index_of_face, int points) {
+    std::string text;
+    text.reserve(utf8.size());
+    const std::function<std::string(letter_place)> codes_of_place = [points](letter_place place) {
+        return script_codes_in(place, points);
+    };
+    const letter_target target{text, index_of_face, codes_of_place};
+    rtf_letter_writer letters;
+    const auto is_plain = [](char character) {
+        return character >= ' ' && static_cast<unsigned char>(character) < first_upper_byte && !needs_escape(character);
+    };
+    while (!utf8.empty()) {
+        // A run of ASCII is kept as it is, but for its last letter, which a combining mark may follow.
+        const std::size_t run = std::ranges::find_if_not(utf8, is_plain) - utf8.begin();
+        if (run > 1) {
+            text.append(utf8.substr(0, run - 1));
+            utf8.remove_prefix(run - 1);
+        }
+        const platform::utf8_letter next = platform::first_utf8_letter(utf8);
+        const bool line_end = next.letter == U'\n' || (next.letter == U'\r' && !utf8.substr(1).starts_with('\n'));
+        if (line_end)
+            letters.append_letter(target, U'\u2029');
+        else if (next.letter == U'\t')
+            letters.append_letter(target, U' ');
+        else if (next.letter < U' ')
+            append_coded_character(text, static_cast<char>(next.letter)); // kept, as typed text keeps it
+        else
+            letters.append_letter(target, next.letter);
+        utf8.remove_prefix(next.length);
+    }
+    return text.find('{') == std::string::npos ? text : reapply_text_fonts(text).text;
 }
 
 byte_reading reading_of_signs(const rtf_font_entry* face_of_signs) {

@@ -94,6 +94,10 @@ private:
 // 0x61, is U+F061).
 [[nodiscard]] std::optional<char> face_byte_of_letter(char32_t letter, const byte_reading& reading);
 
+// The codes that raise or lower a letter in text of a size, as `\super` and `\sub` do: two thirds the size, moved
+// by a third of it.
+[[nodiscard]] std::string script_codes_in(platform::letter_place place, int points);
+
 // How the letters of Unicode's private use area that stand for a face of signs' bytes are read where they come in a
 // face of letters: as the face Symbol's, which is what writers mean by them when they name no other face.
 [[nodiscard]] byte_reading reading_of_signs(const rtf_font_entry* face_of_signs);

@@ -318,10 +318,6 @@ constexpr int rtf_default_half_points = 24;
 // superscript does it.
 enum class script_position { none, raised, lowered };
 
-constexpr int script_offset_part = 3;
-constexpr int script_size_numerator = 2;
-constexpr int script_size_denominator = 3;
-
 // What a group sets for its text, and for the groups inside it.
 struct group_state {
     int stand_in_length = usual_stand_in_length;
@@ -958,9 +954,9 @@ private:
     }
 
     std::string script_codes(rtf_code direction) const {
-        const int points = points_in_force();
-        const int size = std::max(points * script_size_numerator / script_size_denominator, 1);
-        return rtf_code_string(rtf_code::size, size) + rtf_code_string(direction, points / script_offset_part);
+        return script_codes_in(direction == rtf_code::raise ? platform::letter_place::raised
+                                                            : platform::letter_place::lowered,
+                               points_in_force());
     }
 
     void translate_attribute(const rtf_token& word) {

@@ -347,6 +347,29 @@ TEST(rtf_reader, letters_take_the_properties_of_their_kind) {
         EXPECT_EQ(read(rtf).text, coded) << rtf;
 }
 
+// Plain text takes each letter in the form that RTF gives it, through the same table.
+TEST(plain_text, takes_the_forms_that_rtf_letters_take) {
+    constexpr int points = 12; // RTF's size where the text gives none
+    const std::pair<std::string_view, std::string_view> same[] = {
+        {"\U0001D401 \uFB01 \u2460 \u2163 H\u2082O x\u00B2",
+         R"({\rtf1\uc0 \u-10187\u-9215  \u64257  \u9312  \u8547  H\u8322 O x\u178 })"},
+        {"\u03B1\u03B2 \u03A9 \u2211 \u2713 \u2717 \u2611 \u00E9 \u20AC \u05D0 a\u200Bb",
+         R"({\rtf1\uc0 \u945 \u946  \u937  \u8721  \u10003  \u10007  \u9745  \u233  \u8364  \u1488  a\u8203 b})"},
+        // A mark joins the letter before it; braces and backslashes are letters.
+        {"Vie\u0302\u0323t a\u0301 {x}\\", R"({\rtf1\uc0 Vie\u770 \u803 t a\u769  \{x\}\\})"},
+    };
+    for (const auto& [plain, rtf] : same)
+        EXPECT_EQ(unicode_text_to_lines(plain, length_of, points), read(rtf).text) << rtf;
+
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"H\u2082O \u03B1", "H{\\fs8 \\dn4 2}O {\\f6 a}"},
+        // Line ends of every system, a tab, a control character, and a byte that is no UTF-8.
+        {"a\r\nb\nc\rd\te\x01\xE9", "a\x11" "b\x11" "c\x11" "d e\x01\xE9"},
+    };
+    for (const auto& [plain, coded] : cases)
+        EXPECT_EQ(unicode_text_to_lines(plain, length_of, points), coded) << plain;
+}
+
 // Superscripts and subscripts are drawn two thirds the size in force, moved by a third of it.
 TEST(rtf_reader, raised_and_lowered_text_follows_the_size_in_force) {
     const std::pair<std::string_view, std::string_view> cases[] = {
