@@ -29,6 +29,8 @@ constexpr char32_t last_low_surrogate = 0xDFFF;
 constexpr char32_t first_beyond_units = 0x10000;
 constexpr int surrogate_bits = 10;
 
+constexpr char32_t list_bullet = U'\u2022';
+
 // Where a face of signs shows its bytes from the blank up.
 constexpr char32_t first_face_byte_letter = 0xF020;
 constexpr char32_t last_face_byte_letter = 0xF0FF;
@@ -104,8 +106,9 @@ byte_reading reading_of_font(const rtf_font_entry* font, int document_code_page)
 }
 
 std::optional<char> face_byte_of_letter(char32_t letter, const byte_reading& reading) {
+    using kind = byte_reading::kind;
     const bool of_signs =
-        reading.how == byte_reading::kind::symbol_face || reading.how == byte_reading::kind::face_signs;
+        reading.how == kind::symbol_face || reading.how == kind::face_signs || reading.how == kind::list_bullets;
     if (!of_signs || letter < first_face_byte_letter || letter > last_face_byte_letter)
         return std::nullopt;
     return static_cast<char>(letter - face_byte_letters);
@@ -127,6 +130,7 @@ void rtf_letter_writer::append_font_byte(const letter_target& target, char byte,
         else
             append_unknown(target);
         return;
+    case kind::list_bullets: append_letter(target, list_bullet); return;
     case kind::unknown:
         if (upper)
             append_unknown(target);

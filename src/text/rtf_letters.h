@@ -22,9 +22,10 @@ struct rtf_font_entry {
 };
 
 // How the bytes of a font are read: in a code page (those below 0x80 are the same in all), as the face Symbol's own,
-// which the text keeps, as the signs of another face, or not at all where its character set names no code page.
+// which the text keeps, as the signs of another face, or not at all where its character set names no code page. A
+// list's signs in a face that the document names but does not declare are its bullets.
 struct byte_reading {
-    enum class kind { code_page, symbol_face, face_signs, unknown };
+    enum class kind { code_page, symbol_face, face_signs, unknown, list_bullets };
 
     kind how = kind::code_page;
     int code_page = 0;

@@ -678,9 +678,12 @@ private:
     }
 
     // Where a letter of a face of signs comes in a face of letters: the face of its list's level, or else the face
-    // of signs that its kinds name, or else the face Symbol.
+    // of signs that its kinds name, or else the face Symbol. A level whose font the font table lacks (LibreOffice
+    // leaves out those that only lists use) shows its signs as bullets.
     byte_reading reading_of_signs_in_force() const {
         const group_state& group = groups_.back();
+        if (group.list_font && font_entry(group.list_font) == nullptr)
+            return {.how = byte_reading::kind::list_bullets};
         std::vector<int> fonts = group.kinds.fonts();
         if (group.list_font)
             fonts.insert(fonts.begin(), *group.list_font);

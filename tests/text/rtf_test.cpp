@@ -307,8 +307,10 @@ TEST(rtf_reader, signs_in_a_face_of_letters_are_read_in_the_face_their_list_name
         R"({\fonttbl{\f0\fcharset0 Arial;}{\f6\fcharset2 Symbol;}{\f7\fcharset2 Wingdings;}})";
     const std::string_view lists =
         R"({\*\listtable{\list{\listlevel\levelnfc23{\leveltext \'01\u61623 ?;}\f6}{\listlevel\f7}\listid1})"
-        R"({\list{\listlevel{\leveltext \'01\u61607 ?;}{\levelnumbers;}\f7\fi0}\listid2}})"
-        R"({\*\listoverridetable{\listoverride\listid1\listoverridecount0\ls1}{\listoverride\listid2\ls2}})";
+        R"({\list{\listlevel{\leveltext \'01\u61607 ?;}{\levelnumbers;}\f7\fi0}\listid2})"
+        R"({\list{\listlevel{\leveltext \'01\u61692 ?;}\f8}\listid3}})"
+        R"({\*\listoverridetable{\listoverride\listid1\listoverridecount0\ls1}{\listoverride\listid2\ls2})"
+        R"({\listoverride\listid3\ls3}})";
     const std::pair<std::string, std::string_view> cases[] = {
         // LibreOffice names the face only as the associated one, or nowhere in the list text.
         {"{\\rtf1" + std::string(fonts) +
@@ -318,11 +320,14 @@ TEST(rtf_reader, signs_in_a_face_of_letters_are_read_in_the_face_their_list_name
         // Where nothing names a face of signs, they are the face Symbol's; the bytes that it leaves empty are
         // Windows-1252's signs, as LibreOffice writes its own bullet.
         {R"({\rtf1 \u61623\'3f\u61589\'3f\u61669\'3f\u61472\'3f\u61439\'3f\u61696\'3f})", "\x95\x95{\\f6 \xE5} ??"},
-        // The list's level gives the face, by the list and level given before the list text or after it.
+        // The list's level gives the face, by the list and level given before the list text or after it. A level
+        // whose font the font table lacks shows a bullet.
         {"{\\rtf1" + std::string(fonts) + std::string(lists) +
              R"({\listtext\pard\plain  \u61623\'3f\tab}\ilvl0\ls1 a\par\pard{\listtext\pard\plain  \u61607\'3f\tab})"
-             R"(\ilvl0\ls2 b\par\pard\ls1\ilvl1{\listtext \u61692\'3f\tab}c\par\pard{\listtext \u61607\'3f}\ls9 d})",
-         "{ \x95     }a\x11{ \x95     }b\x11{\\f6 \xD6}     c\x11{\\f6 \xA7}d"},
+             R"(\ilvl0\ls2 b\par\pard\ls1\ilvl1{\listtext \u61692\'3f\tab}c\par\pard{\listtext \u61607\'3f}\ls9 d)"
+             R"(\par\pard{\listtext \u61692\'3f}\ls3 e})",
+         "{ \x95     }a\x11{ \x95     }b\x11{\\f6 \xD6}     c\x11{\\f6 \xA7}d\x11\x95"
+         "e"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
@@ -364,7 +369,10 @@ TEST(plain_text, takes_the_forms_that_rtf_letters_take) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"H\u2082O \u03B1", "H{\\fs8 \\dn4 2}O {\\f6 a}"},
         // Line ends of every system, a tab, a control character, and a byte that is no UTF-8.
-        {"a\r\nb\nc\rd\te\x01\xE9", "a\x11" "b\x11" "c\x11" "d e\x01\xE9"},
+        {"a\r\nb\nc\rd\te\x01\xE9", "a\x11"
+                                    "b\x11"
+                                    "c\x11"
+                                    "d e\x01\xE9"},
     };
     for (const auto& [plain, coded] : cases)
         EXPECT_EQ(unicode_text_to_lines(plain, length_of, points), coded) << plain;
