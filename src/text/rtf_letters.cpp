@@ -4,7 +4,6 @@
 
 #include "platform/encoding.h"
 #include "text/coded_text.h"
-#include "text/font_groups.h"
 #include "text/font_state.h"
 
 #include <algorithm>
@@ -214,7 +213,8 @@ std::string unicode_text_to_lines(std::string_view utf8, const face_indexer& ind
             letters.append_letter(target, next.letter);
         utf8.remove_prefix(next.length);
     }
-    return text.find('{') == std::string::npos ? text : reapply_text_fonts(text).text;
+    // Each form that needs codes is a group of its own in the text around it, so the text is normalised already.
+    return text;
 }
 
 byte_reading reading_of_signs(const rtf_font_entry* face_of_signs) {
