@@ -217,12 +217,6 @@ std::string unicode_text_to_lines(std::string_view utf8, const face_indexer& ind
     return text;
 }
 
-byte_reading reading_of_signs(const rtf_font_entry* face_of_signs) {
-    if (face_of_signs != nullptr && platform::has_known_signs(face_of_signs->face))
-        return {.how = byte_reading::kind::face_signs, .face = face_of_signs->face};
-    return {.how = byte_reading::kind::symbol_face};
-}
-
 bool letter_kinds::read_word(std::string_view name, std::optional<int> number) {
     if (!number && (name == "rtlch" || name == "ltrch")) {
         right_to_left_ = name == "rtlch";

@@ -100,8 +100,8 @@ private:
 [[nodiscard]] std::string script_codes_in(platform::letter_place place, int points);
 
 // How the letters of Unicode's private use area that stand for a face of signs' bytes are read where they come in a
-// face of letters: as the face Symbol's, which is what writers mean by them when they name no other face.
-[[nodiscard]] byte_reading reading_of_signs(const rtf_font_entry* face_of_signs);
+// face of letters and nothing names the face: as the face Symbol's, which is what writers mean by them then.
+inline constexpr byte_reading symbol_signs{.how = byte_reading::kind::symbol_face};
 
 // RTF tells apart the letters of a run by their kind: right-to-left letters (`\rtlch`, against `\ltrch`) and
 // double-byte ones (`\dbch`, against `\loch` and `\hich`) are drawn in properties of their own, the associated

@@ -692,7 +692,7 @@ private:
             if (reading.how == byte_reading::kind::symbol_face || reading.how == byte_reading::kind::face_signs)
                 return reading;
         }
-        return reading_of_signs(nullptr);
+        return symbol_signs;
     }
 
     // The list table and its overrides give the faces of the levels' texts; the groups are then passed over.
@@ -981,8 +981,10 @@ private:
     void read_unicode_letter(int number) {
         if (number < first_code_unit || number > last_code_unit)
             return;
-        letters_.append_code_unit(letter_target(), static_cast<char32_t>(number < 0 ? number + code_units : number),
-                                  reading_of_font_in_force(), reading_of_signs_in_force());
+        const auto unit = static_cast<char32_t>(number < 0 ? number + code_units : number);
+        const bool is_sign = face_byte_of_letter(unit, symbol_signs).has_value();
+        letters_.append_code_unit(letter_target(), unit, reading_of_font_in_force(),
+                                  is_sign ? reading_of_signs_in_force() : symbol_signs);
         skip_stand_in();
     }
 
