@@ -898,7 +898,11 @@ private:
             field.face.empty() ? reading_of_font_in_force() : reading_of_font(&face, document_code_page_);
         const std::optional<char> face_byte = face_byte_of_letter(static_cast<char32_t>(field.number), reading);
         const char byte = face_byte.value_or(static_cast<char>(field.number));
-        if (!face_byte && (field.unicode || field.number > largest_byte)) {
+        const bool is_sign = face_byte_of_letter(static_cast<char32_t>(field.number), symbol_signs).has_value();
+        if (!face_byte && is_sign) {
+            letters_.append_code_unit(letter_target(), static_cast<char32_t>(field.number), reading,
+                                      reading_of_signs_in_force());
+        } else if (!face_byte && (field.unicode || field.number > largest_byte)) {
             letters_.append_letter(letter_target(), static_cast<char32_t>(field.number));
         } else if (platform::same_ignoring_case(field.face, greek_face)) {
             letters_.append_letter(letter_target(), platform::symbol_to_unicode(byte));

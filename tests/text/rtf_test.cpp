@@ -320,6 +320,9 @@ TEST(rtf_reader, signs_in_a_face_of_letters_are_read_in_the_face_their_list_name
         // Where nothing names a face of signs, they are the face Symbol's; the bytes that it leaves empty are
         // Windows-1252's signs, as LibreOffice writes its own bullet.
         {R"({\rtf1 \u61623\'3f\u61589\'3f\u61669\'3f\u61472\'3f\u61439\'3f\u61696\'3f})", "\x95\x95{\\f6 \xE5} ??"},
+        // A symbol field's too.
+        {R"({\rtf1 {\field{\*\fldinst SYMBOL 61623 \\f "Arial"}{\fldrslt ?}}{\field{\*\fldinst SYMBOL 61669}}})",
+         "\x95{\\f6 \xE5}"},
         // The list's level gives the face, by the list and level given before the list text or after it. A level
         // whose font the font table lacks shows a bullet.
         {"{\\rtf1" + std::string(fonts) + std::string(lists) +
