@@ -1,4 +1,5 @@
-// Any bytes read as a normalised text, whose characters come back from the RTF that is written for it.
+// Any bytes read as a normalised text, whose characters come back from the RTF that is written for it; and read as
+// plain text, as a normalised text too.
 
 #include "text/coded_text.h"
 #include "text/font_groups.h"
@@ -21,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const rtf_contents again = read_rtf_text(rtf, only_face, rtf_binary_data::none);
     if (reapply_text_fonts(text).text != text || rtf_depth_change(rtf) != 0 || again.too_deep ||
         visible_characters(again.text) != visible_characters(text))
+        std::abort();
+    constexpr int points = 10;
+    const std::string plain = unicode_text_to_lines({reinterpret_cast<const char*>(data), size}, only_face, points);
+    if (reapply_text_fonts(plain).text != plain)
         std::abort();
     return 0;
 }

@@ -36,7 +36,30 @@ WIDTHS_AND_SIGNS = {
 # arrow, and the signs named bullets.
 LIST_SHAPES = [(0x25A0, 0x25FF), (0x1F780, 0x1F7FF)]
 LIST_SYMBOLS = [(0x2600, 0x27BF), (0x2B00, 0x2BFF)]
-LIST_SIGN_WORDS = {"BULLET", "CIRCLE", "SQUARE", "DIAMOND", "LOZENGE", "ARROWHEAD", "CHECK", "BALLOT"}
+LIST_SIGN_WORDS = {"BULLET", "CIRCLE", "SQUARE", "DIAMOND", "LOZENGE", "ARROWHEAD"}
+
+# The signs of a checklist say whether an item is done, failed or open, so each keeps its meaning: a tick is the
+# square root sign, which is drawn as one, a cross the multiplication sign, and a box a pair of brackets round what
+# it holds. A sign of the opposite meaning, such as the not check mark, has no form.
+TICK, CROSS = "\u221a", "\u00d7"
+CHECKLIST_SIGNS = {
+    "CHECK MARK": TICK, "HEAVY CHECK MARK": TICK, "LIGHT CHECK MARK": TICK, "WHITE HEAVY CHECK MARK": TICK,
+    "BALLOT X": CROSS, "HEAVY BALLOT X": CROSS, "BALLOT SCRIPT X": CROSS, "BALLOT BOLD SCRIPT X": CROSS,
+    "CROSS MARK": CROSS, "MULTIPLICATION X": CROSS, "HEAVY MULTIPLICATION X": CROSS, "CANCELLATION X": CROSS,
+    "BALLOT BOX": "[ ]",
+    "BALLOT BOX WITH CHECK": f"[{TICK}]", "BALLOT BOX WITH BOLD CHECK": f"[{TICK}]",
+    "BALLOT BOX WITH X": f"[{CROSS}]", "BALLOT BOX WITH LIGHT X": f"[{CROSS}]",
+    "BALLOT BOX WITH SCRIPT X": f"[{CROSS}]", "BALLOT BOX WITH BOLD SCRIPT X": f"[{CROSS}]",
+    "NEGATIVE SQUARED CROSS MARK": f"[{CROSS}]", "SQUARED SALTIRE": f"[{CROSS}]",
+}
+
+
+def checklist_sign(letter):
+    """A tick, a cross or a box by its name; a saltire of any weight is a cross."""
+    words = name(letter).split()
+    if words and words[-1] == "SALTIRE" and "CIRCLED" not in words and "SQUARED" not in words:
+        return CROSS
+    return CHECKLIST_SIGNS.get(name(letter))
 
 FIRST_SKIN_TONE, LAST_SKIN_TONE = 0x1F3FB, 0x1F3FF
 
@@ -127,6 +150,8 @@ def nearest_by_name(letter):
     by_name = base_by_name(letter)
     if by_name:
         return nearest_of_one(by_name) or nearest_by_name(by_name)
+    if checklist_sign(letter):
+        return checklist_sign(letter)
     if is_list_sign(letter):
         return BULLET
     return None

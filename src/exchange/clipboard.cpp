@@ -75,6 +75,10 @@ std::optional<std::string> clipboard_get_text() {
     return terminated_text(clipboard_format::text);
 }
 
+std::optional<std::string> clipboard_get_unicode_text() {
+    return terminated_text(clipboard_format::unicode_text);
+}
+
 std::optional<std::string> clipboard_get_rtf() {
     const std::optional<std::string> rtf = platform::clipboard_data(clipboard_format::rich_text);
     return rtf ? std::optional(blank_after_closing_brace(*rtf)) : std::nullopt;

@@ -27,6 +27,8 @@ void clipboard_put_metafile(const metafile_picture& picture);
 
 // Each gives nothing when the clipboard lacks the format.
 [[nodiscard]] std::optional<std::string> clipboard_get_text();
+// The same text in UTF-8.
+[[nodiscard]] std::optional<std::string> clipboard_get_unicode_text();
 // What follows the brace that closes the document comes as blanks.
 [[nodiscard]] std::optional<std::string> clipboard_get_rtf();
 [[nodiscard]] std::optional<std::string> clipboard_get_regions();

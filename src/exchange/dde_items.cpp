@@ -22,6 +22,7 @@
 #include "exchange/value_text.h"
 #include "graphics/draw/draw_marks.h"
 #include "graphics/pictures/metafile_picture.h"
+#include "platform/encoding.h"
 #include "text/text_region.h"
 
 #include <limits>
@@ -202,7 +203,10 @@ std::optional<std::string> dde_request_picture(int slot, std::string_view item) 
     return placeable_metafile_bytes(*picture);
 }
 
-bool dde_poke_region(int slot, std::string_view item, std::string_view data) {
+bool dde_poke_region(int slot, std::string_view item, std::string_view utf8_data) {
+    // A paragraph's letters take their nearest forms in the text; the rest is read in Windows-1252.
+    const std::string converted = utf8_data.starts_with(text_keyword) ? std::string() : platform::from_utf8(utf8_data);
+    const std::string_view data = utf8_data.starts_with(text_keyword) ? utf8_data : converted;
     if (data.size() > longest_poke)
         return false;
     const transaction_scope transaction(slot);

@@ -17,8 +17,9 @@ namespace solvane {
 [[nodiscard]] std::optional<std::string> dde_request_picture(int slot, std::string_view item);
 
 // Runs ".CMD line"; or gives the item's region ".EQN equation", ".TXT text", a number or a table. A name stands for
-// the region that first defines it, of which a value replaces the right side only. True when that was done. Data past
-// 32,000 bytes is refused whole, whatever its form.
-[[nodiscard]] bool dde_poke_region(int slot, std::string_view item, std::string_view data);
+// the region that first defines it, of which a value replaces the right side only. True when that was done. The
+// data is UTF-8, as the bus carries it; a byte that is not part of UTF-8 is read as Windows-1252.
+// Data past 32,000 bytes is refused whole, whatever its form.
+[[nodiscard]] bool dde_poke_region(int slot, std::string_view item, std::string_view utf8_data);
 
 } // namespace solvane

@@ -10,11 +10,12 @@
 namespace solvane::platform {
 
 enum class clipboard_format {
-    text,      // Windows-1252 here and UTF-8 outside; line ends pass as they are.
-    rich_text, // text/rtf
-    bitmap,    // Through `put_clipboard_image` and `clipboard_image`.
-    metafile,  // image/x-wmf: a placeable metafile.
-    regions,   // This and the rest are private types.
+    text,         // Windows-1252 here and UTF-8 outside; line ends pass as they are.
+    unicode_text, // The same text in UTF-8 here too, for what gives each letter its nearest form.
+    rich_text,    // text/rtf
+    bitmap,       // Through `put_clipboard_image` and `clipboard_image`.
+    metafile,     // image/x-wmf: a placeable metafile.
+    regions,      // This and the rest are private types.
     native,
     object_link,
     owner_link,

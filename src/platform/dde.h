@@ -1,6 +1,7 @@
 // DDE, carried over the D-Bus session bus as "org.solvane.dirorad", and the rule that only one copy runs.
 //
-// Topics and commands may hold paths, so they pass as the host's bytes; items and data are Windows-1252.
+// Topics and commands may hold paths, so they pass as the host's bytes; items are Windows-1252. Poked data is UTF-8,
+// as it came, since a paragraph's letters take their nearest forms in the text.
 #pragma once
 
 #include <memory>

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace solvane::platform {
 
@@ -118,11 +119,20 @@ char32_t symbol_to_unicode(char character) {
 }
 
 std::optional<char> symbol_from_unicode(char32_t code) {
-    for (unsigned byte = symbol_lower_start; byte <= std::numeric_limits<unsigned char>::max(); ++byte) {
-        if (symbol_to_unicode(static_cast<char>(byte)) == code)
-            return static_cast<char>(byte);
-    }
-    return std::nullopt;
+    // Each letter of the face by its code, the lowest byte first where two show the same.
+    using sign = std::pair<char32_t, unsigned char>;
+    static const auto by_code = [] {
+        constexpr unsigned byte_count = std::numeric_limits<unsigned char>::max() + 1 - symbol_lower_start;
+        std::array<sign, byte_count> signs{};
+        for (unsigned byte = symbol_lower_start; byte < symbol_lower_start + byte_count; ++byte)
+            signs[byte - symbol_lower_start] = {symbol_to_unicode(static_cast<char>(byte)), byte};
+        std::ranges::sort(signs);
+        return signs;
+    }();
+    const auto* found = std::ranges::lower_bound(by_code, code, {}, &sign::first);
+    if (found == by_code.end() || found->first != code)
+        return std::nullopt;
+    return static_cast<char>(found->second);
 }
 
 bool has_known_signs(std::string_view face) {
@@ -143,6 +153,14 @@ std::string to_utf8(std::string_view text) {
     for (const char character : text)
         append_utf8(utf8, to_unicode(character));
     return utf8;
+}
+
+utf8_letter first_utf8_letter(std::string_view utf8) {
+    if (static_cast<unsigned char>(utf8.front()) < first_special)
+        return {static_cast<unsigned char>(utf8.front()), 1};
+    if (const auto decoded = decode_long_character(utf8))
+        return {decoded->code, decoded->length};
+    return {to_unicode(utf8.front()), 1};
 }
 
 std::string from_utf8(std::string_view utf8) {

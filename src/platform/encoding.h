@@ -22,6 +22,14 @@ namespace solvane::platform {
 [[nodiscard]] std::optional<char32_t> face_sign_to_unicode(std::string_view face, char byte);
 
 [[nodiscard]] std::string to_utf8(std::string_view text);
+
+// The first letter of UTF-8 text that is not empty, and how many bytes it takes; a byte that begins no letter is read
+// as Windows-1252, as `from_utf8` keeps it.
+struct utf8_letter {
+    char32_t letter;
+    std::size_t length;
+};
+[[nodiscard]] utf8_letter first_utf8_letter(std::string_view utf8);
 // A character that Windows-1252 lacks becomes '?'; a byte that is not part of valid UTF-8 is kept.
 [[nodiscard]] std::string from_utf8(std::string_view utf8);
 

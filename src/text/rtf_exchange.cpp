@@ -21,6 +21,10 @@ std::string read_rtf_into_text_region(std::string_view rtf, rtf_binary_data bina
     return std::move(contents.text);
 }
 
+std::string read_plain_text_into_text_region(std::string_view utf8) {
+    return unicode_text_to_lines(utf8, intern_face_name, query_font_style(font_tag::text).points);
+}
+
 string_table write_text_region_rtf(std::string_view text, int from, int to) {
     rtf_fonts fonts{.default_face = intern_face_name(query_font_style(font_tag::text).face)};
     while (const std::string* face = face_name_by_index(static_cast<int>(fonts.faces.size())))

@@ -14,6 +14,9 @@ namespace solvane {
 // its formatting deeper than coded text can.
 [[nodiscard]] std::string read_rtf_into_text_region(std::string_view rtf, rtf_binary_data binary);
 
+// Plain text in UTF-8 as normalised coded text, each letter in its nearest form, as RTF's letters come.
+[[nodiscard]] std::string read_plain_text_into_text_region(std::string_view utf8);
+
 // The records for the characters between two offsets of a coded text.
 [[nodiscard]] string_table write_text_region_rtf(std::string_view text, int from, int to);
 

@@ -6,6 +6,8 @@
 #include "text/coded_text.h"
 #include "text/font_state.h"
 
+#include <algorithm>
+
 namespace solvane {
 namespace {
 
@@ -25,6 +27,8 @@ constexpr char32_t first_low_surrogate = 0xDC00;
 constexpr char32_t last_low_surrogate = 0xDFFF;
 constexpr char32_t first_beyond_units = 0x10000;
 constexpr int surrogate_bits = 10;
+
+constexpr char32_t list_bullet = U'\u2022';
 
 // Where a face of signs shows its bytes from the blank up.
 constexpr char32_t first_face_byte_letter = 0xF020;
@@ -101,8 +105,9 @@ byte_reading reading_of_font(const rtf_font_entry* font, int document_code_page)
 }
 
 std::optional<char> face_byte_of_letter(char32_t letter, const byte_reading& reading) {
+    using kind = byte_reading::kind;
     const bool of_signs =
-        reading.how == byte_reading::kind::symbol_face || reading.how == byte_reading::kind::face_signs;
+        reading.how == kind::symbol_face || reading.how == kind::face_signs || reading.how == kind::list_bullets;
     if (!of_signs || letter < first_face_byte_letter || letter > last_face_byte_letter)
         return std::nullopt;
     return static_cast<char>(letter - face_byte_letters);
@@ -124,6 +129,7 @@ void rtf_letter_writer::append_font_byte(const letter_target& target, char byte,
         else
             append_unknown(target);
         return;
+    case kind::list_bullets: append_letter(target, list_bullet); return;
     case kind::unknown:
         if (upper)
             append_unknown(target);
@@ -168,7 +174,115 @@ void rtf_letter_writer::append_code_page_byte(const letter_target& target, char 
     }
 }
 
-void rtf_letter_writer::append_code_unit(const letter_target& target, char32_t unit, const byte_reading& reading) {
+std::string script_codes_in(letter_place place, int points) {
+    constexpr int offset_part = 3;
+    constexpr int size_numerator = 2;
+    constexpr int size_denominator = 3;
+    const int size = std::max(points * size_numerator / size_denominator, 1);
+    return rtf_code_string(rtf_code::size, size) +
+           rtf_code_string(place == letter_place::raised ? rtf_code::raise : rtf_code::lower, points / offset_part);
+}
+
+std::string unicode_text_to_lines(std::string_view utf8, const face_indexer& index_of_face, int points) {
+    std::string text;
+    text.reserve(utf8.size());
+    const std::function<std::string(letter_place)> codes_of_place = [points](letter_place place) {
+        return script_codes_in(place, points);
+    };
+    const letter_target target{text, index_of_face, codes_of_place};
+    rtf_letter_writer letters;
+    const auto is_plain = [](char character) {
+        return character >= ' ' && static_cast<unsigned char>(character) < first_upper_byte && !needs_escape(character);
+    };
+    while (!utf8.empty()) {
+        // A run of ASCII is kept as it is, but for its last letter, which a combining mark may follow.
+        const std::size_t run = std::ranges::find_if_not(utf8, is_plain) - utf8.begin();
+        if (run > 1) {
+            text.append(utf8.substr(0, run - 1));
+            utf8.remove_prefix(run - 1);
+        }
+        const platform::utf8_letter next = platform::first_utf8_letter(utf8);
+        const bool line_end = next.letter == U'\n' || (next.letter == U'\r' && !utf8.substr(1).starts_with('\n'));
+        if (line_end)
+            letters.append_letter(target, U'\u2029');
+        else if (next.letter == U'\t')
+            letters.append_letter(target, U' ');
+        else if (next.letter < U' ')
+            append_coded_character(text, static_cast<char>(next.letter)); // kept, as typed text keeps it
+        else
+            letters.append_letter(target, next.letter);
+        utf8.remove_prefix(next.length);
+    }
+    // Each form that needs codes is a group of its own in the text around it, so the text is normalised already.
+    return text;
+}
+
+bool letter_kinds::read_word(std::string_view name, std::optional<int> number) {
+    if (!number && (name == "rtlch" || name == "ltrch")) {
+        right_to_left_ = name == "rtlch";
+        return true;
+    }
+    if (!number && (name == "dbch" || name == "loch" || name == "hich")) {
+        double_byte_ = name == "dbch";
+        return true;
+    }
+    const bool is_switch = name == "ab" || name == "ai";
+    const bool is_measure = (name == "af" || name == "afs") && number && *number >= 0;
+    if (!is_switch && !is_measure)
+        return false;
+    associated_properties* kind = of_kind_in_force();
+    if (kind == nullptr)
+        return true;
+    if (name == "ab")
+        kind->bold = number.value_or(1) != 0;
+    else if (name == "ai")
+        kind->italic = number.value_or(1) != 0;
+    else if (name == "af")
+        kind->font = *number;
+    else if (*number > 0)
+        kind->half_points = *number;
+    return true;
+}
+
+associated_properties* letter_kinds::of_kind_in_force() {
+    if (right_to_left_)
+        return &right_to_left_letters_;
+    return double_byte_ ? &double_byte_letters_ : nullptr;
+}
+
+const associated_properties* letter_kinds::of_letters() const {
+    if (right_to_left_)
+        return &right_to_left_letters_;
+    return double_byte_ ? &double_byte_letters_ : nullptr;
+}
+
+std::vector<int> letter_kinds::fonts() const {
+    std::vector<int> fonts;
+    for (const associated_properties* kind : {&right_to_left_letters_, &double_byte_letters_}) {
+        if (kind->font)
+            fonts.push_back(*kind->font);
+    }
+    return fonts;
+}
+
+void list_faces::add_list(int list, std::vector<std::optional<int>> level_fonts) {
+    lists_[list] = std::move(level_fonts);
+}
+
+void list_faces::add_override(int override_number, int list) {
+    overrides_[override_number] = list;
+}
+
+std::optional<int> list_faces::font_of(int override_number, int level) const {
+    const auto list_number = overrides_.find(override_number);
+    const auto list = lists_.find(list_number != overrides_.end() ? list_number->second : override_number);
+    if (list == lists_.end() || level < 0 || static_cast<std::size_t>(level) >= list->second.size())
+        return std::nullopt;
+    return list->second[static_cast<std::size_t>(level)];
+}
+
+void rtf_letter_writer::append_code_unit(const letter_target& target, char32_t unit, const byte_reading& reading,
+                                         const byte_reading& signs) {
     if (unit >= first_low_surrogate && unit <= last_low_surrogate && high_surrogate_) {
         const char32_t high = *high_surrogate_ - first_high_surrogate;
         high_surrogate_.reset();
@@ -180,8 +294,25 @@ void rtf_letter_writer::append_code_unit(const letter_target& target, char32_t u
         high_surrogate_ = unit;
     else if (const std::optional<char> byte = face_byte_of_letter(unit, reading))
         append_font_byte(target, *byte, reading);
+    else if (const std::optional<char> sign = face_byte_of_letter(unit, signs))
+        append_sign_byte(target, *sign, signs);
     else
         append_letter(target, unit);
+}
+
+// A byte of a face of signs that is not the font in force: the sign it shows, in its nearest form. The face Symbol
+// leaves the bytes of Windows-1252's own signs empty, and a writer that gives one of them means that sign: its
+// bullet, 0x95, is U+F095.
+void rtf_letter_writer::append_sign_byte(const letter_target& target, char byte, const byte_reading& signs) {
+    constexpr unsigned char first_sign_of_the_text = 0x80;
+    constexpr unsigned char first_beyond_signs_of_the_text = 0xA0;
+    const auto code = static_cast<unsigned char>(byte);
+    if (signs.how != byte_reading::kind::symbol_face)
+        append_font_byte(target, byte, signs);
+    else if (code >= first_sign_of_the_text && code < first_beyond_signs_of_the_text)
+        append_letter(target, platform::to_unicode(byte));
+    else
+        append_letter(target, platform::symbol_to_unicode(byte));
 }
 
 void rtf_letter_writer::append_letter(const letter_target& target, char32_t letter) {

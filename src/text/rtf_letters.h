@@ -7,8 +7,10 @@
 #include "platform/code_pages.h"
 #include "text/rtf_reader.h"
 
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace solvane {
 
@@ -20,9 +22,10 @@ struct rtf_font_entry {
 };
 
 // How the bytes of a font are read: in a code page (those below 0x80 are the same in all), as the face Symbol's own,
-// which the text keeps, as the signs of another face, or not at all where its character set names no code page.
+// which the text keeps, as the signs of another face, or not at all where its character set names no code page. A
+// list's signs in a face that the document names but does not declare are its bullets.
 struct byte_reading {
-    enum class kind { code_page, symbol_face, face_signs, unknown };
+    enum class kind { code_page, symbol_face, face_signs, unknown, list_bullets };
 
     kind how = kind::code_page;
     int code_page = 0;
@@ -50,8 +53,10 @@ public:
     // The text's own code page keeps every byte as it is.
     void append_font_byte(const letter_target& target, char byte, const byte_reading& reading);
 
-    // A number of `\uN`, one UTF-16 unit, in the font in force.
-    void append_code_unit(const letter_target& target, char32_t unit, const byte_reading& reading);
+    // A number of `\uN`, one UTF-16 unit, in the font in force. A letter that stands for a byte of a face of signs
+    // is read in `signs` where the font in force is a face of letters.
+    void append_code_unit(const letter_target& target, char32_t unit, const byte_reading& reading,
+                          const byte_reading& signs);
 
     // A letter, or else its nearest form that the text holds, or else a question mark. A combining mark joins the
     // letter just written.
@@ -65,6 +70,7 @@ public:
     [[nodiscard]] bool waits_for_more() const { return !lead_bytes_.empty() || high_surrogate_.has_value(); }
 
 private:
+    void append_sign_byte(const letter_target& target, char byte, const byte_reading& signs);
     void append_coded_byte(const letter_target& target, char byte, char32_t letter);
     void append_code_page_byte(const letter_target& target, char byte, int code_page);
     void append_mark(const letter_target& target, char32_t mark);
@@ -88,6 +94,63 @@ private:
 // Unicode's private use area, and writers that read it so write those letters (the face Symbol's alpha, its byte
 // 0x61, is U+F061).
 [[nodiscard]] std::optional<char> face_byte_of_letter(char32_t letter, const byte_reading& reading);
+
+// The codes that raise or lower a letter in text of a size, as `\super` and `\sub` do: two thirds the size, moved
+// by a third of it.
+[[nodiscard]] std::string script_codes_in(platform::letter_place place, int points);
+
+// How the letters of Unicode's private use area that stand for a face of signs' bytes are read where they come in a
+// face of letters and nothing names the face: as the face Symbol's, which is what writers mean by them then.
+inline constexpr byte_reading symbol_signs{.how = byte_reading::kind::symbol_face};
+
+// RTF tells apart the letters of a run by their kind: right-to-left letters (`\rtlch`, against `\ltrch`) and
+// double-byte ones (`\dbch`, against `\loch` and `\hich`) are drawn in properties of their own, the associated
+// ones (`\af`, `\afs`, `\ab`, `\ai`); the rest in the usual ones. Those that a kind is not given are the usual.
+struct associated_properties {
+    std::optional<int> font; // the RTF number of the font
+    std::optional<int> half_points;
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+};
+
+class letter_kinds {
+public:
+    // Reads a word of the kinds of letters or of their associated properties; false for another word. An
+    // associated property goes to the kind in force; under `\ltrch\loch` or `\hich` it names what the usual
+    // properties name already, and changes nothing.
+    bool read_word(std::string_view name, std::optional<int> number);
+
+    // What the letters of the run take in place of the usual properties; none where they take the usual ones.
+    [[nodiscard]] const associated_properties* of_letters() const;
+
+    // The fonts that the kinds are given, right-to-left first.
+    [[nodiscard]] std::vector<int> fonts() const;
+
+private:
+    [[nodiscard]] associated_properties* of_kind_in_force();
+
+    bool right_to_left_ = false;
+    bool double_byte_ = false;
+    associated_properties right_to_left_letters_;
+    associated_properties double_byte_letters_;
+};
+
+// The faces that a list table gives the text of each level of its lists, which is where a list's bullet is in a
+// face of signs when its paragraph's list text is written in a face of letters.
+class list_faces {
+public:
+    // A list (`\listidN`) and the fonts of its levels in order, none where a level names none.
+    void add_list(int list, std::vector<std::optional<int>> level_fonts);
+    // An entry of the list override table (`\lsN` of `\listidN`).
+    void add_override(int override_number, int list);
+
+    // The RTF number of the font of a level of the list that a paragraph's `\lsN` names.
+    [[nodiscard]] std::optional<int> font_of(int override_number, int level) const;
+
+private:
+    std::map<int, std::vector<std::optional<int>>> lists_;
+    std::map<int, int> overrides_;
+};
 
 // The face in which the text shows Greek letters and mathematical signs.
 inline constexpr std::string_view greek_face = "Symbol";

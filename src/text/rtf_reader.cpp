@@ -318,10 +318,6 @@ constexpr int rtf_default_half_points = 24;
 // superscript does it.
 enum class script_position { none, raised, lowered };
 
-constexpr int script_offset_part = 3;
-constexpr int script_size_numerator = 2;
-constexpr int script_size_denominator = 3;
-
 // What a group sets for its text, and for the groups inside it.
 struct group_state {
     int stand_in_length = usual_stand_in_length;
@@ -334,6 +330,8 @@ struct group_state {
     bool carries_change = false;     // some code has been written inside it
     int change_depth = 0;            // how many groups that carry a change hold its text, itself once it does
     bool shape_instructions = false; // directly inside a shape's instructions
+    letter_kinds kinds;              // the kind of the letters, and the properties of each kind
+    std::optional<int> list_font;    // of a list text, the font that its list's level names
 };
 
 // Of the text written so far, a group that is open and the state in force in it.
@@ -406,12 +404,16 @@ private:
             read_nested_row_properties();
         } else if (group.name == "fldinst") {
             read_field_instruction();
+        } else if (read_list_faces(group)) {
+            input_.skip_rtf_group();
         } else if (is_hidden(group) || is_hidden_in_shape(group)) {
             input_.skip_rtf_group();
         } else {
             groups_.push_back(groups_.back());
             groups_.back().carries_change = false;
             groups_.back().shape_instructions = group.name == shape_instructions;
+            if (group.name == "listtext")
+                groups_.back().list_font = font_of_list_text();
         }
     }
 
@@ -468,19 +470,20 @@ private:
     // The one place through which every visible character is written: the pending state first, so that the text
     // is drawn as the groups read so far say. The text is hidden, and the characters dropped, where the writer
     // does not show them.
-    std::string& text_for_visible() {
+    std::string& text_for_visible() { return text_for_visible(groups_.back().coded); }
+
+    std::string& text_for_visible(const rtf_font_state& wanted) {
         if (groups_.back().hidden || groups_.back().deleted || groups_.back().shape_instructions) {
             not_shown_.clear();
             return not_shown_;
         }
-        write_pending_state();
+        write_pending_state(wanted);
         return text_;
     }
 
     // Where the text written is in another state than the group read: groups that a part of the state must leave
     // are closed, and the rest is written as codes, in a group of its own where there is room.
-    void write_pending_state() {
-        const rtf_font_state& wanted = groups_.back().coded;
+    void write_pending_state(const rtf_font_state& wanted) {
         if (written_.back().state == wanted)
             return;
         while (written_.size() > 1 && !codes_can_reach(written_.back().state, wanted)) {
@@ -571,6 +574,7 @@ private:
         } else if (const auto* symbol = std::ranges::find(symbol_words, word.name, &symbol_word::name);
                    symbol != std::end(symbol_words) && !word.number) {
             letters_.append_letter(letter_target(), platform::to_unicode(symbol->character));
+        } else if (groups_.back().kinds.read_word(word.name, word.number) || read_list_word(word)) {
         } else {
             translate_attribute(word);
             translate_measure(word);
@@ -585,7 +589,8 @@ private:
         group = {.stand_in_length = group.stand_in_length,
                  .carries_change = group.carries_change,
                  .change_depth = group.change_depth,
-                 .shape_instructions = group.shape_instructions};
+                 .shape_instructions = group.shape_instructions,
+                 .list_font = group.list_font};
         mark_change();
         if (written_.back().owner == innermost_group() && written_.back().state != rtf_font_state{}) {
             text_ += '}';
@@ -636,14 +641,158 @@ private:
     }
 
     solvane::letter_target letter_target() {
-        return {text_for_visible(), index_of_face_, codes_of_place_,
+        return {text_for_visible(state_of_letters()), index_of_face_, codes_of_place_,
                 reading_of_font_in_force().how == byte_reading::kind::symbol_face};
     }
 
+    // The letters' font: that of their kind, where it is given one.
     byte_reading reading_of_font_in_force() const {
-        const std::optional<int> number = groups_.back().font ? groups_.back().font : default_font_;
+        const associated_properties* kind = groups_.back().kinds.of_letters();
+        const std::optional<int> number = kind != nullptr && kind->font ? kind->font
+                                          : groups_.back().font         ? groups_.back().font
+                                                                        : default_font_;
+        return reading_of_font(font_entry(number), document_code_page_);
+    }
+
+    const rtf_font_entry* font_entry(std::optional<int> number) const {
         const auto font = number ? font_table_.find(*number) : font_table_.end();
-        return reading_of_font(font != font_table_.end() ? &font->second : nullptr, document_code_page_);
+        return font != font_table_.end() ? &font->second : nullptr;
+    }
+
+    // What the letters of the run are drawn in: the usual properties, and those of their kind where it has them.
+    rtf_font_state state_of_letters() const {
+        const group_state& group = groups_.back();
+        rtf_font_state state = group.coded;
+        const associated_properties* kind = group.kinds.of_letters();
+        if (kind == nullptr)
+            return state;
+        if (const rtf_font_entry* font = font_entry(kind->font); font != nullptr && !font->face.empty())
+            state.face = index_of_face_(font->face);
+        if (kind->half_points && group.script == script_position::none)
+            state.points = std::clamp(*kind->half_points / 2, 1, largest_font_points);
+        if (kind->bold && (*kind->bold || state.bold))
+            state.bold = kind->bold;
+        if (kind->italic && (*kind->italic || state.italic))
+            state.italic = kind->italic;
+        return state;
+    }
+
+    // Where a letter of a face of signs comes in a face of letters: the face of its list's level, or else the face
+    // of signs that its kinds name, or else the face Symbol. A level whose font the font table lacks (LibreOffice
+    // leaves out those that only lists use) shows its signs as bullets.
+    byte_reading reading_of_signs_in_force() const {
+        const group_state& group = groups_.back();
+        if (group.list_font && font_entry(group.list_font) == nullptr)
+            return {.how = byte_reading::kind::list_bullets};
+        std::vector<int> fonts = group.kinds.fonts();
+        if (group.list_font)
+            fonts.insert(fonts.begin(), *group.list_font);
+        for (const int number : fonts) {
+            const byte_reading reading = reading_of_font(font_entry(number), document_code_page_);
+            if (reading.how == byte_reading::kind::symbol_face || reading.how == byte_reading::kind::face_signs)
+                return reading;
+        }
+        return symbol_signs;
+    }
+
+    // The list table and its overrides give the faces of the levels' texts; the groups are then passed over.
+    bool read_list_faces(const destination& group) {
+        if (group.name == "listtable") {
+            read_list_table();
+            return true;
+        }
+        if (group.name == "listoverridetable") {
+            read_list_overrides();
+            return true;
+        }
+        return false;
+    }
+
+    // Reads ahead of the group, which the caller passes over.
+    void read_list_table() {
+        rtf_tokenizer ahead = input_;
+        for (rtf_token token = ahead.next(); !ends_group(token); token = ahead.next()) {
+            if (token.kind == rtf_token::type::open && destination_of_group(ahead).name == "list")
+                read_list(ahead);
+            else if (token.kind == rtf_token::type::open)
+                ahead.skip_rtf_group();
+        }
+    }
+
+    void read_list(rtf_tokenizer& ahead) {
+        std::optional<int> list;
+        std::vector<std::optional<int>> level_fonts;
+        for (rtf_token token = ahead.next(); !ends_group(token); token = ahead.next()) {
+            if (token.kind == rtf_token::type::open && destination_of_group(ahead).name == "listlevel")
+                level_fonts.push_back(read_list_level(ahead));
+            else if (token.kind == rtf_token::type::open)
+                ahead.skip_rtf_group();
+            else if (token.name == "listid" && token.number)
+                list = token.number;
+        }
+        if (list)
+            list_faces_.add_list(*list, std::move(level_fonts));
+    }
+
+    static std::optional<int> read_list_level(rtf_tokenizer& ahead) {
+        std::optional<int> font;
+        for (rtf_token token = ahead.next(); !ends_group(token); token = ahead.next()) {
+            if (token.kind == rtf_token::type::open)
+                ahead.skip_rtf_group();
+            else if (token.name == "f" && token.number)
+                font = token.number;
+        }
+        return font;
+    }
+
+    void read_list_overrides() {
+        rtf_tokenizer ahead = input_;
+        std::optional<int> list;
+        for (int depth = 1; depth > 0;) {
+            const rtf_token token = ahead.next();
+            if (token.kind == rtf_token::type::end)
+                break;
+            depth += rtf_tokenizer::depth_change(token);
+            if (token.kind == rtf_token::type::open)
+                list.reset();
+            else if (token.name == "listid" && token.number)
+                list = token.number;
+            else if (token.name == "ls" && token.number && list)
+                list_faces_.add_override(*token.number, *list);
+        }
+    }
+
+    // A paragraph's list and level. Some writers give them after the paragraph's list text.
+    bool read_list_word(const rtf_token& word) {
+        if (word.name == "ls" && word.number) {
+            paragraph_list_ = *word.number;
+        } else if (word.name == "ilvl" && word.number) {
+            paragraph_level_ = *word.number;
+        } else if (word.name == "pard" && !word.number) {
+            paragraph_list_.reset();
+            paragraph_level_ = 0;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Of the list text whose group has just opened: the font of its paragraph's level, by the list and level given
+    // before it or, failing that, right after it, before the paragraph's text.
+    std::optional<int> font_of_list_text() const {
+        std::optional<int> list = paragraph_list_;
+        int level = paragraph_level_;
+        rtf_tokenizer ahead = input_;
+        ahead.skip_rtf_group();
+        for (rtf_token token = ahead.next(); token.kind == rtf_token::type::word; token = ahead.next()) {
+            if (token.name == "ls" && token.number)
+                list = token.number;
+            else if (token.name == "ilvl" && token.number)
+                level = *token.number;
+            else if (is_word_of(paragraph_words, token) || token.name == "pard")
+                break;
+        }
+        return list ? list_faces_.font_of(*list, level) : std::nullopt;
     }
 
     void append_tab() { text_for_visible().append(blanks_in_a_tab, ' '); }
@@ -749,7 +898,11 @@ private:
             field.face.empty() ? reading_of_font_in_force() : reading_of_font(&face, document_code_page_);
         const std::optional<char> face_byte = face_byte_of_letter(static_cast<char32_t>(field.number), reading);
         const char byte = face_byte.value_or(static_cast<char>(field.number));
-        if (!face_byte && (field.unicode || field.number > largest_byte)) {
+        const bool is_sign = face_byte_of_letter(static_cast<char32_t>(field.number), symbol_signs).has_value();
+        if (!face_byte && is_sign) {
+            letters_.append_code_unit(letter_target(), static_cast<char32_t>(field.number), reading,
+                                      reading_of_signs_in_force());
+        } else if (!face_byte && (field.unicode || field.number > largest_byte)) {
             letters_.append_letter(letter_target(), static_cast<char32_t>(field.number));
         } else if (platform::same_ignoring_case(field.face, greek_face)) {
             letters_.append_letter(letter_target(), platform::symbol_to_unicode(byte));
@@ -808,9 +961,9 @@ private:
     }
 
     std::string script_codes(rtf_code direction) const {
-        const int points = points_in_force();
-        const int size = std::max(points * script_size_numerator / script_size_denominator, 1);
-        return rtf_code_string(rtf_code::size, size) + rtf_code_string(direction, points / script_offset_part);
+        return script_codes_in(direction == rtf_code::raise ? platform::letter_place::raised
+                                                            : platform::letter_place::lowered,
+                               points_in_force());
     }
 
     void translate_attribute(const rtf_token& word) {
@@ -832,8 +985,10 @@ private:
     void read_unicode_letter(int number) {
         if (number < first_code_unit || number > last_code_unit)
             return;
-        letters_.append_code_unit(letter_target(), static_cast<char32_t>(number < 0 ? number + code_units : number),
-                                  reading_of_font_in_force());
+        const auto unit = static_cast<char32_t>(number < 0 ? number + code_units : number);
+        const bool is_sign = face_byte_of_letter(unit, symbol_signs).has_value();
+        letters_.append_code_unit(letter_target(), unit, reading_of_font_in_force(),
+                                  is_sign ? reading_of_signs_in_force() : symbol_signs);
         skip_stand_in();
     }
 
@@ -921,6 +1076,9 @@ private:
         return script_codes(place == platform::letter_place::raised ? rtf_code::raise : rtf_code::lower);
     };
     std::map<int, rtf_font_entry> font_table_;
+    list_faces list_faces_;
+    std::optional<int> paragraph_list_; // `\lsN` of the paragraph
+    int paragraph_level_ = 0;           // `\ilvlN`
     std::optional<int> default_font_;
     int document_code_page_ = platform::windows_code_page;
     std::string text_;

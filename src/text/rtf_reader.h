@@ -36,4 +36,9 @@ enum class rtf_binary_data { follows, none };
 // How much of the bytes the RTF's first group takes, through its closing brace; all of them when it is cut short.
 [[nodiscard]] std::size_t rtf_document_length(std::string_view rtf);
 
+// Plain text in UTF-8, as the desktop gives it, as coded text: each letter in its nearest form, as in RTF, a line
+// end a paragraph's end, a tab a blank, and the other control characters as they are. Raised and lowered forms follow
+// the size of the text they go into.
+[[nodiscard]] std::string unicode_text_to_lines(std::string_view utf8, const face_indexer& index_of_face, int points);
+
 } // namespace solvane

@@ -45,8 +45,8 @@ std::optional<std::string> txt_inpaste() {
 }
 
 std::optional<std::string> plain_clipboard_text_to_lines() {
-    const std::optional<std::string> plain = clipboard_get_text();
-    return plain ? std::optional(plain_text_to_lines(*plain)) : std::nullopt;
+    const std::optional<std::string> plain = clipboard_get_unicode_text();
+    return plain ? std::optional(read_plain_text_into_text_region(*plain)) : std::nullopt;
 }
 
 // The clipboard's text as normalised coded text.
@@ -107,7 +107,7 @@ void paste_text_from_clipboard(bool plain_only) {
 }
 
 void replace_text_region_content(std::string_view text) {
-    add_paragraph_at_cross(plain_text_to_lines(text));
+    add_paragraph_at_cross(read_plain_text_into_text_region(text));
 }
 
 } // namespace solvane

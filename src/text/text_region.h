@@ -56,7 +56,7 @@ void resize_text_region(region_record& region, const box& new_box);
 // Gives a text region that has no data yet its text, which may hold formatting codes.
 void fill_new_text_region(region_record& region, std::string_view coded_text);
 
-// Makes a new paragraph at the crosshair's row that holds a plain text.
+// Makes a new paragraph at the crosshair's row that holds a plain text in UTF-8.
 void replace_text_region_content(std::string_view text);
 
 } // namespace solvane

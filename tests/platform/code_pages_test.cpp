@@ -127,7 +127,14 @@ TEST(code_pages, nearest_forms_come_from_unicodes_data) {
         {U'\u2E3A', U"—"},
         {U'\u202F', U" "},
         {U'▪', U"•"},
-        {U'✓', U"•"},
+        // A checklist's signs keep their meaning: none is a bullet, and opposite ones differ.
+        {U'✓', U"√"},
+        {U'✅', U"√"},
+        {U'✗', U"×"},
+        {U'❌', U"×"},
+        {U'☐', U"[ ]"},
+        {U'☑', U"[√]"},
+        {U'☒', U"[×]"},
         {U'➢', U"•"},
         {U'●', U"•"},
         {U'❖', U"•"},
@@ -151,8 +158,10 @@ TEST(code_pages, nearest_forms_come_from_unicodes_data) {
         EXPECT_EQ(nearest_held_form(nothing)->is, nearest_form::kind::nothing) << static_cast<unsigned>(nothing);
     EXPECT_EQ(nearest_held_form(U'\u2028')->is, nearest_form::kind::line_end);
     EXPECT_EQ(nearest_held_form(U'\u2029')->is, nearest_form::kind::line_end);
-    // Nor has a letter that Unicode has not given yet, among the shapes or elsewhere.
-    for (const char32_t none : {U'➔', U'㌀', U'日', char32_t{0xD835}, U'\U0010FFFF', U'\u0301', U'\U0001F7DC'})
+    // Nor has a letter that Unicode has not given yet, among the shapes or elsewhere, nor the not check mark, which
+    // means the opposite of the tick.
+    for (const char32_t none :
+         {U'➔', U'㌀', U'日', char32_t{0xD835}, U'\U0010FFFF', U'\u0301', U'\U0001F7DC', U'\u237B'})
         EXPECT_EQ(nearest_held_form(none), std::nullopt) << static_cast<unsigned>(none);
 }
 

@@ -199,6 +199,11 @@ TEST_F(text_regions, painting_a_region_again_leaves_the_ink_beyond_its_box_as_it
     }
 }
 
+TEST_F(text_regions, pasted_plain_text_takes_the_forms_that_rtf_letters_take) {
+    paste(clipboard_format::unicode_text, "H\u2082O \u03B1 \uFB01 \u2460 \u2163 \u2713 \u2717 \U0001D401\nx\u00B2");
+    EXPECT_EQ(block().text, "H{\\fs6 \\dn3 2}O {\\f0 a} fi 1 IV {\\f0 \xD6} \xD7 B\x11x\xB2");
+}
+
 TEST_F(text_regions, resizing_a_paragraph_makes_it_a_region_if_the_user_agrees) {
     paste(clipboard_format::text, "Words that will have to take more lines");
     const box narrow{.right = 99};

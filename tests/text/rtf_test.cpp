@@ -69,7 +69,7 @@ TEST(rtf_reader, reads_letters_by_their_number_and_the_words_for_signs) {
         {R"({\rtf1 \u945?\u946? \u8734?})", "{\\f6 a}{\\f6 b} {\\f6 \xA5}"},
         // A letter of no form here is lost, also for a number written negative; a surrogate pair is one letter.
         // A number beyond 16 bits is no letter, and leaves its stand-in.
-        {R"({\rtf1 \u1488?\u55357?\u56832?\u-4064?\u9?\u65536?\u99999999999?})", "??????"},
+        {R"({\rtf1 \u1488?\u55357?\u56832?\u-4096?\u9?\u65536?\u99999999999?})", "??????"},
         {R"({\rtf1 \uc2\u233\'e9\'e9x\uc0\u233 y})", "\xE9x\xE9y"},
         {R"({\rtf1 {\uc3\u233?}\u233??\u233{\f1 e}x\u233\par y})", "\xE9\xE9?\xE9x\xE9y"},
         {R"({\rtf1 \bullet\tab one\~two\_three \endash\emdash\lquote\rquote\ldblquote\rdblquote})",
@@ -199,10 +199,10 @@ TEST(rtf_reader, every_code_page_gives_its_letters) {
              R"(A {\f1 \'93\'fa\'96\'7b\'83\\} B {\f1 \'93{x}\'93}{\f6 \'c7\'d1}{\f7 \'d6\'d0}{\f8 \'a4\'a4})"
              R"({\f9 \'88\'61}{\f1 \'b1a\'93)",
          "A {\\f9 ???} B {\\f9 ?x?}{\\f5 ?}{\\f6 ?}{\\f7 ?}{\\f5 ?}{\\f9 ?a?}"},
-        // A letter's stand-in is so many bytes, whatever font is in force.
+        // A letter's stand-in is so many bytes, whatever font is in force; double-byte letters are in their own.
         {"{\\rtf1" + std::string(fonts) +
              R"({\loch\f0\hich\af0\dbch\af1 \uc2\u26085\'93\'fa\u26412\'96\'7b} {\f1 \uc2\u26085\'93\'fa x}})",
-         "{\\f5 ??} {\\f9 ? x}"},
+         "{\\f5 \\f9 ??} {\\f9 ? x}"},
         {"{\\rtf1" + std::string(fonts) + R"({\f11 \'af\'e0\'a8})", "{\\f7 ???}"},
     };
     for (const auto& [rtf, coded] : cases)
@@ -260,7 +260,7 @@ TEST(rtf_reader, faces_of_signs_show_their_signs) {
         {"{\\rtf1" + std::string(fonts) +
              R"({\listtext\pard\plain\f1 \'a7\tab}a{\f1 \'fc\'d8 \'6c\'71\'76\'a8\'9f x\'e8}{\f2 \'62\'b7}{\f3 \'61 })"
              R"({\f4 l})",
-         "{\\f9 \x95     }a{\\f9 \x95\x95 \x95\x95\x95\x95\x95 ??}{\\f6 b\xB7}{\\f8 ? }{\\f9 \x95}"},
+         "{\\f9 \x95     }a{\\f9 \\f6 \xD6}{\\f9 \x95 \x95\x95\x95\x95\x95 ??}{\\f6 b\xB7}{\\f8 ? }{\\f9 \x95}"},
         // A symbol field shows the instruction's letter, also where the result is empty, and the letter once.
         {"{\\rtf1" + std::string(fonts) +
              R"({\field{\*\fldinst SYMBOL 98 \\f "Symbol" \\s 12}{\fldrslt }})"
@@ -275,7 +275,7 @@ TEST(rtf_reader, faces_of_signs_show_their_signs) {
         {"{\\rtf1" + std::string(fonts) +
              R"({\f2 \u61537\'3f\u61538\'3f \u-3931\'a5}{\f1 \u61607\'3f\u-3844\'fc}{\f0 \u61537\'3f})"
              R"({\field{\*\fldinst SYMBOL 61538 \\f "Symbol"}{\fldrslt }}{\f2 {\field{\*\fldinst SYMBOL 61537}}}})",
-         "{\\f6 ab \xA5}{\\f9 \x95\x95}{\\f5 ?}{\\f6 b}{\\f6 a}"},
+         "{\\f6 ab \xA5}{\\f9 \x95}{\\f9 \\f6 \xD6}{\\f5 \\f6 a}{\\f6 b}{\\f6 a}"},
         // A letter that comes as Unicode in the face Symbol is its byte there, or else drawn in the Text font.
         {"{\\rtf1" + std::string(fonts) +
              R"({\f2 \u169\'a9\u215\'d7\u8226\'b7 \u233\'e9\u65\'41 x\u8322\'3f\u64257\'3f\bullet\endash}})",
@@ -284,6 +284,101 @@ TEST(rtf_reader, faces_of_signs_show_their_signs) {
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// A checklist's done, failed and open items stay apart: a tick is the square root sign, a cross the multiplication
+// sign, and a box brackets round what it holds; none of them is a bullet.
+TEST(rtf_reader, ticks_crosses_and_boxes_keep_their_meaning) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({\rtf1\uc0 \u10003 \u10004 \u9989 \u-10179\u-8712 .\u10007 \u10008 \u10060 \u10006 \u-10179\u-8274 .\u9744 \u9745 \u9746 \u10062 .\u9083 })",
+         "{\\f6 \xD6}{\\f6 \xD6}{\\f6 \xD6}{\\f6 \xD6}.\xD7\xD7\xD7\xD7\xD7.[ ][{\\f6 \xD6}][\xD7][\xD7].?"},
+        // Wingdings' own.
+        {R"({\rtf1{\fonttbl{\f1\fnil\fcharset2 Wingdings;}}{\f1 \'fb\'fc\'fd\'fe\u-3845\'3f}})",
+         "{\\f9 \xD7}{\\f9 \\f6 \xD6}{\\f9 [\xD7][}{\\f9 \\f6 \xD6}{\\f9 ]\xD7}"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// A letter of a face of signs that comes in a face of letters is read in the face that its list's level names, or
+// that its kinds name, or else in the face Symbol.
+TEST(rtf_reader, signs_in_a_face_of_letters_are_read_in_the_face_their_list_names) {
+    const std::string_view fonts =
+        R"({\fonttbl{\f0\fcharset0 Arial;}{\f6\fcharset2 Symbol;}{\f7\fcharset2 Wingdings;}})";
+    const std::string_view lists =
+        R"({\*\listtable{\list{\listlevel\levelnfc23{\leveltext \'01\u61623 ?;}\f6}{\listlevel\f7}\listid1})"
+        R"({\list{\listlevel{\leveltext \'01\u61607 ?;}{\levelnumbers;}\f7\fi0}\listid2})"
+        R"({\list{\listlevel{\leveltext \'01\u61692 ?;}\f8}\listid3}})"
+        R"({\*\listoverridetable{\listoverride\listid1\listoverridecount0\ls1}{\listoverride\listid2\ls2})"
+        R"({\listoverride\listid3\ls3}})";
+    const std::pair<std::string, std::string_view> cases[] = {
+        // LibreOffice names the face only as the associated one, or nowhere in the list text.
+        {"{\\rtf1" + std::string(fonts) +
+             R"({\listtext\pard\plain \rtlch\af6 \ltrch \u61623\'3f\tab}a)"
+             R"(\par {\listtext\pard\plain \rtlch\af7 \ltrch \u61692\'3f\tab}b\par \u61617\'3f\u61473\'3f})",
+         "{\x95     }a\x11{\\f6 \xD6}{     }b\x11\xB1!"},
+        // Where nothing names a face of signs, they are the face Symbol's; the bytes that it leaves empty are
+        // Windows-1252's signs, as LibreOffice writes its own bullet.
+        {R"({\rtf1 \u61623\'3f\u61589\'3f\u61669\'3f\u61472\'3f\u61439\'3f\u61696\'3f})", "\x95\x95{\\f6 \xE5} ??"},
+        // A symbol field's too.
+        {R"({\rtf1 {\field{\*\fldinst SYMBOL 61623 \\f "Arial"}{\fldrslt ?}}{\field{\*\fldinst SYMBOL 61669}}})",
+         "\x95{\\f6 \xE5}"},
+        // The list's level gives the face, by the list and level given before the list text or after it. A level
+        // whose font the font table lacks shows a bullet.
+        {"{\\rtf1" + std::string(fonts) + std::string(lists) +
+             R"({\listtext\pard\plain  \u61623\'3f\tab}\ilvl0\ls1 a\par\pard{\listtext\pard\plain  \u61607\'3f\tab})"
+             R"(\ilvl0\ls2 b\par\pard\ls1\ilvl1{\listtext \u61692\'3f\tab}c\par\pard{\listtext \u61607\'3f}\ls9 d)"
+             R"(\par\pard{\listtext \u61692\'3f}\ls3 e})",
+         "{ \x95     }a\x11{ \x95     }b\x11{\\f6 \xD6}     c\x11{\\f6 \xA7}d\x11\x95"
+         "e"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// Right-to-left and double-byte letters take the associated properties, and the others the usual ones.
+TEST(rtf_reader, letters_take_the_properties_of_their_kind) {
+    const std::string_view fonts = R"({\fonttbl{\f4\fcharset0 Calibri;}{\f6\fcharset0 DejaVu Sans;}})";
+    const std::string_view paragraph =
+        R"(\pard\plain \rtlch\af6\afs24\alang1081 \ltrch\lang1033\hich\af4\loch\f4\fs22\dbch\af6\ql)";
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"{\\rtf1" + std::string(fonts) + std::string(paragraph) +
+             R"({\loch Plain}\par{\rtlch\ab \ltrch\loch\b\loch Bold}\par)"
+             R"({\rtlch\ab \ltrch\dbch\ab\dbch \u65313\'41\u65314\'42\u26085\'3f}{\rtlch\ai \ltrch\dbch\i\dbch \u65313\'41 })"
+             R"({\rtlch\ai \ltrch\loch\i\loch it}\par{\ltrch \rtlch\ab \u1605\'3f\u1585\'3f}{\ltrch \rtlch\ai \u1513\'3f}\par)"
+             R"({\rtlch\afs36 \ltrch\dbch\afs36\dbch \u65313\'41}{\rtlch\afs36 \ltrch\loch\fs36\loch s}})",
+         "{\\f7 \\fs11 Plain\x11}{\\f7 \\fs11 \\b Bold}{\\f7 \\fs11 \x11}{\\f7 \\fs11 \\f11 \\b AB?}"
+         "{\\f7 \\fs11 \\i \\f11 A }{\\f7 \\fs11 \\i it}{\\f7 \\fs11 \x11}{\\f7 \\fs11 \\f11 \\fs12 \\b ??}"
+         "{\\f7 \\fs11 \\f11 \\fs12 \\i ?}{\\f7 \\fs11 \x11}{\\f7 \\fs11 \\f11 \\fs18 A}{\\f7 \\fs11 \\fs18 s}"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// Plain text takes each letter in the form that RTF gives it, through the same table.
+TEST(plain_text, takes_the_forms_that_rtf_letters_take) {
+    constexpr int points = 12; // RTF's size where the text gives none
+    const std::pair<std::string_view, std::string_view> same[] = {
+        {"\U0001D401 \uFB01 \u2460 \u2163 H\u2082O x\u00B2",
+         R"({\rtf1\uc0 \u-10187\u-9215  \u64257  \u9312  \u8547  H\u8322 O x\u178 })"},
+        {"\u03B1\u03B2 \u03A9 \u2211 \u2713 \u2717 \u2611 \u00E9 \u20AC \u05D0 a\u200Bb",
+         R"({\rtf1\uc0 \u945 \u946  \u937  \u8721  \u10003  \u10007  \u9745  \u233  \u8364  \u1488  a\u8203 b})"},
+        // A mark joins the letter before it; braces and backslashes are letters.
+        {"Vie\u0302\u0323t a\u0301 {x}\\", R"({\rtf1\uc0 Vie\u770 \u803 t a\u769  \{x\}\\})"},
+    };
+    for (const auto& [plain, rtf] : same)
+        EXPECT_EQ(unicode_text_to_lines(plain, length_of, points), read(rtf).text) << rtf;
+
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"H\u2082O \u03B1", "H{\\fs8 \\dn4 2}O {\\f6 a}"},
+        // Line ends of every system, a tab, a control character, and a byte that is no UTF-8.
+        {"a\r\nb\nc\rd\te\x01\xE9", "a\x11"
+                                    "b\x11"
+                                    "c\x11"
+                                    "d e\x01\xE9"},
+    };
+    for (const auto& [plain, coded] : cases)
+        EXPECT_EQ(unicode_text_to_lines(plain, length_of, points), coded) << plain;
 }
 
 // Superscripts and subscripts are drawn two thirds the size in force, moved by a third of it.

@@ -18,7 +18,8 @@ namespace {
 // The type that a format is put as, then others under which it is recognised.
 QStringList types_of(clipboard_format format) {
     switch (format) {
-    case clipboard_format::text: return {"text/plain"};
+    case clipboard_format::text:
+    case clipboard_format::unicode_text: return {"text/plain"};
     case clipboard_format::rich_text: return {"text/rtf", "application/rtf", "text/richtext"};
     case clipboard_format::bitmap: return {"application/x-qt-image"};
     case clipboard_format::metafile: return {"image/x-wmf", "image/wmf"};
@@ -48,6 +49,8 @@ void publish() {
     for (const auto& [format, bytes] : offered.data) {
         if (format == clipboard_format::text)
             mime->setText(QString::fromStdString(to_utf8(bytes)));
+        else if (format == clipboard_format::unicode_text)
+            mime->setText(QString::fromStdString(bytes));
         else
             mime->setData(types_of(format).front(), QByteArray::fromStdString(bytes));
     }
@@ -98,6 +101,8 @@ std::optional<std::string> clipboard_data(clipboard_format format) {
         return std::nullopt;
     if (format == clipboard_format::text)
         return from_utf8(mime->text().toStdString());
+    if (format == clipboard_format::unicode_text)
+        return mime->text().toStdString();
     return mime->data(*type).toStdString();
 }
 

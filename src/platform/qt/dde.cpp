@@ -239,7 +239,7 @@ private:
             return reply_to(call, reply.status, {QByteArray::fromStdString(reply.data)});
         }
         if (call.member() == "Poke")
-            return reply_to(call, service_->poke(id, from_utf8(argument(1)), from_utf8(argument(2))));
+            return reply_to(call, service_->poke(id, from_utf8(argument(1)), argument(2)));
         return reply_to(call, call.member() == "Execute" ? service_->execute(id, argument(1)) : dde_status::done);
     }
 
