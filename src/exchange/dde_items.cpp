@@ -202,8 +202,12 @@ std::optional<std::string> dde_request_picture(int slot, std::string_view item) 
     return placeable_metafile_bytes(*picture);
 }
 
+bool fits_in_a_poke(std::string_view data) {
+    return data.size() <= longest_poke;
+}
+
 bool dde_poke_region(int slot, std::string_view item, std::string_view data) {
-    if (data.size() > longest_poke)
+    if (!fits_in_a_poke(data))
         return false;
     const transaction_scope transaction(slot);
     if (data.starts_with(command_keyword)) {
