@@ -203,11 +203,15 @@ std::optional<std::string> dde_request_picture(int slot, std::string_view item) 
     return placeable_metafile_bytes(*picture);
 }
 
+bool fits_in_a_poke(std::string_view data) {
+    return data.size() <= longest_poke;
+}
+
 bool dde_poke_region(int slot, std::string_view item, std::string_view utf8_data) {
     // A paragraph's letters take their nearest forms in the text; the rest is read in Windows-1252.
     const std::string converted = utf8_data.starts_with(text_keyword) ? std::string() : platform::from_utf8(utf8_data);
     const std::string_view data = utf8_data.starts_with(text_keyword) ? utf8_data : converted;
-    if (data.size() > longest_poke)
+    if (!fits_in_a_poke(data))
         return false;
     const transaction_scope transaction(slot);
     if (data.starts_with(command_keyword)) {

@@ -22,4 +22,7 @@ namespace solvane {
 // Data past 32,000 bytes is refused whole, whatever its form.
 [[nodiscard]] bool dde_poke_region(int slot, std::string_view item, std::string_view utf8_data);
 
+// Whether data as another program hands it over, before its blanks are dropped, is short enough for a poke.
+[[nodiscard]] bool fits_in_a_poke(std::string_view data);
+
 } // namespace solvane

@@ -120,7 +120,9 @@ public:
 
     dde_status poke(conversation_id conversation, const std::string& item, const std::string& data) override {
         const std::optional<int> slot = find_dde_conversation(conversation);
-        return serve([&] { return slot && dde_poke_region(*slot, item, without_blanks(data)); });
+        // Counted as it came: dropping the blanks first would let through more than a poke may hold.
+        return serve(
+            [&] { return slot && fits_in_a_poke(data) && dde_poke_region(*slot, item, without_blanks(data)); });
     }
 
     dde_status execute(conversation_id, const std::string& command) override {

@@ -18,6 +18,10 @@ grep -c 'not a Solvane document' log
 dde Request System a
 dde Poke "$HOME/sheet.swd" a "'1 2'"
 dde Request "$HOME/sheet.swd" '<label>2'
+# The limit of a poke holds for what is sent, blanks and all.
+dde Poke "$HOME/sheet.swd" a "'4$(printf '%32000s')'"
+dde Poke "$HOME/sheet.swd" a "'5$(printf '%31999s')'"
+dde Request "$HOME/sheet.swd" a
 dde Execute System "'[Print]'"
 
 # Closing under a client's own conversation asks, and with no display the answer is No. Once every client has left the

@@ -470,7 +470,8 @@ TEST(dde_bus, an_outside_client_drives_the_program) {
     EXPECT_EQ(run_tool("dbus-run-session -- " SOLVANE_SOURCE_DIR "/tests/scenarios/dde_bus.sh " SOLVANE_BIN_DIR
                        "/slvn " +
                        home.path()),
-              "(['System', 'Open'],)\n('3',)\nRefused\nRefused\nRefused\n1\nRefused\n()\n('12',)\nRefused\n"
+              "(['System', 'Open'],)\n('3',)\nRefused\nRefused\nRefused\n1\nRefused\n()\n('12',)\nRefused\n()\n('5',)\n"
+              "Refused\n"
               "()\n1\n()\n()\ndemo/start.swu\n()\nBusy\n");
 }
 
