@@ -140,21 +140,24 @@ TEST_F(stored_form, an_output_table_keeps_its_place_and_size) {
 // The units follow the "?" bare, so that a list or a range there must keep its parentheses, however it came there.
 TEST_F(stored_form, a_list_or_range_in_the_units_of_a_result_keeps_the_parentheses_that_it_is_read_back_in) {
     const struct {
-        const char* copied;
-        const char* keys; // with the cursor on the units
+        const char* copied; // typed, leaving the part to copy selected
+        const char* keys;   // with the cursor on the units
         const char* body;
     } cases[] = {
-        {"x,y", "{Ctrl+V}", "4={0}?(x,y)"},
-        {"1;3", "{Ctrl+V}", "4={0}?(1;3)"},
-        {"1;3", "{Ctrl+V Space Backspace}", "4={0}?(1;3)"},
-        {"x,y", "{Ctrl+V Space Delete}", "4={0}?(x,y)"},
-        {"x,y", "{Ctrl+V Space Backspace Left Left Left Left}5{Alt+Backspace}", "4={0}?(x,y)"},
-        {"x,y", "{Ctrl+V Space F3 Ctrl+V}", "4={0}?(x,y)"},
-        {"1;3", "{Ctrl+V Space Backspace Space Backspace}", "4={0}?(1;3)"},
-        {"x,y", "{Ctrl+V Space}m", "4={0}?(x,y)"},
+        {"q:x,y{Left Up Up}", "{Ctrl+V}", "4={0}?(x,y)"},
+        {"q:1;3{Left Up Up}", "{Ctrl+V}", "4={0}?(1;3)"},
+        {"q:1;3{Left Up Up}", "{Ctrl+V Space Backspace}", "4={0}?(1;3)"},
+        {"q:x,y{Left Up Up}", "{Ctrl+V Space Delete}", "4={0}?(x,y)"},
+        {"q:x,y{Left Up Up}", "{Ctrl+V Space Backspace Left Left Left Left}5{Alt+Backspace}", "4={0}?(x,y)"},
+        {"q:x,y{Left Up Up}", "{Ctrl+V Space F3 Ctrl+V}", "4={0}?(x,y)"},
+        {"q:1;3{Left Up Up}", "{Ctrl+V Space Backspace Space Backspace}", "4={0}?(1;3)"},
+        {"q:x,y{Left Up Up}", "{Ctrl+V Space}m", "4={0}?(x,y)"},
+        {"q:(x,y)", "{Ctrl+V}", "4={0}?(x,y)"},
+        {"q:(x,y)", "{Ctrl+V Backspace}", "4={0}?(x,y)"},
+        {"q:(1;3)", "{Ctrl+V Delete}", "4={0}?(1;3)"},
     };
     for (const auto& each : cases) {
-        keys(std::string("q:") + each.copied + "{Left Up Up Ctrl+C}\n4={Right}" + each.keys);
+        keys(std::string(each.copied) + "{Ctrl+C}\n4={Right}" + each.keys);
         EXPECT_EQ(brief_body(equation_at(2)), each.body) << each.copied << ' ' << each.keys;
         end_region_editing();
         open_worksheet(saved_text());
