@@ -88,6 +88,8 @@ constexpr clipboard_content clipboard_contents[] = {
     {.equation = "({2,2}\xF6p\xF6q\xF6r\xF6s)"},
     {.text = "-2.5"},
     {.text = "1\t2\r\n3\t4\r\n"},
+    {.equation = "(x,(_n_u_l_l_)/(({3,1}\xF6p\xF6q\xF6r)))"},
+    {.equation = "(1;3)"},
 };
 
 // Nothing that an earlier input copied is left there, so that a find replays alone.
