@@ -156,7 +156,7 @@ void replace_by_operand(expr_node* node, expr_node* operand) {
 
 void add_missing_parentheses(expr_node* tree) {
     for_each_node(tree, [](expr_node* node) {
-        if (node->is(node_kind::ovalue) && units_would_escape(node, node->right))
+        if (units_would_escape(node, node->right))
             wrap_in_parens(node->right);
         const bool takes_part = precedence(node->kind) >= precedence(node_kind::range) && !is_self_delimited(node) &&
                                 has_right_operand(node->kind);
