@@ -1,13 +1,19 @@
-// Each byte is a key, a click or an editing command. Whatever they make can be saved and read back.
+// The first byte chooses what the clipboard holds; each byte after it is a key, a click or an editing command. Whatever
+// they make can be saved and read back.
+#include "core/base/stream.h"
 #include "core/commands/command_queue.h"
 #include "core/documents/document.h"
+#include "core/files/region_buffer.h"
 #include "core/regions/active_region.h"
 #include "core/regions/region_list.h"
+#include "equation/edit/equation_region.h"
+#include "exchange/clipboard.h"
 #include "support/driver.h"
 #include "support/equation_text.h"
 #include "support/worksheet_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +75,43 @@ constexpr action actions[] = {
     {command_code::insert_limit},
 };
 
+// An equation in its stored form, as a copy leaves it; or a text, as another program does.
+struct clipboard_content {
+    const char* equation = nullptr;
+    const char* text = nullptr;
+};
+
+constexpr clipboard_content clipboard_contents[] = {
+    {},
+    {.equation = "x,y"},
+    {.equation = "1;3"},
+    {.equation = "({2,2}\xF6p\xF6q\xF6r\xF6s)"},
+    {.text = "-2.5"},
+    {.text = "1\t2\r\n3\t4\r\n"},
+    {.equation = "(x,(_n_u_l_l_)/(({3,1}\xF6p\xF6q\xF6r)))"},
+    {.equation = "(1;3)"},
+};
+
+// Nothing that an earlier input copied is left there, so that a find replays alone.
+void fill_clipboard(std::uint8_t choice) {
+    const clipboard_content& content = clipboard_contents[choice % std::size(clipboard_contents)];
+    clipboard_clear();
+    if (content.text != nullptr)
+        clipboard_put_text(content.text);
+    if (content.equation == nullptr)
+        return;
+    constexpr int nominal_size = 5;
+    region_record carrier;
+    carrier.bounds = placeholder_box(nominal_size);
+    carrier.data = parse_equation_text(content.equation);
+    stream buffer;
+    const bool written = carrier.data.equation() != nullptr && write_region_buffer(buffer, std::array{&carrier});
+    free_equation_region(carrier.data.equation());
+    if (!written)
+        std::abort();
+    clipboard_put_regions(buffer.bytes());
+}
+
 // Clicks on a grid over the first region.
 void click_in_first_region(int cell) {
     constexpr int cells_across = 4;
@@ -110,8 +153,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static driver program;
     [[maybe_unused]] static const std::string sheet = open_worksheet(program, ".SLVN 303020000 0 0 0 0\n");
 
+    if (size == 0)
+        return 0;
+    fill_clipboard(data[0]);
     post_command(command_code::reinit_win, std::to_string(current_document()));
-    for (const std::uint8_t byte : std::span(data, std::min(size, most_actions))) {
+    for (const std::uint8_t byte : std::span(data + 1, std::min(size - 1, most_actions))) {
         perform(byte);
         check_equations();
     }

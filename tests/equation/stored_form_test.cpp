@@ -1,6 +1,9 @@
 // The stored form of equations: what it reads as, that it is written back the same, and what is refused.
 #include "core/base/stream.h"
+#include "core/commands/command_queue.h"
+#include "core/documents/document.h"
 #include "core/files/file_version.h"
+#include "core/regions/active_region.h"
 #include "core/tree/expr_node.h"
 #include "equation/syntax/stored_form.h"
 #include "support/equation_text.h"
@@ -9,7 +12,19 @@
 namespace solvane::test {
 namespace {
 
-class stored_form : public scratchpad {};
+class stored_form : public scratchpad {
+protected:
+    // Characters, with named keys in braces: "4={Right Ctrl+V}".
+    void keys(std::string_view script) {
+        for (std::size_t open = script.find('{'); open != std::string_view::npos; open = script.find('{')) {
+            const std::size_t close = script.find('}', open);
+            type(script.substr(0, open));
+            press(script.substr(open + 1, close - open - 1));
+            script.remove_prefix(close + 1);
+        }
+        type(script);
+    }
+};
 
 std::string repeated(std::string_view text, int count) {
     std::string all;
@@ -120,6 +135,37 @@ TEST_F(stored_form, the_old_format_has_greek_letters_among_its_characters) {
 TEST_F(stored_form, an_output_table_keeps_its_place_and_size) {
     const owned_equation equation = read_body("v={0 -4 7 1 5 12 20}?_n_u_l_l_\x11");
     EXPECT_THAT(brief_body(equation.get()), ::testing::MatchesRegex(R"(v=\{0 0 7 [0-9]+ [0-9]+ 12 20\}\?_)"));
+}
+
+// The units follow the "?" bare, so that a list or a range there must keep its parentheses, however it came there.
+TEST_F(stored_form, a_list_or_range_in_the_units_of_a_result_keeps_the_parentheses_that_it_is_read_back_in) {
+    const struct {
+        const char* copied; // typed, leaving the part to copy selected
+        const char* keys;   // with the cursor on the units
+        const char* body;
+    } cases[] = {
+        {"q:x,y{Left Up Up}", "{Ctrl+V}", "4={0}?(x,y)"},
+        {"q:1;3{Left Up Up}", "{Ctrl+V}", "4={0}?(1;3)"},
+        {"q:1;3{Left Up Up}", "{Ctrl+V Space Backspace}", "4={0}?(1;3)"},
+        {"q:x,y{Left Up Up}", "{Ctrl+V Space Delete}", "4={0}?(x,y)"},
+        {"q:x,y{Left Up Up}", "{Ctrl+V Space Backspace Left Left Left Left}5{Alt+Backspace}", "4={0}?(x,y)"},
+        {"q:x,y{Left Up Up}", "{Ctrl+V Space F3 Ctrl+V}", "4={0}?(x,y)"},
+        {"q:1;3{Left Up Up}", "{Ctrl+V Space Backspace Space Backspace}", "4={0}?(1;3)"},
+        {"q:x,y{Left Up Up}", "{Ctrl+V Space}m", "4={0}?(x,y)"},
+        {"q:(x,y)", "{Ctrl+V}", "4={0}?(x,y)"},
+        {"q:(x,y)", "{Ctrl+V Backspace}", "4={0}?(x,y)"},
+        {"q:(1;3)", "{Ctrl+V Delete}", "4={0}?(1;3)"},
+    };
+    for (const auto& each : cases) {
+        keys(std::string(each.copied) + "{Ctrl+C}\n4={Right}" + each.keys);
+        EXPECT_EQ(brief_body(equation_at(2)), each.body) << each.copied << ' ' << each.keys;
+        end_region_editing();
+        open_worksheet(saved_text());
+        EXPECT_THAT(take_boxes(), ::testing::IsEmpty()) << each.copied << ' ' << each.keys;
+        EXPECT_EQ(brief_body(equation_at(2)), each.body) << each.copied << ' ' << each.keys;
+        post_command(command_code::reinit_win, std::to_string(current_document()));
+        settle();
+    }
 }
 
 } // namespace

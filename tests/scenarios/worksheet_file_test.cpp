@@ -83,6 +83,7 @@ TEST_F(worksheet_file, damage_is_reported_once_and_what_can_be_read_stays) {
              {header + definition + ".EQN 3 0\n1\x11\n" + evaluation, "Invalid document file", 1},
              {header + definition + ".EQN 2147483647 0 2 0\n1\x11\n", "Invalid document file", 1},
              {header + definition + bad_equation + bad_equation + evaluation, "Invalid document file", 2},
+             {header + definition + ".EQN 1 0 0 0\n4={0}?1;3\x11\n" + evaluation, "Invalid document file", 2},
              {sheet + ".CMD SET TOL nan\n", "Unknown variable TOL nan", 2},
              {sheet + ".CMD SET ORIGIN 1e999\n", "Unknown variable ORIGIN 1e999", 2},
              {sheet + ".CMD SET TOL 0.01 FOO 3\n", "Unknown variable FOO 3", 2},

@@ -21,23 +21,6 @@ bool repeats_on_the_right(const expr_node* operand) {
     return operand->is(operand->parent->kind) && !is_unary_node(operand) && hangs_on(side::right, operand);
 }
 
-bool has_needless_parens(const expr_node* parent, const expr_node* parens) {
-    const expr_node* content = parens->right;
-    return has_grouping_bits(parent->kind) || precedence(parent->kind) < precedence(content->kind) ||
-           has_grouping_bits(content->kind);
-}
-
-void parenthesize_operand(const expr_node* parent, expr_node* operand) {
-    if (operand == nullptr || operand->is(node_kind::bind) || operand->kind == node_kind::waiting_parens)
-        return;
-    if (operand->is(node_kind::parens)) {
-        if (has_needless_parens(parent, operand))
-            remove_unary_node(operand);
-    } else if (outranks(parent, operand) || repeats_on_the_right(operand)) {
-        wrap_in_parens(operand);
-    }
-}
-
 // Its extent can be seen without parentheses, so it takes no part in precedence.
 bool is_self_delimited(const expr_node* node) {
     return is_leaf_kind(node->kind) || has_grouping_bits(node->kind) || has_grouped_operands(node->kind) ||
@@ -66,6 +49,31 @@ bool would_escape(const expr_node* parent, const expr_node* operand) {
             return true;
     }
     return false;
+}
+
+// A result part is grouped, yet its units follow the "?" bare: a list, a range or a solve there would be read back as
+// taking the whole result into its left operand.
+bool units_would_escape(const expr_node* parent, const expr_node* operand) {
+    return parent->is(node_kind::ovalue) && hangs_on(side::right, operand) && would_escape(parent, operand);
+}
+
+bool has_needless_parens(const expr_node* parent, const expr_node* parens) {
+    const expr_node* content = parens->right;
+    if (parent->is(node_kind::ovalue) && hangs_on(side::right, parens))
+        return !units_would_escape(parent, content);
+    return has_grouping_bits(parent->kind) || precedence(parent->kind) < precedence(content->kind) ||
+           has_grouping_bits(content->kind);
+}
+
+void parenthesize_operand(const expr_node* parent, expr_node* operand) {
+    if (operand == nullptr || operand->is(node_kind::bind) || operand->kind == node_kind::waiting_parens)
+        return;
+    if (operand->is(node_kind::parens)) {
+        if (has_needless_parens(parent, operand))
+            remove_unary_node(operand);
+    } else if (outranks(parent, operand) || repeats_on_the_right(operand) || units_would_escape(parent, operand)) {
+        wrap_in_parens(operand);
+    }
 }
 
 // Stored, such an operand ends with an operand of its own in parentheses, which an argument written after it would
@@ -148,6 +156,8 @@ void replace_by_operand(expr_node* node, expr_node* operand) {
 
 void add_missing_parentheses(expr_node* tree) {
     for_each_node(tree, [](expr_node* node) {
+        if (units_would_escape(node, node->right))
+            wrap_in_parens(node->right);
         const bool takes_part = precedence(node->kind) >= precedence(node_kind::range) && !is_self_delimited(node) &&
                                 has_right_operand(node->kind);
         if (!takes_part)
