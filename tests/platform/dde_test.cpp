@@ -111,5 +111,15 @@ TEST_F(bus_of_its_own, a_picture_longer_than_an_array_may_be_is_refused_and_the_
     EXPECT_EQ(call("Topics", {}).arguments().value(0).toStringList(), QStringList({"System", "Open"}));
 }
 
+// The bus library would stop reading the server's connection for good after a call of 63 MB or more.
+TEST_F(bus_of_its_own, a_call_larger_than_the_bus_library_holds_at_once_leaves_the_server_answering) {
+    ASSERT_TRUE(server_);
+    constexpr qsizetype larger_than_held = qsizetype{70} << 20;
+    EXPECT_EQ(call("Poke", {"System", "a", QString(larger_than_held, '5')}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(call("Request", {"System", "a"}).arguments().value(0).toString(), "a");
+    EXPECT_EQ(call("Poke", {"System", "a", QString(larger_than_held, '6')}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(call("Topics", {}).arguments().value(0).toStringList(), QStringList({"System", "Open"}));
+}
+
 } // namespace
 } // namespace solvane::platform

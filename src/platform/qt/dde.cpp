@@ -16,9 +16,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <thread>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace solvane::platform {
@@ -71,6 +73,18 @@ struct method {
 constexpr method methods[] = {{"Topics", ""},           {"Connect", "s"}, {"Disconnect", "s"}, {"Request", "ss"},
                               {"RequestPicture", "ss"}, {"Poke", "sss"},  {"Execute", "ss"}};
 
+// The bus library stops reading a connection while the messages that it has read and that are still alive pass 63 MB,
+// and starts again as they are freed. Qt frees them on the thread that answers, from which it cannot start the reading
+// again: one call of that size would leave the program deaf to every caller after it. So the library never stops;
+// what the bus keeps waiting for the program is bounded by the bus itself, and a call too long to take is refused at
+// once. The function is looked up, since Qt loads the library without its headers.
+void keep_reading_whatever_waits(const QDBusConnection& bus) {
+    using set_limit = void (*)(void* connection, long size);
+    const auto set = reinterpret_cast<set_limit>(::dlsym(RTLD_DEFAULT, "dbus_connection_set_max_received_size"));
+    if (set != nullptr && bus.internalPointer() != nullptr)
+        set(bus.internalPointer(), std::numeric_limits<long>::max());
+}
+
 // Where no bus is running, the library would otherwise start one of its own.
 std::optional<QDBusConnection> session_bus() {
     const std::string runtime = environment_variable("XDG_RUNTIME_DIR").value_or("");
@@ -79,8 +93,10 @@ std::optional<QDBusConnection> session_bus() {
         return std::nullopt;
     qt::ensure_application();
     const QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "solvane");
-    if (bus.isConnected())
+    if (bus.isConnected()) {
+        keep_reading_whatever_waits(bus);
         return bus;
+    }
     QDBusConnection::disconnectFromBus(bus.name());
     return std::nullopt;
 }
