@@ -10,7 +10,6 @@ namespace solvane {
 namespace {
 
 constexpr int decimal_base = 10;
-constexpr int letters_in_alphabet = 26;
 // Roman numbers are written up to this; larger ones in figures.
 constexpr int largest_roman = 3999;
 // A letter, or a sign of notes, is repeated for each round of the alphabet: 27 is AA. Beyond so many rounds the
@@ -121,7 +120,7 @@ bool list_numbers::has_list(int override_number) const {
     return use != overrides_.end() && lists_.contains(use->second.use.list);
 }
 
-std::optional<paragraph_number> list_numbers::count_list_paragraph(int override_number, int level) {
+std::optional<paragraph_number> list_numbers::count_list_paragraph(int override_number, int level, bool wanted) {
     const auto use = overrides_.find(override_number);
     if (use == overrides_.end())
         return std::nullopt;
@@ -147,6 +146,8 @@ std::optional<paragraph_number> list_numbers::count_list_paragraph(int override_
     count.started = true;
     for (std::size_t below = static_cast<std::size_t>(level) + 1; below < counts.size(); ++below)
         counts[below].started = false;
+    if (!wanted)
+        return std::nullopt;
 
     const list_level& format = levels[static_cast<std::size_t>(level)];
     paragraph_number number{.font = format.font};
@@ -166,7 +167,7 @@ std::optional<paragraph_number> list_numbers::count_list_paragraph(int override_
     return number;
 }
 
-std::optional<paragraph_number> list_numbers::count_old_paragraph(const old_numbering& numbering) {
+std::optional<paragraph_number> list_numbers::count_old_paragraph(const old_numbering& numbering, bool wanted) {
     int number = 0;
     switch (numbering.how) {
     case old_numbering::kind::continued: return std::nullopt;
@@ -185,6 +186,8 @@ std::optional<paragraph_number> list_numbers::count_old_paragraph(const old_numb
         break;
     }
     }
+    if (!wanted)
+        return std::nullopt;
     paragraph_number text{.font = numbering.font};
     text.rtf = numbering.before;
     if (numbering.how != old_numbering::kind::bullet)

@@ -99,9 +99,9 @@ public:
     // Whether the list table has the list that a paragraph names.
     [[nodiscard]] bool has_list(int override_number) const;
 
-    // Counts a paragraph; the number, where the paragraph shows one.
-    std::optional<paragraph_number> count_list_paragraph(int override_number, int level);
-    std::optional<paragraph_number> count_old_paragraph(const old_numbering& numbering);
+    // Counts a paragraph; the number, where the paragraph shows one and it is wanted.
+    std::optional<paragraph_number> count_list_paragraph(int override_number, int level, bool wanted);
+    std::optional<paragraph_number> count_old_paragraph(const old_numbering& numbering, bool wanted);
     void count_unnumbered_paragraph() { body_count_.reset(); }
 
 private:

@@ -35,7 +35,7 @@ class rtf_tokenizer {
 public:
     rtf_tokenizer(std::string_view rtf, rtf_binary_data binary) : rest_(rtf), binary_(binary) {}
 
-    rtf_token next() {
+    [[gnu::always_inline]] rtf_token next() {
         take_while([](char character) { return character == '\n' || character == '\r'; });
         if (rest_.empty())
             return {};
@@ -944,10 +944,13 @@ private:
         return byte > ' ' || (byte == ' ' && !so_far.empty());
     }
 
-    // Lists, notes, text boxes and equations: what the writer leaves to the reader to make.
+    // Lists, notes, text boxes and equations: what the writer leaves to the reader to make. What the reading of
+    // every token passes is kept out of line, so that the common path stays small.
 
     // The groups that number paragraphs; false for a list text that shows text, which is then read as it stands.
-    bool read_numbering_group(const destination& group) {
+    [[gnu::noinline]] bool read_numbering_group(const destination& group) {
+        if (!group.name.starts_with('l') && !group.name.starts_with('p'))
+            return false;
         if (group.name == "listtext" || group.name == "pntext")
             return read_list_text();
         if (group.name == "listtable")
@@ -962,7 +965,9 @@ private:
     }
 
     // The words of paragraphs' numbers and of notes' marks.
-    bool read_numbering_word(const rtf_token& word) {
+    [[gnu::noinline]] bool read_numbering_word(const rtf_token& word) {
+        if (!may_be_numbering_word(word.name))
+            return false;
         paragraph_numbering& numbering = groups_.back().numbering;
         if (word.name == "pard" && !word.number)
             numbering = {};
@@ -983,8 +988,24 @@ private:
         return true;
     }
 
+    // Most words are none of those, which their first letters tell at once.
+    static bool may_be_numbering_word(std::string_view name) {
+        constexpr std::size_t shortest_note_word = 3;
+        if (name.size() < 2)
+            return false;
+        switch (name.front()) {
+        case 'p': return name == "pard";
+        case 'l': return name == "ls";
+        case 'i': return name == "ilvl";
+        case 'c': return name == "chftn";
+        case 'f': return name.size() >= shortest_note_word && (name[1] == 't' || name == "fet");
+        case 'a': return name.size() > shortest_note_word && name[1] == 'f' && name[2] == 't';
+        default: return false;
+        }
+    }
+
     // A list paragraph's number as its writer shows it. Some writers leave it empty, and the number to the reader.
-    bool read_list_text() {
+    [[gnu::cold]] bool read_list_text() {
         if (group_shows_text(input_)) {
             paragraph_.list_text = true;
             return false;
@@ -994,7 +1015,7 @@ private:
     }
 
     // A paragraph ends at its paragraph word, and not at a line, page or column broken inside it.
-    void end_paragraph(const rtf_token& word) {
+    [[gnu::noinline]] void end_paragraph(const rtf_token& word) {
         break_owed_ = false;
         text_for_visible() += paragraph_end;
         if (word.name != "line" && word.name != "page" && word.name != "column")
@@ -1004,13 +1025,13 @@ private:
     // A paragraph whose writer gave its number as text is counted at its end.
     void finish_paragraph() {
         if (!paragraph_.counted && !writing_number_)
-            count_paragraph();
+            count_paragraph(false);
         paragraph_ = {};
     }
 
     // Where a paragraph's text begins: its number, if the writer left it to the reader.
-    void number_paragraph() {
-        if (const std::optional<paragraph_number> number = count_paragraph()) {
+    [[gnu::cold]] void number_paragraph() {
+        if (const std::optional<paragraph_number> number = count_paragraph(true)) {
             writing_number_ = true;
             read_fragment(std::string(without_stand_ins) +
                           (number->font ? "\\f" + std::to_string(*number->font) + ' ' : std::string()) + number->rtf);
@@ -1018,19 +1039,19 @@ private:
         }
     }
 
-    std::optional<paragraph_number> count_paragraph() {
+    std::optional<paragraph_number> count_paragraph(bool shown) {
         paragraph_.counted = true;
         const paragraph_numbering& numbering = groups_.back().numbering;
         if (numbering.list && list_numbers_.has_list(*numbering.list))
-            return list_numbers_.count_list_paragraph(*numbering.list, numbering.level);
+            return list_numbers_.count_list_paragraph(*numbering.list, numbering.level, shown);
         if (numbering.old)
-            return list_numbers_.count_old_paragraph(old_numberings_[*numbering.old]);
+            return list_numbers_.count_old_paragraph(old_numberings_[*numbering.old], shown);
         list_numbers_.count_unnumbered_paragraph();
         return std::nullopt;
     }
 
     // Reads RTF that the reader has made, as a group of its own where the text stands.
-    void read_fragment(const std::string& rtf) {
+    [[gnu::cold]] void read_fragment(const std::string& rtf) {
         const std::string group = rtf + '}';
         const rtf_tokenizer around = std::exchange(input_, rtf_tokenizer(group, rtf_binary_data::none));
         groups_.push_back(groups_.back());
@@ -1045,9 +1066,13 @@ private:
     }
 
     // Whether a group, whose opening brace is read, shows a letter other than blanks. Groups marked to be passed
-    // over show none.
-    static bool group_shows_text(rtf_tokenizer ahead) {
-        for (int depth = 1; depth > 0;) {
+    // over show none. A list text or a field's result is short: one that runs on is taken to show text, so that
+    // such groups nested in one another are not looked through again at each level.
+    [[gnu::cold]] static bool group_shows_text(rtf_tokenizer ahead) {
+        constexpr int most_tokens = 64;
+        for (int depth = 1, left = most_tokens; depth > 0; --left) {
+            if (left == 0)
+                return true;
             const rtf_token token = ahead.next();
             switch (token.kind) {
             case rtf_token::type::end: return false;
@@ -1102,7 +1127,7 @@ private:
     static constexpr std::string_view without_stand_ins = "\\uc0 ";
 
     // Each list of the table, and the levels of its numbers.
-    void read_list_table() {
+    [[gnu::cold]] void read_list_table() {
         for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
             if (token.kind != rtf_token::type::open)
                 continue;
@@ -1113,7 +1138,7 @@ private:
         }
     }
 
-    void read_list() {
+    [[gnu::cold]] void read_list() {
         list_definition list;
         std::optional<int> number;
         for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
@@ -1129,7 +1154,7 @@ private:
             list_numbers_.define_list(*number, std::move(list));
     }
 
-    list_level read_list_level() {
+    [[gnu::cold]] list_level read_list_level() {
         constexpr int last_follower = 2;
         list_level level;
         for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
@@ -1151,7 +1176,7 @@ private:
 
     // A level's text: the count of its letters, the letters, among them a byte below 9 at each place of a level's
     // number, and a semicolon.
-    std::vector<list_text_piece> read_level_text() {
+    [[gnu::cold]] std::vector<list_text_piece> read_level_text() {
         std::vector<list_text_piece> pieces;
         std::optional<int> left;
         int stand_in_length = groups_.back().stand_in_length;
@@ -1184,7 +1209,7 @@ private:
     }
 
     // The table of the lists' uses: each names its list, and where its first paragraph counts from again.
-    void read_list_uses() {
+    [[gnu::cold]] void read_list_uses() {
         for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
             if (token.kind != rtf_token::type::open)
                 continue;
@@ -1195,7 +1220,7 @@ private:
         }
     }
 
-    void read_list_use() {
+    [[gnu::cold]] void read_list_use() {
         list_override use;
         std::optional<int> number;
         std::size_t level = 0;
@@ -1213,7 +1238,7 @@ private:
             list_numbers_.define_override(*number, use);
     }
 
-    void read_list_use_level(list_override& use, std::size_t level) {
+    [[gnu::cold]] void read_list_use_level(list_override& use, std::size_t level) {
         bool starts_again = false;
         std::optional<int> start;
         for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
@@ -1229,7 +1254,7 @@ private:
 
     // A paragraph's older numbering, which the paragraph's group keeps. Writers give it with every paragraph, so
     // one like the last few read is not kept again.
-    void read_old_numbering() {
+    [[gnu::cold]] void read_old_numbering() {
         constexpr std::size_t recent_numberings = 8;
         old_numbering numbering;
         for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
@@ -1284,7 +1309,7 @@ private:
     }
 
     // The text before or after an older number, as RTF of its letters.
-    std::string read_numbering_text() {
+    [[gnu::cold]] std::string read_numbering_text() {
         std::string rtf;
         int stand_in_length = groups_.back().stand_in_length;
         for (const char* from = input_.position();; from = input_.position()) {
@@ -1318,14 +1343,14 @@ private:
     }
 
     // A note's automatic number, where the text refers to the note; that inside the note is left out with it.
-    void show_note_mark() {
+    [[gnu::cold]] void show_note_mark() {
         for (const char32_t letter : notes_.next_mark(next_note_is_endnote()))
             letters_.append_letter(letter_target(), letter);
     }
 
     // Whether the note that follows its mark is an endnote, which writers mark (`\ftnalt`), or which every note
     // is in a document of endnotes alone (`\fet1`).
-    [[nodiscard]] bool next_note_is_endnote() const {
+    [[gnu::cold]] [[nodiscard]] bool next_note_is_endnote() const {
         constexpr int look_ahead = 16;
         rtf_tokenizer ahead = input_;
         for (int left = look_ahead; left > 0; --left) {
@@ -1350,13 +1375,13 @@ private:
     // A text box's text is a paragraph of its own, apart from the text where the box stands, which goes on after
     // it: a break is owed before it and after it, unless the text there begins with one. The box numbers no
     // paragraph of the text around.
-    void begin_text_box() {
+    [[gnu::cold]] void begin_text_box() {
         owe_break();
         text_boxes_.push_back({innermost_group(), std::exchange(paragraph_, {})});
         groups_.back().numbering = {};
     }
 
-    void end_text_box() {
+    [[gnu::cold]] void end_text_box() {
         owe_break();
         paragraph_ = text_boxes_.back().paragraph_around;
         text_boxes_.pop_back();
@@ -1370,7 +1395,7 @@ private:
     }
 
     // An EQ field whose result is empty shows its base text, read with the formatting of its instruction.
-    void show_equation_base(rtf_tokenizer instruction, std::string_view characters) {
+    [[gnu::cold]] void show_equation_base(rtf_tokenizer instruction, std::string_view characters) {
         const std::vector<std::string> words = field_words(characters);
         if (words.empty() || !platform::same_ignoring_case(words.front(), "EQ") || field_result_shows_text())
             return;
