@@ -35,6 +35,7 @@ class rtf_tokenizer {
 public:
     rtf_tokenizer(std::string_view rtf, rtf_binary_data binary) : rest_(rtf), binary_(binary) {}
 
+    // Inline in the reader's loop, which calls it for every character.
     [[gnu::always_inline]] rtf_token next() {
         take_while([](char character) { return character == '\n' || character == '\r'; });
         if (rest_.empty())
