@@ -331,6 +331,11 @@ TEST(rtf_reader, signs_in_a_face_of_letters_are_read_in_the_face_their_list_name
              R"(\par\pard{\listtext \u61692\'3f}\ls3 e})",
          "{ \x95     }a\x11{ \x95     }b\x11{\\f6 \xD6}     c\x11{\\f6 \xA7}d\x11\x95"
          "e"},
+        // A number made from the list table, where the paragraph has no list text, is read so too, also where it is
+        // the first of its paragraph's text.
+        {"{\\rtf1" + std::string(fonts) + std::string(lists) +
+             R"(\pard\ls1\tab c\par\pard\ls3 a\par\pard\ls2 b\par\pard\ls3\par})",
+         "{\\f6 \xB7     }     c\x11\x95     a\x11{\\f9 \x95     }b\x11\x95     \x11"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
