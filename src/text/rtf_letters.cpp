@@ -265,22 +265,6 @@ std::vector<int> letter_kinds::fonts() const {
     return fonts;
 }
 
-void list_faces::add_list(int list, std::vector<std::optional<int>> level_fonts) {
-    lists_[list] = std::move(level_fonts);
-}
-
-void list_faces::add_override(int override_number, int list) {
-    overrides_[override_number] = list;
-}
-
-std::optional<int> list_faces::font_of(int override_number, int level) const {
-    const auto list_number = overrides_.find(override_number);
-    const auto list = lists_.find(list_number != overrides_.end() ? list_number->second : override_number);
-    if (list == lists_.end() || level < 0 || static_cast<std::size_t>(level) >= list->second.size())
-        return std::nullopt;
-    return list->second[static_cast<std::size_t>(level)];
-}
-
 void rtf_letter_writer::append_code_unit(const letter_target& target, char32_t unit, const byte_reading& reading,
                                          const byte_reading& signs) {
     if (unit >= first_low_surrogate && unit <= last_low_surrogate && high_surrogate_) {

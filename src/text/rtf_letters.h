@@ -7,7 +7,6 @@
 #include "platform/code_pages.h"
 #include "text/rtf_reader.h"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,23 +132,6 @@ private:
     bool double_byte_ = false;
     associated_properties right_to_left_letters_;
     associated_properties double_byte_letters_;
-};
-
-// The faces that a list table gives the text of each level of its lists, which is where a list's bullet is in a
-// face of signs when its paragraph's list text is written in a face of letters.
-class list_faces {
-public:
-    // A list (`\listidN`) and the fonts of its levels in order, none where a level names none.
-    void add_list(int list, std::vector<std::optional<int>> level_fonts);
-    // An entry of the list override table (`\lsN` of `\listidN`).
-    void add_override(int override_number, int list);
-
-    // The RTF number of the font of a level of the list that a paragraph's `\lsN` names.
-    [[nodiscard]] std::optional<int> font_of(int override_number, int level) const;
-
-private:
-    std::map<int, std::vector<std::optional<int>>> lists_;
-    std::map<int, int> overrides_;
 };
 
 // The face in which the text shows Greek letters and mathematical signs.

@@ -7,7 +7,9 @@
 #include "platform/encoding.h"
 #include "text/coded_text.h"
 #include "text/font_groups.h"
+#include "text/rtf_equations.h"
 #include "text/rtf_letters.h"
+#include "text/rtf_numbering.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,7 +35,8 @@ class rtf_tokenizer {
 public:
     rtf_tokenizer(std::string_view rtf, rtf_binary_data binary) : rest_(rtf), binary_(binary) {}
 
-    rtf_token next() {
+    // Inline in the reader's loop, which calls it for every character.
+    [[gnu::always_inline]] rtf_token next() {
         take_while([](char character) { return character == '\n' || character == '\r'; });
         if (rest_.empty())
             return {};
@@ -48,6 +51,9 @@ public:
     [[nodiscard]] rtf_token peek() const { return rtf_tokenizer(*this).next(); }
 
     [[nodiscard]] std::size_t bytes_left() const { return rest_.size(); }
+
+    // Where the next token begins, or the line ends before it.
+    [[nodiscard]] const char* position() const { return rest_.data(); }
 
     // Reads through the closing brace of the group that is open.
     void skip_rtf_group() {
@@ -141,7 +147,8 @@ constexpr std::string_view hidden_shape_parts[] = {"sp", "shprslt"};
 // Of a shape's instructions only its text box is shown, and in a group of shapes the shapes it holds: some writers
 // keep more there, such as a frame's properties written out as words.
 constexpr std::string_view shape_instructions = "shpinst";
-constexpr std::string_view shown_shape_parts[] = {"shptxt", "shp", "shpgrp"};
+constexpr std::string_view text_box_text = "shptxt";
+constexpr std::string_view shown_shape_parts[] = {text_box_text, "shp", "shpgrp"};
 
 // The properties of a nested table's row, which end that row.
 constexpr std::string_view nested_row_properties = "nesttableprops";
@@ -318,6 +325,14 @@ constexpr int rtf_default_half_points = 24;
 // superscript does it.
 enum class script_position { none, raised, lowered };
 
+// What numbers the paragraphs of a group: a list of the list table, by the number of its use (`\lsN`) and its level
+// (`\ilvlN`), or else the older numbering given with the paragraph, by its place among those read.
+struct paragraph_numbering {
+    std::optional<int> list;
+    int level = 0;
+    std::optional<std::size_t> old;
+};
+
 // What a group sets for its text, and for the groups inside it.
 struct group_state {
     int stand_in_length = usual_stand_in_length;
@@ -331,6 +346,7 @@ struct group_state {
     int change_depth = 0;            // how many groups that carry a change hold its text, itself once it does
     bool shape_instructions = false; // directly inside a shape's instructions
     letter_kinds kinds;              // the kind of the letters, and the properties of each kind
+    paragraph_numbering numbering;   // a paragraph's property, which `\plain` keeps
     std::optional<int> list_font;    // of a list text, the font that its list's level names
 };
 
@@ -404,8 +420,7 @@ private:
             read_nested_row_properties();
         } else if (group.name == "fldinst") {
             read_field_instruction();
-        } else if (read_list_faces(group)) {
-            input_.skip_rtf_group();
+        } else if (read_numbering_group(group)) {
         } else if (is_hidden(group) || is_hidden_in_shape(group)) {
             input_.skip_rtf_group();
         } else {
@@ -414,6 +429,8 @@ private:
             groups_.back().shape_instructions = group.name == shape_instructions;
             if (group.name == "listtext")
                 groups_.back().list_font = font_of_list_text();
+            else if (group.name == text_box_text)
+                begin_text_box();
         }
     }
 
@@ -422,6 +439,8 @@ private:
     bool close_group() {
         if (groups_.size() == 1)
             return false;
+        if (!text_boxes_.empty() && text_boxes_.back().depth == innermost_group())
+            end_text_box();
         if (written_.back().owner == innermost_group()) {
             text_ += '}';
             written_.pop_back();
@@ -472,12 +491,18 @@ private:
     // does not show them.
     std::string& text_for_visible() { return text_for_visible(groups_.back().coded); }
 
-    std::string& text_for_visible(const rtf_font_state& wanted) {
+    // The state is taken by value: a paragraph's number, read first, opens groups of its own.
+    std::string& text_for_visible(rtf_font_state wanted) {
         if (groups_.back().hidden || groups_.back().deleted || groups_.back().shape_instructions) {
             not_shown_.clear();
             return not_shown_;
         }
+        if (!paragraph_.counted && !paragraph_.list_text && !writing_number_)
+            number_paragraph();
+        if (std::exchange(break_owed_, false))
+            text_ += paragraph_end;
         write_pending_state(wanted);
+        shown_from_ = text_.size();
         return text_;
     }
 
@@ -528,7 +553,8 @@ private:
 
     void dispatch_rtf_code(const rtf_token& word) {
         if (is_word_of(paragraph_words, word)) {
-            text_for_visible() += paragraph_end;
+            end_paragraph(word);
+        } else if (read_numbering_word(word)) {
         } else if (word.name == "tab" && !word.number) {
             append_tab();
         } else if (!word.number && (word.name == "trowd" || word.name == "intbl")) {
@@ -574,7 +600,7 @@ private:
         } else if (const auto* symbol = std::ranges::find(symbol_words, word.name, &symbol_word::name);
                    symbol != std::end(symbol_words) && !word.number) {
             letters_.append_letter(letter_target(), platform::to_unicode(symbol->character));
-        } else if (groups_.back().kinds.read_word(word.name, word.number) || read_list_word(word)) {
+        } else if (groups_.back().kinds.read_word(word.name, word.number)) {
         } else {
             translate_attribute(word);
             translate_measure(word);
@@ -590,6 +616,7 @@ private:
                  .carries_change = group.carries_change,
                  .change_depth = group.change_depth,
                  .shape_instructions = group.shape_instructions,
+                 .numbering = group.numbering,
                  .list_font = group.list_font};
         mark_change();
         if (written_.back().owner == innermost_group() && written_.back().state != rtf_font_state{}) {
@@ -695,104 +722,21 @@ private:
         return symbol_signs;
     }
 
-    // The list table and its overrides give the faces of the levels' texts; the groups are then passed over.
-    bool read_list_faces(const destination& group) {
-        if (group.name == "listtable") {
-            read_list_table();
-            return true;
-        }
-        if (group.name == "listoverridetable") {
-            read_list_overrides();
-            return true;
-        }
-        return false;
-    }
-
-    // Reads ahead of the group, which the caller passes over.
-    void read_list_table() {
-        rtf_tokenizer ahead = input_;
-        for (rtf_token token = ahead.next(); !ends_group(token); token = ahead.next()) {
-            if (token.kind == rtf_token::type::open && destination_of_group(ahead).name == "list")
-                read_list(ahead);
-            else if (token.kind == rtf_token::type::open)
-                ahead.skip_rtf_group();
-        }
-    }
-
-    void read_list(rtf_tokenizer& ahead) {
-        std::optional<int> list;
-        std::vector<std::optional<int>> level_fonts;
-        for (rtf_token token = ahead.next(); !ends_group(token); token = ahead.next()) {
-            if (token.kind == rtf_token::type::open && destination_of_group(ahead).name == "listlevel")
-                level_fonts.push_back(read_list_level(ahead));
-            else if (token.kind == rtf_token::type::open)
-                ahead.skip_rtf_group();
-            else if (token.name == "listid" && token.number)
-                list = token.number;
-        }
-        if (list)
-            list_faces_.add_list(*list, std::move(level_fonts));
-    }
-
-    static std::optional<int> read_list_level(rtf_tokenizer& ahead) {
-        std::optional<int> font;
-        for (rtf_token token = ahead.next(); !ends_group(token); token = ahead.next()) {
-            if (token.kind == rtf_token::type::open)
-                ahead.skip_rtf_group();
-            else if (token.name == "f" && token.number)
-                font = token.number;
-        }
-        return font;
-    }
-
-    void read_list_overrides() {
-        rtf_tokenizer ahead = input_;
-        std::optional<int> list;
-        for (int depth = 1; depth > 0;) {
-            const rtf_token token = ahead.next();
-            if (token.kind == rtf_token::type::end)
-                break;
-            depth += rtf_tokenizer::depth_change(token);
-            if (token.kind == rtf_token::type::open)
-                list.reset();
-            else if (token.name == "listid" && token.number)
-                list = token.number;
-            else if (token.name == "ls" && token.number && list)
-                list_faces_.add_override(*token.number, *list);
-        }
-    }
-
-    // A paragraph's list and level. Some writers give them after the paragraph's list text.
-    bool read_list_word(const rtf_token& word) {
-        if (word.name == "ls" && word.number) {
-            paragraph_list_ = *word.number;
-        } else if (word.name == "ilvl" && word.number) {
-            paragraph_level_ = *word.number;
-        } else if (word.name == "pard" && !word.number) {
-            paragraph_list_.reset();
-            paragraph_level_ = 0;
-        } else {
-            return false;
-        }
-        return true;
-    }
-
     // Of the list text whose group has just opened: the font of its paragraph's level, by the list and level given
     // before it or, failing that, right after it, before the paragraph's text.
     std::optional<int> font_of_list_text() const {
-        std::optional<int> list = paragraph_list_;
-        int level = paragraph_level_;
+        paragraph_numbering numbering = groups_.back().numbering;
         rtf_tokenizer ahead = input_;
         ahead.skip_rtf_group();
         for (rtf_token token = ahead.next(); token.kind == rtf_token::type::word; token = ahead.next()) {
             if (token.name == "ls" && token.number)
-                list = token.number;
+                numbering.list = token.number;
             else if (token.name == "ilvl" && token.number)
-                level = *token.number;
+                numbering.level = *token.number;
             else if (is_word_of(paragraph_words, token) || token.name == "pard")
                 break;
         }
-        return list ? list_faces_.font_of(*list, level) : std::nullopt;
+        return numbering.list ? list_numbers_.font_of(*numbering.list, numbering.level) : std::nullopt;
     }
 
     void append_tab() { text_for_visible().append(blanks_in_a_tab, ' '); }
@@ -827,17 +771,22 @@ private:
         append_tab();
         begin_table();
         cell_starts_.back() = text_.size();
+        finish_paragraph();
     }
 
     // A table's row ends a paragraph.
     void end_row() {
+        paragraph_.counted = true; // it ends no paragraph of its own
         text_for_visible() += paragraph_end;
+        paragraph_ = {};
         cell_starts_.clear();
     }
 
     // The row of a nested table ends a paragraph of the cell that holds it.
     void end_nested_row() {
+        paragraph_.counted = true;
         text_for_visible() += paragraph_end;
+        paragraph_ = {};
         if (!cell_starts_.empty())
             cell_starts_.pop_back();
     }
@@ -869,6 +818,7 @@ private:
 
     // Of the group of a field's instruction, whose opening brace is read.
     void read_field_instruction() {
+        const rtf_tokenizer start = input_;
         std::string instruction;
         for (int depth = 1; depth > 0;) {
             const rtf_token token = input_.next();
@@ -879,6 +829,7 @@ private:
                 instruction += token.character;
         }
         show_symbol_field(instruction);
+        show_equation_base(start, instruction);
     }
 
     // A field's instruction is not shown, but that of a symbol field gives its letter, which is shown in place of
@@ -1065,6 +1016,522 @@ private:
         return byte > ' ' || (byte == ' ' && !so_far.empty());
     }
 
+    // Lists, notes, text boxes and equations: what the writer leaves to the reader to make. What the reading of
+    // every token passes is kept out of line, so that the common path stays small.
+
+    // The groups that number paragraphs; false for a list text that shows text, which is then read as it stands.
+    [[gnu::noinline]] bool read_numbering_group(const destination& group) {
+        if (!group.name.starts_with('l') && !group.name.starts_with('p'))
+            return false;
+        if (group.name == "listtext" || group.name == "pntext")
+            return read_list_text();
+        if (group.name == "listtable")
+            read_list_table();
+        else if (group.name == "listoverridetable")
+            read_list_uses();
+        else if (group.name == "pn")
+            read_old_numbering();
+        else
+            return false;
+        return true;
+    }
+
+    // The words of paragraphs' numbers and of notes' marks.
+    [[gnu::noinline]] bool read_numbering_word(const rtf_token& word) {
+        if (!may_be_numbering_word(word.name))
+            return false;
+        paragraph_numbering& numbering = groups_.back().numbering;
+        if (word.name == "pard" && !word.number)
+            numbering = {};
+        else if (word.name == "ls" && word.number)
+            numbering.list = *word.number;
+        else if (word.name == "ilvl" && word.number)
+            numbering.level = std::clamp(*word.number, 0, list_level_count - 1);
+        else if (word.name == "chftn" && !word.number)
+            show_note_mark();
+        else if (word.name == "fet" && word.number)
+            endnotes_only_ = *word.number == 1;
+        else if ((word.name == "ftnstart" || word.name == "aftnstart") && word.number)
+            notes_.set_start(word.name.starts_with('a'), *word.number);
+        else if (const std::optional<std::pair<bool, number_format>> format = note_format_of(word))
+            notes_.set_format(format->first, format->second);
+        else
+            return false;
+        return true;
+    }
+
+    // Most words are none of those, which their first letters tell at once.
+    static bool may_be_numbering_word(std::string_view name) {
+        constexpr std::size_t shortest_note_word = 3;
+        if (name.size() < 2)
+            return false;
+        switch (name.front()) {
+        case 'p': return name == "pard";
+        case 'l': return name == "ls";
+        case 'i': return name == "ilvl";
+        case 'c': return name == "chftn";
+        case 'f': return name.size() >= shortest_note_word && (name[1] == 't' || name == "fet");
+        case 'a': return name.size() > shortest_note_word && name[1] == 'f' && name[2] == 't';
+        default: return false;
+        }
+    }
+
+    // A list paragraph's number as its writer shows it. Some writers leave it empty, and the number to the reader.
+    [[gnu::cold]] bool read_list_text() {
+        if (group_shows_text(input_)) {
+            paragraph_.list_text = true;
+            return false;
+        }
+        input_.skip_rtf_group();
+        return true;
+    }
+
+    // A paragraph ends at its paragraph word, and not at a line, page or column broken inside it.
+    [[gnu::noinline]] void end_paragraph(const rtf_token& word) {
+        break_owed_ = false;
+        text_for_visible() += paragraph_end;
+        if (word.name != "line" && word.name != "page" && word.name != "column")
+            finish_paragraph();
+    }
+
+    // A paragraph whose writer gave its number as text is counted at its end.
+    void finish_paragraph() {
+        if (!paragraph_.counted && !writing_number_)
+            count_paragraph(false);
+        paragraph_ = {};
+    }
+
+    // Where a paragraph's text begins: its number, if the writer left it to the reader, read as a list text in the
+    // font that its level names.
+    [[gnu::cold]] void number_paragraph() {
+        if (const std::optional<paragraph_number> number = count_paragraph(true)) {
+            writing_number_ = true;
+            const std::optional<int> around = std::exchange(groups_.back().list_font, number->font);
+            read_fragment(std::string(without_stand_ins) +
+                          (number->font ? "\\f" + std::to_string(*number->font) + ' ' : std::string()) + number->rtf);
+            groups_.back().list_font = around;
+            writing_number_ = false;
+        }
+    }
+
+    std::optional<paragraph_number> count_paragraph(bool shown) {
+        paragraph_.counted = true;
+        const paragraph_numbering& numbering = groups_.back().numbering;
+        if (numbering.list && list_numbers_.has_list(*numbering.list))
+            return list_numbers_.count_list_paragraph(*numbering.list, numbering.level, shown);
+        if (numbering.old)
+            return list_numbers_.count_old_paragraph(old_numberings_[*numbering.old], shown);
+        list_numbers_.count_unnumbered_paragraph();
+        return std::nullopt;
+    }
+
+    // Reads RTF that the reader has made, as a group of its own where the text stands.
+    [[gnu::cold]] void read_fragment(const std::string& rtf) {
+        const std::string group = rtf + '}';
+        const rtf_tokenizer around = std::exchange(input_, rtf_tokenizer(group, rtf_binary_data::none));
+        groups_.push_back(groups_.back());
+        groups_.back().carries_change = false;
+        groups_.back().shape_instructions = false;
+        const std::size_t depth = groups_.size();
+        while (groups_.size() >= depth && read_token()) {
+        }
+        while (groups_.size() >= depth && close_group()) {
+        }
+        input_ = around;
+    }
+
+    // Whether a group, whose opening brace is read, shows a letter other than blanks. Groups marked to be passed
+    // over show none. A list text or a field's result is short: one that runs on is taken to show text, so that
+    // such groups nested in one another are not looked through again at each level.
+    [[gnu::cold]] static bool group_shows_text(rtf_tokenizer ahead) {
+        constexpr int most_tokens = 64;
+        for (int depth = 1, left = most_tokens; depth > 0; --left) {
+            if (left == 0)
+                return true;
+            const rtf_token token = ahead.next();
+            switch (token.kind) {
+            case rtf_token::type::end: return false;
+            case rtf_token::type::close: --depth; break;
+            case rtf_token::type::open:
+                if (destination_of_group(ahead).marked)
+                    ahead.skip_rtf_group();
+                else
+                    ++depth;
+                break;
+            case rtf_token::type::character:
+                if (token.character != ' ' && token.character != '\t' && token.character != '\0')
+                    return true;
+                break;
+            case rtf_token::type::word:
+                if (is_letter_word(token))
+                    return true;
+                break;
+            }
+        }
+        return false;
+    }
+
+    // A word that stands for a letter other than a blank.
+    static bool is_letter_word(const rtf_token& word) {
+        if (word.name == "u")
+            return word.number.has_value();
+        const auto* symbol = std::ranges::find(symbol_words, word.name, &symbol_word::name);
+        return symbol != std::end(symbol_words) && !word.number && symbol->character != ' ' &&
+               symbol->character != '\xA0';
+    }
+
+    // The RTF of a letter that `token` began at `from`: a character, or a word for a sign or a Unicode letter. A
+    // Unicode letter's stand-in is passed over and left out: what the reader makes is read without stand-ins.
+    std::string letter_rtf(const char* from, const rtf_token& token, int stand_in_length) {
+        std::string rtf = word_rtf(from, token);
+        if (token.name == "u") {
+            for (int left = stand_in_length; left > 0 && input_.peek().kind == rtf_token::type::character; --left)
+                input_.next();
+        }
+        return rtf;
+    }
+
+    // The RTF of a token that began at `from`; a word ends with a blank, whatever follows it.
+    std::string word_rtf(const char* from, const rtf_token& token) const {
+        std::string rtf(from, input_.position());
+        if (token.kind == rtf_token::type::word && !rtf.ends_with(' '))
+            rtf += ' ';
+        return rtf;
+    }
+
+    static constexpr std::string_view without_stand_ins = "\\uc0 ";
+
+    // Each list of the table, and the levels of its numbers.
+    [[gnu::cold]] void read_list_table() {
+        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
+            if (token.kind != rtf_token::type::open)
+                continue;
+            if (destination_of_group(input_).name == "list")
+                read_list();
+            else
+                input_.skip_rtf_group();
+        }
+    }
+
+    [[gnu::cold]] void read_list() {
+        list_definition list;
+        std::optional<int> number;
+        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
+            if (token.kind == rtf_token::type::open && destination_of_group(input_).name == "listlevel" &&
+                list.levels.size() < list_level_count)
+                list.levels.push_back(read_list_level());
+            else if (token.kind == rtf_token::type::open)
+                input_.skip_rtf_group();
+            else if (token.name == "listid" && token.number)
+                number = token.number;
+        }
+        if (number)
+            list_numbers_.define_list(*number, std::move(list));
+    }
+
+    [[gnu::cold]] list_level read_list_level() {
+        constexpr int last_follower = 2;
+        list_level level;
+        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
+            if (token.kind == rtf_token::type::open && destination_of_group(input_).name == "leveltext")
+                level.text = read_level_text();
+            else if (token.kind == rtf_token::type::open)
+                input_.skip_rtf_group();
+            else if ((token.name == "levelnfc" || token.name == "levelnfcn") && token.number)
+                level.format = list_number_format(*token.number);
+            else if (token.name == "levelstartat" && token.number)
+                level.start = *token.number;
+            else if (token.name == "levelfollow" && token.number)
+                level.follower = static_cast<number_follower>(std::clamp(*token.number, 0, last_follower));
+            else if (token.name == "f" && token.number)
+                level.font = token.number;
+        }
+        return level;
+    }
+
+    // A level's text: the count of its letters, the letters, among them a byte below 9 at each place of a level's
+    // number, and a semicolon.
+    [[gnu::cold]] std::vector<list_text_piece> read_level_text() {
+        std::vector<list_text_piece> pieces;
+        std::optional<int> left;
+        int stand_in_length = groups_.back().stand_in_length;
+        for (const char* from = input_.position();; from = input_.position()) {
+            const rtf_token token = input_.next();
+            if (ends_group(token))
+                break;
+            const bool letter = token.kind == rtf_token::type::character || is_letter_word(token);
+            if (token.kind == rtf_token::type::open)
+                input_.skip_rtf_group();
+            else if (token.name == "uc" && token.number)
+                stand_in_length = std::max(*token.number, 0);
+            if (!letter)
+                continue;
+            if (!left && token.kind == rtf_token::type::character) {
+                left = static_cast<unsigned char>(token.character);
+                continue;
+            }
+            if (left && (*left)-- <= 0)
+                continue;
+            const auto byte = static_cast<unsigned char>(token.character);
+            if (token.kind == rtf_token::type::character && byte < list_level_count)
+                pieces.push_back({.level = byte});
+            else if (!pieces.empty() && !pieces.back().level)
+                pieces.back().rtf += letter_rtf(from, token, stand_in_length);
+            else
+                pieces.push_back({.rtf = letter_rtf(from, token, stand_in_length)});
+        }
+        return pieces;
+    }
+
+    // The table of the lists' uses: each names its list, and where its first paragraph counts from again.
+    [[gnu::cold]] void read_list_uses() {
+        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
+            if (token.kind != rtf_token::type::open)
+                continue;
+            if (destination_of_group(input_).name == "listoverride")
+                read_list_use();
+            else
+                input_.skip_rtf_group();
+        }
+    }
+
+    [[gnu::cold]] void read_list_use() {
+        list_override use;
+        std::optional<int> number;
+        std::size_t level = 0;
+        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
+            if (token.kind == rtf_token::type::open && destination_of_group(input_).name == "lfolevel")
+                read_list_use_level(use, level++);
+            else if (token.kind == rtf_token::type::open)
+                input_.skip_rtf_group();
+            else if (token.name == "listid" && token.number)
+                use.list = *token.number;
+            else if (token.name == "ls" && token.number)
+                number = token.number;
+        }
+        if (number)
+            list_numbers_.define_override(*number, use);
+    }
+
+    [[gnu::cold]] void read_list_use_level(list_override& use, std::size_t level) {
+        bool starts_again = false;
+        std::optional<int> start;
+        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
+            if (token.kind == rtf_token::type::open)
+                input_.skip_rtf_group();
+            starts_again = starts_again || token.name == "listoverridestartat";
+            if (token.name == "levelstartat" && token.number)
+                start = token.number;
+        }
+        if (starts_again && start && level < use.starts.size())
+            use.starts[level] = start;
+    }
+
+    // A paragraph's older numbering, which the paragraph's group keeps. Writers give it with every paragraph, so
+    // one like the last few read is not kept again.
+    [[gnu::cold]] void read_old_numbering() {
+        constexpr std::size_t recent_numberings = 8;
+        old_numbering numbering;
+        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
+            if (token.kind == rtf_token::type::open) {
+                const std::string_view part = destination_of_group(input_).name;
+                if (part == "pntxtb")
+                    numbering.before = read_numbering_text();
+                else if (part == "pntxta")
+                    numbering.after = read_numbering_text();
+                else
+                    input_.skip_rtf_group();
+            } else {
+                read_old_numbering_word(numbering, token);
+            }
+        }
+        const auto recent =
+            old_numberings_.end() - static_cast<std::ptrdiff_t>(std::min(old_numberings_.size(), recent_numberings));
+        const auto same = std::find(recent, old_numberings_.end(), numbering);
+        groups_.back().numbering.old = static_cast<std::size_t>(same - old_numberings_.begin());
+        if (same == old_numberings_.end())
+            old_numberings_.push_back(std::move(numbering));
+    }
+
+    static void read_old_numbering_word(old_numbering& numbering, const rtf_token& word) {
+        constexpr std::pair<std::string_view, number_format> formats[] = {
+            {"pndec", number_format::decimal},        {"pnucrm", number_format::upper_roman},
+            {"pnlcrm", number_format::lower_roman},   {"pnucltr", number_format::upper_letter},
+            {"pnlcltr", number_format::lower_letter}, {"pncard", number_format::decimal},
+            {"pnord", number_format::decimal},        {"pnordt", number_format::decimal},
+        };
+        const auto* format = std::ranges::find(formats, word.name, &std::pair<std::string_view, number_format>::first);
+        if (format != std::end(formats))
+            numbering.format = format->second;
+        else if (word.name == "pnlvl" && word.number)
+            numbering = {.how = old_numbering::kind::outline,
+                         .level = std::clamp(*word.number, 1, list_level_count),
+                         .format = numbering.format,
+                         .start = numbering.start,
+                         .before = std::move(numbering.before),
+                         .after = std::move(numbering.after),
+                         .font = numbering.font};
+        else if (word.name == "pnlvlbody")
+            numbering.how = old_numbering::kind::body;
+        else if (word.name == "pnlvlblt")
+            numbering.how = old_numbering::kind::bullet;
+        else if (word.name == "pnlvlcont")
+            numbering.how = old_numbering::kind::continued;
+        else if (word.name == "pnstart" && word.number)
+            numbering.start = *word.number;
+        else if (word.name == "pnf" && word.number)
+            numbering.font = word.number;
+    }
+
+    // The text before or after an older number, as RTF of its letters.
+    [[gnu::cold]] std::string read_numbering_text() {
+        std::string rtf;
+        int stand_in_length = groups_.back().stand_in_length;
+        for (const char* from = input_.position();; from = input_.position()) {
+            const rtf_token token = input_.next();
+            if (ends_group(token))
+                break;
+            if (token.kind == rtf_token::type::open)
+                input_.skip_rtf_group();
+            else if (token.name == "uc" && token.number)
+                stand_in_length = std::max(*token.number, 0);
+            else if (token.kind == rtf_token::type::character || is_letter_word(token))
+                rtf += letter_rtf(from, token, stand_in_length);
+        }
+        return rtf;
+    }
+
+    // The format of footnotes' marks (`\ftnnar` and the others) and endnotes' (`\aftnnar`); formats that have no
+    // form here are written in figures.
+    static std::optional<std::pair<bool, number_format>> note_format_of(const rtf_token& word) {
+        constexpr std::pair<std::string_view, number_format> formats[] = {
+            {"ar", number_format::decimal},       {"alc", number_format::lower_letter},
+            {"auc", number_format::upper_letter}, {"rlc", number_format::lower_roman},
+            {"ruc", number_format::upper_roman},  {"chi", number_format::signs},
+        };
+        const bool endnotes = word.name.starts_with("aftnn");
+        if (word.number || (!endnotes && !word.name.starts_with("ftnn")))
+            return std::nullopt;
+        const std::string_view name = word.name.substr(endnotes ? 5 : 4);
+        const auto* format = std::ranges::find(formats, name, &std::pair<std::string_view, number_format>::first);
+        return std::pair{endnotes, format != std::end(formats) ? format->second : number_format::decimal};
+    }
+
+    // A note's automatic number, where the text refers to the note; that inside the note is left out with it.
+    [[gnu::cold]] void show_note_mark() {
+        for (const char32_t letter : notes_.next_mark(next_note_is_endnote()))
+            letters_.append_letter(letter_target(), letter);
+    }
+
+    // Whether the note that follows its mark is an endnote, which writers mark (`\ftnalt`), or which every note
+    // is in a document of endnotes alone (`\fet1`).
+    [[gnu::cold]] [[nodiscard]] bool next_note_is_endnote() const {
+        constexpr int look_ahead = 16;
+        rtf_tokenizer ahead = input_;
+        for (int left = look_ahead; left > 0; --left) {
+            const rtf_token token = ahead.next();
+            if (token.kind == rtf_token::type::open && destination_of_group(ahead).name == "footnote")
+                return endnotes_only_ || note_is_endnote(ahead);
+            if (token.kind == rtf_token::type::character || token.kind == rtf_token::type::end)
+                break;
+        }
+        return endnotes_only_;
+    }
+
+    // Of a note whose opening brace `note` has passed: its first words say what kind it is.
+    static bool note_is_endnote(rtf_tokenizer note) {
+        for (rtf_token token = note.next(); token.kind == rtf_token::type::word; token = note.next()) {
+            if (token.name == "ftnalt")
+                return true;
+        }
+        return false;
+    }
+
+    // A text box's text is a paragraph of its own, apart from the text where the box stands, which goes on after
+    // it: a break is owed before it and after it, unless the text there begins with one. The box numbers no
+    // paragraph of the text around.
+    [[gnu::cold]] void begin_text_box() {
+        owe_break();
+        text_boxes_.push_back({innermost_group(), std::exchange(paragraph_, {})});
+        groups_.back().numbering = {};
+    }
+
+    [[gnu::cold]] void end_text_box() {
+        owe_break();
+        paragraph_ = text_boxes_.back().paragraph_around;
+        text_boxes_.pop_back();
+    }
+
+    // Where the text shown last has not just ended its line.
+    void owe_break() {
+        const std::string_view shown = std::string_view(text_).substr(std::min(shown_from_, text_.size()));
+        const int last = previous_character(shown, static_cast<int>(shown.size()));
+        break_owed_ = break_owed_ || (last >= 0 && shown[static_cast<std::size_t>(last)] != paragraph_end);
+    }
+
+    // An EQ field whose result is empty shows its base text, read with the formatting of its instruction.
+    [[gnu::cold]] void show_equation_base(rtf_tokenizer instruction, std::string_view characters) {
+        const std::vector<std::string> words = field_words(characters);
+        if (words.empty() || !platform::same_ignoring_case(words.front(), "EQ") || field_result_shows_text())
+            return;
+        std::string letters;
+        std::vector<std::pair<std::string, std::optional<std::size_t>>> parts; // RTF, and the letter it is
+        rtf_tokenizer saved = std::exchange(input_, instruction);
+        int stand_in_length = groups_.back().stand_in_length;
+        for (int depth = 1;;) {
+            const char* from = input_.position();
+            const rtf_token token = input_.next();
+            if (token.kind == rtf_token::type::end || (token.kind == rtf_token::type::close && --depth == 0))
+                break;
+            if (token.kind == rtf_token::type::open) {
+                const destination group = destination_of_group(input_);
+                if (group.marked || is_hidden(group) || group.name.starts_with("field") || group.name == "fldrslt") {
+                    input_.skip_rtf_group();
+                    continue;
+                }
+                ++depth;
+            }
+            if (token.kind == rtf_token::type::character || is_letter_word(token)) {
+                parts.emplace_back(letter_rtf(from, token, stand_in_length), letters.size());
+                const bool ascii = token.kind == rtf_token::type::character && token.character > ' ' &&
+                                   static_cast<unsigned char>(token.character) < 0x7F;
+                letters += ascii || token.character == ' ' ? token.character : 'A';
+            } else if (token.name == "uc" && token.number) {
+                stand_in_length = std::max(*token.number, 0);
+            } else if (token.kind != rtf_token::type::word || keeps_equation_word(token)) {
+                parts.emplace_back(word_rtf(from, token), std::nullopt);
+            }
+        }
+        input_ = saved;
+        const std::optional<std::vector<bool>> shown = equation_base_letters(letters);
+        if (!shown)
+            return;
+        std::string base(without_stand_ins);
+        for (const auto& [rtf, letter] : parts) {
+            if (!letter || (*shown)[*letter])
+                base += rtf;
+        }
+        read_fragment(base);
+        skip_field_result();
+    }
+
+    // Of an equation's instruction, the words of formatting are read with its base text, and none of those that
+    // break the text, begin a destination or stand for what the base text has no place for.
+    static bool keeps_equation_word(const rtf_token& word) {
+        constexpr std::string_view left_out[] = {"*",    "fldinst",  "fldrslt", "field",   "chftn", "bin",
+                                                 "cell", "nestcell", "row",     "nestrow", "tab",   "plain"};
+        return !is_word_of(paragraph_words, word) && std::ranges::find(left_out, word.name) == std::end(left_out);
+    }
+
+    // Whether the field's result, which follows its instruction, shows text.
+    [[nodiscard]] bool field_result_shows_text() const {
+        rtf_tokenizer ahead = input_;
+        const rtf_token token = ahead.next();
+        if (token.kind == rtf_token::type::open && destination_of_group(ahead).name == "fldrslt")
+            return group_shows_text(ahead);
+        return token.kind == rtf_token::type::word && token.name == "fldrslt" && group_shows_text(ahead);
+    }
+
     static bool ends_group(const rtf_token& token) {
         return token.kind == rtf_token::type::close || token.kind == rtf_token::type::end;
     }
@@ -1076,9 +1543,6 @@ private:
         return script_codes(place == platform::letter_place::raised ? rtf_code::raise : rtf_code::lower);
     };
     std::map<int, rtf_font_entry> font_table_;
-    list_faces list_faces_;
-    std::optional<int> paragraph_list_; // `\lsN` of the paragraph
-    int paragraph_level_ = 0;           // `\ilvlN`
     std::optional<int> default_font_;
     int document_code_page_ = platform::windows_code_page;
     std::string text_;
@@ -1086,6 +1550,24 @@ private:
     std::vector<group_state> groups_{1};    // of each open group, the outermost first
     std::vector<written_group> written_{1}; // of each group open in the text written, the outside first
     std::string not_shown_;                 // takes the characters that are hidden
+    // Of the paragraph being read: whether its writer gave its number as text, and whether it has been counted.
+    struct paragraph_progress {
+        bool list_text = false;
+        bool counted = false;
+    };
+    paragraph_progress paragraph_;
+    struct text_box {
+        std::size_t depth; // of its group
+        paragraph_progress paragraph_around;
+    };
+    std::vector<text_box> text_boxes_; // being read, the outermost first
+    list_numbers list_numbers_;
+    std::vector<old_numbering> old_numberings_;
+    note_numbers notes_;
+    bool endnotes_only_ = false;
+    bool writing_number_ = false;
+    std::size_t shown_from_ = 0; // where the text that was shown last begins
+    bool break_owed_ = false;    // a paragraph end, before the next text unless that is one
     bool too_deep_ = false;
     bool wrong_version_ = false;
 };

@@ -3,6 +3,10 @@
 // a text box's words; hidden text, tracked deletions and all else are passed over. A group is kept only where it
 // changes the state. Letters come in the nearest form that the text holds (see rtf_letters.h). No input is an
 // error.
+//
+// What the writer leaves to its reader is made here: the numbers of list paragraphs whose writer gives none as text,
+// the marks of notes, and the base text of an EQ field without a result (see rtf_numbering.h, rtf_equations.h). A text
+// box's words are a paragraph of their own.
 
 #pragma once
 

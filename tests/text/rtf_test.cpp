@@ -331,6 +331,11 @@ TEST(rtf_reader, signs_in_a_face_of_letters_are_read_in_the_face_their_list_name
              R"(\par\pard{\listtext \u61692\'3f}\ls3 e})",
          "{ \x95     }a\x11{ \x95     }b\x11{\\f6 \xD6}     c\x11{\\f6 \xA7}d\x11\x95"
          "e"},
+        // A number made from the list table, where the paragraph has no list text, is read so too, also where it is
+        // the first of its paragraph's text.
+        {"{\\rtf1" + std::string(fonts) + std::string(lists) +
+             R"(\pard\ls1\tab c\par\pard\ls3 a\par\pard\ls2 b\par\pard\ls3\par})",
+         "{\\f6 \xB7     }     c\x11\x95     a\x11{\\f9 \x95     }b\x11\x95     \x11"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
@@ -489,12 +494,12 @@ TEST(rtf_reader, groups_that_change_nothing_are_not_kept) {
          "{\\ul Heading One     1}{\021}"},
         {R"rtf({\rtf1\ansi{\loch Box here }{{\shp{\*\shpinst\shpwr2\shpleft0\shpz0{\sp{\sn shapeType}{\sv 202}})rtf"
          R"rtf({\sp{\sn lineWidth}{\sv 635}}{\shptxt\s21\ql{\loch Boxed words}\par \pard}}}}{\loch  after box.}\par })rtf",
-         "Box here Boxed words\021 after box.\021"},
+         "Box here \021Boxed words\021 after box.\021"},
         // The common commercial word processor repeats a text box's words after it, for readers without shapes.
         {R"rtf({\rtf1\ansi Box {\shp{\*\shpinst\shpleft0{\sp{\sn shapeType}{\sv 202}}{\shptxt \pard\plain )rtf"
          R"rtf({\rtlch\fcs1 \af0 \ltrch\fcs0 \b Boxed words}\par}}{\shprslt{\*\do\dobxcolumn{\*\dptxbxtext )rtf"
          R"rtf(\pard {\b Boxed words}\par}}}} end.})rtf",
-         "Box {\\b Boxed words}{\021} end."},
+         "Box {\\b \021Boxed words}{\021} end."},
         // pandoc: a paragraph's group around its formatting, and a table in a cell.
         {R"rtf({\rtf1 {\pard \ql \f0 \sa180 a{\b b{\i c{\ul d}}} g\par}{\trowd \trgaph120\cellx4320\cellx8640\intbl)rtf"
          R"rtf({{{\pard\intbl \ql \f0 Outer1\par}{\trowd \trgaph120\cellx4320\intbl{{{\pard\intbl\intbl InnerA\par})rtf"
@@ -517,7 +522,7 @@ TEST(rtf_reader, groups_that_change_nothing_are_not_kept) {
 }
 
 // Hidden text and tracked deletions are not shown, and \plain shows what follows; the words of a text box are shown
-// once, where it stands.
+// once, as a paragraph of their own where the box stands.
 TEST(rtf_reader, leaves_out_what_the_writer_hides) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"({\rtf1{\loch shown }{\loch\v\loch hiddenword}{\loch  shown2}\par a\v b\plain c\v d\v0 e})",
@@ -526,15 +531,137 @@ TEST(rtf_reader, leaves_out_what_the_writer_hides) {
         {R"({\rtf1{\loch Kept}{\deleted\revauthdel1\revdttmdel1736509440 \loch deletedword}{\revised\revauth1 inserted})"
          R"(\par {\rtlch\fcs1 \af0 \ltrch\fcs0 \deleted\insrsid1\delrsid2 gone}{\deleted x\deleted0 y}{\deleted\plain z}})",
          "Keptinserted\021y{z}"},
-        {R"({\rtf1 a{\shp{\*\shpinst{\sp{\sn t}{\sv 1}}{\shptxt b}}{\shprslt c}}d})", "abd"},
+        {R"({\rtf1 a{\shp{\*\shpinst{\sp{\sn t}{\sv 1}}{\shptxt b}}{\shprslt c}}d})", "a\021b\021d"},
         // AbiWord keeps a frame's properties among the shape's instructions, as words.
         {R"rtf({\rtf1 Frame: {\shp{\*\shpinst\shpz0{\sp{\sn shapeType}{\sv 202}}{\abiframeprops frame-type:textbox;)rtf"
          R"rtf( frame-width:1.5748in}{\shptxt\par \pard\plain{\s35\f0\fs24{\*\listtag0}Framed}}}}\par after})rtf",
          "Frame: \021{\\fs12 Framed}\021after"},
         {R"({\rtf1 a{\shpgrp{\*\shpinst{\sp{\sn g}{\sv 1}}{\shp{\*\shpinst{\sp{\sn t}{\sv 1}}{\shptxt b}}}}{\shprslt c}}d})",
-         "abd"},
-        // A footnote is not shown, nor its number.
-        {R"({\rtf1 a{\super\chftn}{\footnote \pard\plain {\super\chftn} note}b})", "ab"},
+         "a\021b\021d"},
+        // A footnote is not shown; its number is, where the text refers to it.
+        {R"({\rtf1 a{\super\chftn}{\footnote \pard\plain {\super\chftn} note}b})", "a{\\fs8 \\up4 1}b"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// Lists that number a paragraph: the first, of two levels, counts from 1; the second from IV, in brackets and with a
+// blank after its number; the third is a bullet; the fourth counts the first list again from 5.
+constexpr std::string_view list_table =
+    R"({\*\listtable{\list{\listlevel\levelnfc0\levelstartat1{\leveltext\'02\'00.;}})"
+    R"({\listlevel\levelnfc4\levelstartat1{\leveltext\leveltemplateid9\'04\'00.\'01);}{\levelnumbers\'01\'03;}}\listid7})"
+    R"({\list{\listlevel\levelnfc1\levelstartat4\levelfollow1{\leveltext\'03(\'00);}}\listid8})"
+    R"({\list\listsimple{\listlevel\levelnfc23{\leveltext\'01\u8226 ?;}}\listid9}})"
+    R"({\*\listoverridetable{\listoverride\listid7\listoverridecount0\ls1}{\listoverride\listid8\ls2})"
+    R"({\listoverride\listid9\ls3}{\listoverride\listid7\listoverridecount1{\lfolevel\listoverridestartat\levelstartat5}\ls4}})";
+
+// Where a writer leaves a list paragraph's number to the reader, the number is made from the list table or the older
+// numbering given with the paragraph, counted paragraph by paragraph as the writer counts; a number that the writer
+// gives as text stays as it is, and counts.
+TEST(rtf_reader, list_paragraphs_show_the_numbers_their_writer_leaves_to_the_reader) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"(\pard\ls1 One\par\pard\ls1 Two\par)", "1.     One\0212.     Two\021"},
+        {R"(\pard\ls1 A\par\pard\ls1\ilvl1 B\par\pard\ls1\ilvl1 C\par\pard\ls1 D\par\pard\ls1\ilvl1 E\par)",
+         "1.     A\0211.a)     B\0211.b)     C\0212.     D\0212.a)     E\021"},
+        {R"(\pard\ls2 X\par\pard\ls2 Y\par\pard\ls3 Z\par)", "(IV) X\021(V) Y\021\x95     Z\021"},
+        // Other paragraphs between do not end the count, nor does a paragraph's group, \plain or a broken line.
+        {R"(\pard\ls1 A\par\pard Plain\par{\pard\ls1\plain B\line b\par}C\par\pard\ls1\par)",
+         "1.     A\021Plain\021{2.     B\021b\021}C\0213.     \021"},
+        {R"(\pard\ls1 A\par\pard\ls1 B\par\pard\ls4 C\par\pard\ls4 D\par)",
+         "1.     A\0212.     B\0215.     C\0216.     D\021"},
+        // AbiWord leaves the list text empty; LibreOffice and the commercial word processor fill it.
+        {"{\\listtext\\pard\\fi-431\\li720  \t}\\pard\\plain{\\ls1\\ilvl0{A}{\\par}\n}", "{1.     A\021}"},
+        {R"({\listtext\pard\plain 7.\tab}\pard\ls1 A\par{\listtext\'95\tab}\pard\ls1 B\par\pard\ls1 C\par)",
+         "{7.     }A\021\x95     B\0213.     C\021"},
+        {R"(\trowd\pard\intbl\ls1 A\cell\pard\intbl\ls1\cell\row)", "1.     A     2.          \021"},
+        // A list the table lacks numbers nothing, unless an older numbering is given too.
+        {R"(\pard\ls9 A\par\pard\ls9{\*\pn\pnlvlbody\pndec{\pntxta .}}B\par)", "A\0211.     B\021"},
+        // The older numbering: a simple list counts until a paragraph without a number.
+        {R"({\*\pn\pnlvlbody\pndec\pnstart1{\pntxtb }{\pntxta .}}A\par{\*\pn\pnlvlbody\pndec\pnstart1{\pntxta .}}B\par)"
+         R"(\pard C\par\pard{\*\pn\pnlvlbody\pnucrm\pnstart3{\pntxtb (}{\pntxta )}}D\par)"
+         R"(\pard{\*\pn\pnlvlcont}d\par\pard{\*\pn\pnlvlbody\pnucrm\pnstart3{\pntxtb (}{\pntxta )}}E\par)",
+         "1.     A\0212.     B\021C\021(III)     D\021d\021(IV)     E\021"},
+        {R"(\pard{\*\pn\pnlvl1\pndec{\pntxta .}}H\par\pard Body\par\pard{\*\pn\pnlvl2\pnlcltr{\pntxta )}}S\par)"
+         R"(\pard{\*\pn\pnlvl1\pndec{\pntxta .}}H\par\pard{\*\pn\pnlvl2\pnlcltr{\pntxta )}}S\par)"
+         R"(\pard{\*\pn\pnlvl2\pnucltr\pnlcrm{\pntxta )}}S\par)",
+         "1.     H\021Body\021a)     S\0212.     H\021a)     S\021ii)     S\021"},
+        {R"(\pard{\*\pn\pnlvlblt{\pntxtb\bullet}}A\par{\pntext\tab}\pard{\*\pn\pnlvlblt{\pntxtb\bullet}}B\par)",
+         "\x95     A\021\x95     B\021"},
+    };
+    for (const auto& [body, coded] : cases) {
+        const std::string rtf = "{\\rtf1" + std::string(list_table) + std::string(body) + "}";
+        EXPECT_EQ(read(rtf).text, coded) << body;
+    }
+}
+
+// A bullet in the face that the list names.
+TEST(rtf_reader, a_list_s_bullet_comes_in_the_face_the_list_names) {
+    EXPECT_EQ(read(R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset2 Symbol;}}{\*\listtable{\list{\listlevel\levelnfc23)"
+                   R"({\leveltext\'01\'b7;}\f1}\listid3}}{\*\listoverridetable{\listoverride\listid3\ls1}})"
+                   R"(\pard\ls1\f0 A\par\pard{\*\pn\pnlvlblt\pnf1{\pntxtb\'b7}}B\par})")
+                  .text,
+              "{\\f5 \\f6 \xB7     }{\\f5 A\021}{\\f5 \\f6 \xB7     }{\\f5 B\021}");
+}
+
+// Footnotes and endnotes show their automatic numbers where the text refers to them, each kind counted apart and in
+// the document's format, raised where the writer raises them; their text is not shown.
+TEST(rtf_reader, notes_show_their_numbers_where_the_text_refers_to_them) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        // pandoc, and LibreOffice with a footnote and an endnote.
+        {R"({\rtf1 a{\super\chftn}{\*\footnote\chftn\~\plain\pard {\pard x\par}}b{\super\chftn}{\*\footnote\chftn y}c})",
+         "a{\\fs8 \\up4 1}b{\\fs8 \\up4 2}c"},
+        {R"({\rtf1\ftnnar\aftnnrlc a{{\super \loch \chftn{\*\footnote \chftn\pard x}}}b{{\super \loch \chftn)"
+         R"({\*\footnote\ftnalt \chftn\pard y}}}c{\super\chftn}{\*\footnote z}d{\super\chftn}{\footnote\ftnalt w}})",
+         "a{\\fs8 \\up4 1}b{\\fs8 \\up4 i}c{\\fs8 \\up4 2}d{\\fs8 \\up4 ii}"},
+        // AbiWord writes the mark plainly.
+        {R"({\rtf1\fet2\ftnnar\aftnnar\aenddoc a{\f0\chftn}{\footnote\pard{\chftn} x}b{\chftn}{\footnote\ftnalt y}})",
+         "a1b1"},
+        {R"({\rtf1\fet1\aftnnauc a\chftn{\footnote x}b\chftn{\footnote y}c\chftn})", "aAbBcC"},
+        {R"({\rtf1\ftnstart3\ftnnchi a\chftn{\footnote x}b\chftn{\footnote x}c\chftn{\footnote x}d\chftn{\footnote x}})",
+         "a\x87"
+         "b\xA7"
+         "c**d\x86\x86"},
+        {R"({\rtf1\ftnnruc\aftnnalc\aftnstart26 a\chftn{\footnote x}\chftn{\footnote x}b\chftn{\footnote\ftnalt x})"
+         R"(\chftn{\footnote\ftnalt x}c\chftn{\footnote\ftnalt x}\ftnnchosung d\chftn{\footnote x}})",
+         "aIIIbzaacbbd3"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// A text box's text is a paragraph of its own: the text where the box stands breaks before it and after it, once.
+TEST(rtf_reader, a_text_box_s_text_is_a_paragraph_of_its_own) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({\rtf1 a{\shp{\*\shpinst{\shptxt b\par}}}c\par})", "a\021b\021c\021"},
+        {R"({\rtf1 a\par{\shp{\*\shpinst{\shptxt b}}}c\par})", "a\021b\021c\021"},
+        {R"({\rtf1 {\shp{\*\shpinst{\shptxt b}}}\par c})", "b\021c"},
+        {R"({\rtf1 a{\shp{\*\shpinst{\shptxt b}}}{\shp{\*\shpinst{\shptxt\par c}}}d})", "a\021b\021c\021d"},
+        // The box numbers none of the paragraphs around it.)",
+        {R"({\rtf1{\*\listtable{\list{\listlevel{\leveltext\'02\'00.;}}\listid1}}{\*\listoverridetable)"
+         R"({\listoverride\listid1\ls1}}\pard\ls1{\shp{\*\shpinst{\shptxt b\par}}}c\par\pard\ls1 d\par})",
+         "b\0211.     c\0212.     d\021"},
+    };
+    for (const auto& [rtf, coded] : cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+}
+
+// An EQ field whose result is empty shows its base text once: of an overstrike its last argument, of a script its
+// text; a field whose result shows text shows only that.
+TEST(rtf_reader, an_equation_field_with_an_empty_result_shows_its_base_text) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        // LibreOffice's ruby.
+        {R"({\rtf1 Ruby {\field{\*\fldinst { EQ \\* jc3 \\* "Font:Liberation Serif" \\* hps12 )"
+         R"(\\o\\al(\\s\\up 11(ruby),Base)}}{\fldrslt {}}} end.})",
+         "Ruby Base end."},
+        {R"({\rtf1 {\field{\*\fldinst { EQ \\o\\ad(\\s\\up 9(r),B)}}{\fldrslt R}}})", "R"},
+        {R"({\rtf1 x{\field{\*\fldinst {eq \\s\\up8(2)}}{\fldrslt }}{\field{\*\fldinst {EQ \\o(a,b\\,c\\))}}}})",
+         "x2b,c)"},
+        {R"({\rtf1 {\field{\*\fldinst { EQ \\o\\ad(\\s\\up 11(\u12427?),caf\u233?{\b d})}}{\*\fldrslt{ }}}})",
+         "caf\xE9{\\b d}"},
+        {R"({\rtf1 {\field{\*\fldinst {\f1 EQ \\f(1,2)\par \\r(3)}{\*\bkmkstart x}}{\fldrslt }}})", "123"},
+        {R"({\rtf1 a{\field{\*\fldinst { EQUATION x}}{\fldrslt {}}}{\field{\*\fldinst {EQ \\o(\\o(\\o(\\o(\\o()"
+         R"(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(x))))))))))))))))))}}{\fldrslt }}b})",
+         "ab"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
