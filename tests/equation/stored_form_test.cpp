@@ -12,19 +12,7 @@
 namespace solvane::test {
 namespace {
 
-class stored_form : public scratchpad {
-protected:
-    // Characters, with named keys in braces: "4={Right Ctrl+V}".
-    void keys(std::string_view script) {
-        for (std::size_t open = script.find('{'); open != std::string_view::npos; open = script.find('{')) {
-            const std::size_t close = script.find('}', open);
-            type(script.substr(0, open));
-            press(script.substr(open + 1, close - open - 1));
-            script.remove_prefix(close + 1);
-        }
-        type(script);
-    }
-};
+class stored_form : public scratchpad {};
 
 std::string repeated(std::string_view text, int count) {
     std::string all;

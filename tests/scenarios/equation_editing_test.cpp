@@ -43,17 +43,6 @@ protected:
         const char* body;
     };
 
-    // Characters, with named keys in braces: "x+y{Left}\b".
-    void keys(std::string_view script) {
-        for (std::size_t open = script.find('{'); open != std::string_view::npos; open = script.find('{')) {
-            const std::size_t close = script.find('}', open);
-            type(script.substr(0, open));
-            press(script.substr(open + 1, close - open - 1));
-            script.remove_prefix(close + 1);
-        }
-        type(script);
-    }
-
     void run(command_code code, std::string_view argument = {}) {
         post_command(code, argument);
         settle();

@@ -245,6 +245,16 @@ void driver::press(std::string_view keys) {
     settle();
 }
 
+void driver::keys(std::string_view script) {
+    for (std::size_t open = script.find('{'); open != std::string_view::npos; open = script.find('{')) {
+        const std::size_t close = script.find('}', open);
+        type(script.substr(0, open));
+        press(script.substr(open + 1, close - open - 1));
+        script.remove_prefix(close + 1);
+    }
+    type(script);
+}
+
 void driver::press_after(int milliseconds, std::string_view keys) {
     QWidget* window = &keyboard_window();
     QTimer::singleShot(milliseconds, window, [window, names = std::string(keys)] { press_keys(*window, names); });

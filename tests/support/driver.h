@@ -84,6 +84,8 @@ public:
     // Keys by name, parted by blanks: "Ctrl+Shift+3", "F9", "Left Left Shift+End", "Esc", "PgDown", "Alt+Backspace";
     // a dead key alone, as a French or German layout sends it: "Dead^".
     void press(std::string_view keys);
+    // Characters, with keys by name in braces: "x+y{Left}\b", "4={Right Ctrl+V}".
+    void keys(std::string_view script);
     // Returns at once; the keys arrive during a later action, as they would in the middle of a long calculation.
     void press_after(int milliseconds, std::string_view keys);
 
