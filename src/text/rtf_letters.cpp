@@ -217,6 +217,8 @@ std::string unicode_text_to_lines(std::string_view utf8, const face_indexer& ind
             letters.append_letter(target, U' ');
         else if (next.letter < U' ')
             append_coded_character(text, static_cast<char>(next.letter)); // kept, as typed text keeps it
+        else if (next.letter >= first_face_byte_letter && next.letter <= last_face_byte_letter)
+            letters.append_code_unit(target, next.letter, {}, symbol_signs); // a sign of a face that none names
         else
             letters.append_letter(target, next.letter);
         utf8.remove_prefix(next.length);

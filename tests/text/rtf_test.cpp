@@ -379,6 +379,8 @@ TEST(plain_text, takes_the_forms_that_rtf_letters_take) {
          R"({\rtf1\uc0 \u-10187\u-9215  \u64257  \u9312  \u8547  H\u8322 O x\u178 })"},
         {"\u03B1\u03B2 \u03A9 \u2211 \u2713 \u2717 \u2611 \u00E9 \u20AC \u05D0 a\u200Bb",
          R"({\rtf1\uc0 \u945 \u946  \u937  \u8721  \u10003  \u10007  \u9745  \u233  \u8364  \u1488  a\u8203 b})"},
+        // The letters at which a face of signs shows its bytes, as the face Symbol's where no face is named.
+        {"\uF0B7 \uF061 \uF0D6", R"({\rtf1\uc0 \u-3913  \u-3999  \u-3882 })"},
         // A mark joins the letter before it; braces and backslashes are letters.
         {"Vie\u0302\u0323t a\u0301 {x}\\", R"({\rtf1\uc0 Vie\u770 \u803 t a\u769  \{x\}\\})"},
     };
