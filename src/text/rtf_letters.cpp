@@ -44,6 +44,13 @@ std::optional<char> text_character(char32_t code) {
     return platform::from_unicode(code);
 }
 
+// A letter of Windows-1252 in a face that would draw its byte as another sign.
+void append_in_text_font(std::string& text, char character, const std::string& codes) {
+    text += '{' + rtf_code_string(rtf_code::plain) + codes;
+    append_coded_character(text, character);
+    text += '}';
+}
+
 // In the face Symbol, a letter is its byte there, and one that only Windows-1252 holds is drawn in the Text font,
 // which the face Symbol would draw as another sign.
 void append_held_letter_in_greek_face(const letter_target& target, char32_t letter, const std::string& codes) {
@@ -55,9 +62,7 @@ void append_held_letter_in_greek_face(const letter_target& target, char32_t lett
         append_coded_character(text, *greek);
         text += '}';
     } else if (const std::optional<char> character = text_character(letter)) {
-        text += '{' + rtf_code_string(rtf_code::plain) + codes;
-        append_coded_character(text, *character);
-        text += '}';
+        append_in_text_font(text, *character, codes);
     }
 }
 
@@ -67,7 +72,10 @@ void append_held_letter(const letter_target& target, char32_t letter, letter_pla
     const std::string codes = place == letter_place::on_line ? std::string() : target.codes_of_place(place);
     if (target.in_greek_face) {
         append_held_letter_in_greek_face(target, letter, codes);
-    } else if (const std::optional<char> character = text_character(letter); character && codes.empty()) {
+    } else if (const std::optional<char> character = text_character(letter);
+               character && target.in_face_of_signs && *character != ' ') {
+        append_in_text_font(text, *character, codes);
+    } else if (character && codes.empty()) {
         append_coded_character(text, *character);
     } else if (character) {
         text += '{' + codes;
@@ -209,6 +217,8 @@ std::string unicode_text_to_lines(std::string_view utf8, const face_indexer& ind
             letters.append_letter(target, U' ');
         else if (next.letter < U' ')
             append_coded_character(text, static_cast<char>(next.letter)); // kept, as typed text keeps it
+        else if (next.letter >= first_face_byte_letter && next.letter <= last_face_byte_letter)
+            letters.append_code_unit(target, next.letter, {}, symbol_signs); // a sign of a face that none names
         else
             letters.append_letter(target, next.letter);
         utf8.remove_prefix(next.length);
@@ -334,7 +344,10 @@ void rtf_letter_writer::append_mark(const letter_target& target, char32_t mark) 
 }
 
 void rtf_letter_writer::append_unknown(const letter_target& target) {
-    target.text += unknown_letter;
+    if (target.in_face_of_signs)
+        append_in_text_font(target.text, unknown_letter, {});
+    else
+        target.text += unknown_letter;
     last_.reset();
 }
 

@@ -42,6 +42,9 @@ struct letter_target {
     const std::function<std::string(platform::letter_place)>& codes_of_place;
     // Whether the text is in the face Symbol there, where the bytes of Windows-1252 are other signs.
     bool in_greek_face = false;
+    // Whether it is in another face of signs, which draws every byte but the blank as a sign of its own: a letter
+    // written there is drawn in the Text font.
+    bool in_face_of_signs = false;
 };
 
 // Writes the letters of bytes and of Unicode numbers. A letter may come in pieces: the lead bytes of a double-byte

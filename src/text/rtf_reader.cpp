@@ -668,8 +668,9 @@ private:
     }
 
     solvane::letter_target letter_target() {
+        const byte_reading::kind face = reading_of_font_in_force().how;
         return {text_for_visible(state_of_letters()), index_of_face_, codes_of_place_,
-                reading_of_font_in_force().how == byte_reading::kind::symbol_face};
+                face == byte_reading::kind::symbol_face, face == byte_reading::kind::face_signs};
     }
 
     // The letters' font: that of their kind, where it is given one.

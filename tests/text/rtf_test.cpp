@@ -260,7 +260,11 @@ TEST(rtf_reader, faces_of_signs_show_their_signs) {
         {"{\\rtf1" + std::string(fonts) +
              R"({\listtext\pard\plain\f1 \'a7\tab}a{\f1 \'fc\'d8 \'6c\'71\'76\'a8\'9f x\'e8}{\f2 \'62\'b7}{\f3 \'61 })"
              R"({\f4 l})",
-         "{\\f9 \x95     }a{\\f9 \\f6 \xD6}{\\f9 \x95 \x95\x95\x95\x95\x95 ??}{\\f6 b\xB7}{\\f8 ? }{\\f9 \x95}"},
+         "{\\f9 \\plain \x95}{\\f9      }a{\\f9 \\f6 \xD6}{\\f9 \\plain \x95}{\\f9  }{\\f9 \\plain \x95}{\\f9 \\plain "
+         "\x95}"
+         "{\\f9 \\plain \x95}{\\f9 \\plain \x95}{\\f9 \\plain \x95}{\\f9  }{\\f9 \\plain ?}{\\f9 \\plain ?}{\\f6 "
+         "b\xB7}{\\f8 \\plain ?}"
+         "{\\f8  }{\\f9 \\plain \x95}"},
         // A symbol field shows the instruction's letter, also where the result is empty, and the letter once.
         {"{\\rtf1" + std::string(fonts) +
              R"({\field{\*\fldinst SYMBOL 98 \\f "Symbol" \\s 12}{\fldrslt }})"
@@ -275,7 +279,7 @@ TEST(rtf_reader, faces_of_signs_show_their_signs) {
         {"{\\rtf1" + std::string(fonts) +
              R"({\f2 \u61537\'3f\u61538\'3f \u-3931\'a5}{\f1 \u61607\'3f\u-3844\'fc}{\f0 \u61537\'3f})"
              R"({\field{\*\fldinst SYMBOL 61538 \\f "Symbol"}{\fldrslt }}{\f2 {\field{\*\fldinst SYMBOL 61537}}}})",
-         "{\\f6 ab \xA5}{\\f9 \x95}{\\f9 \\f6 \xD6}{\\f5 \\f6 a}{\\f6 b}{\\f6 a}"},
+         "{\\f6 ab \xA5}{\\f9 \\plain \x95}{\\f9 \\f6 \xD6}{\\f5 \\f6 a}{\\f6 b}{\\f6 a}"},
         // A letter that comes as Unicode in the face Symbol is its byte there, or else drawn in the Text font.
         {"{\\rtf1" + std::string(fonts) +
              R"({\f2 \u169\'a9\u215\'d7\u8226\'b7 \u233\'e9\u65\'41 x\u8322\'3f\u64257\'3f\bullet\endash}})",
@@ -292,9 +296,16 @@ TEST(rtf_reader, ticks_crosses_and_boxes_keep_their_meaning) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"({\rtf1\uc0 \u10003 \u10004 \u9989 \u-10179\u-8712 .\u10007 \u10008 \u10060 \u10006 \u-10179\u-8274 .\u9744 \u9745 \u9746 \u10062 .\u9083 })",
          "{\\f6 \xD6}{\\f6 \xD6}{\\f6 \xD6}{\\f6 \xD6}.\xD7\xD7\xD7\xD7\xD7.[ ][{\\f6 \xD6}][\xD7][\xD7].?"},
-        // Wingdings' own.
+        // Wingdings' own, drawn out of Wingdings, which would show its own signs at the bytes of brackets and crosses.
         {R"({\rtf1{\fonttbl{\f1\fnil\fcharset2 Wingdings;}}{\f1 \'fb\'fc\'fd\'fe\u-3845\'3f}})",
-         "{\\f9 \xD7}{\\f9 \\f6 \xD6}{\\f9 [\xD7][}{\\f9 \\f6 \xD6}{\\f9 ]\xD7}"},
+         "{\\f9 \\plain \xD7}{\\f9 \\f6 \xD6}{\\f9 \\plain [}{\\f9 \\plain \xD7}{\\f9 \\plain ]}{\\f9 \\plain [}{\\f9 "
+         "\\f6 \xD6}"
+         "{\\f9 \\plain ]}{\\f9 \\plain \xD7}"},
+        // A word processor's checklist: its boxes in Wingdings, the list's bullet and the item's words apart.
+        {R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset2 Wingdings;}}{\listtext\f1 \'fe\tab}\f0 Done\par)"
+         R"({\listtext\f1 \'a7 \'fd\tab}\f0 Failed})",
+         "{\\f9 \\plain [}{\\f9 \\f6 \xD6}{\\f9 \\plain ]}{\\f9      }{\\f5 Done\021}{\\f9 \\plain \x95}{\\f9  }"
+         "{\\f9 \\plain [}{\\f9 \\plain \xD7}{\\f9 \\plain ]}{\\f9      }{\\f5 \\f5 Failed}"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
@@ -335,7 +346,7 @@ TEST(rtf_reader, signs_in_a_face_of_letters_are_read_in_the_face_their_list_name
         // the first of its paragraph's text.
         {"{\\rtf1" + std::string(fonts) + std::string(lists) +
              R"(\pard\ls1\tab c\par\pard\ls3 a\par\pard\ls2 b\par\pard\ls3\par})",
-         "{\\f6 \xB7     }     c\x11\x95     a\x11{\\f9 \x95     }b\x11\x95     \x11"},
+         "{\\f6 \xB7     }     c\x11\x95     a\x11{\\f9 \\plain \x95}{\\f9      }b\x11\x95     \x11"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
@@ -368,6 +379,8 @@ TEST(plain_text, takes_the_forms_that_rtf_letters_take) {
          R"({\rtf1\uc0 \u-10187\u-9215  \u64257  \u9312  \u8547  H\u8322 O x\u178 })"},
         {"\u03B1\u03B2 \u03A9 \u2211 \u2713 \u2717 \u2611 \u00E9 \u20AC \u05D0 a\u200Bb",
          R"({\rtf1\uc0 \u945 \u946  \u937  \u8721  \u10003  \u10007  \u9745  \u233  \u8364  \u1488  a\u8203 b})"},
+        // The letters at which a face of signs shows its bytes, as the face Symbol's where no face is named.
+        {"\uF0B7 \uF061 \uF0D6", R"({\rtf1\uc0 \u-3913  \u-3999  \u-3882 })"},
         // A mark joins the letter before it; braces and backslashes are letters.
         {"Vie\u0302\u0323t a\u0301 {x}\\", R"({\rtf1\uc0 Vie\u770 \u803 t a\u769  \{x\}\\})"},
     };
