@@ -10,6 +10,7 @@
 #include "support/demo_book.h"
 #include "support/equation_text.h"
 #include "support/fixtures.h"
+#include "support/plot_sheet.h"
 #include "support/worksheet_view.h"
 
 #include <functional>
@@ -317,6 +318,27 @@ TEST_F(regions_below_the_top, undo_and_redo_of_a_change_at_the_top_move_the_regi
         press("Alt+Backspace");
         EXPECT_EQ(anchor_rows(), before) << name;
     }
+}
+
+// A vector made below a plot that stands at the top of the page comes down into sight beside it; typing in it then
+// widens it onto the plot, which is listed before it. It stays where it came down, as an equation edited anywhere else
+// on the page does, and so does the region after it.
+TEST_F(tall_regions, a_region_brought_down_beside_an_earlier_one_stays_there_as_it_widens_onto_it) {
+    open_worksheet(plot_sheet().plot(0, 30, "1", "1").equation(30, 1, "d:4").text());
+    const box plot = region(1).bounds;
+    click(at(sheet_point{16, 0}));
+    type("x:");
+    run(command_code::matrix, "create 10 1");
+    const std::vector<int> brought_down = anchor_rows();
+    ASSERT_GT(brought_down[1], 16);
+    ASSERT_FALSE(boxes_overlap(region(2).bounds, plot));
+    for (int term = 0; term < 30; ++term)
+        type("1+");
+    EXPECT_TRUE(boxes_overlap(region(2).bounds, plot));
+    EXPECT_EQ(anchor_rows(), brought_down);
+    for (int term = 0; term < 30; ++term)
+        press("Backspace");
+    EXPECT_EQ(anchor_rows(), brought_down);
 }
 
 // A worksheet of its own, and a section of a book that the reader edits.

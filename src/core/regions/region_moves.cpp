@@ -89,11 +89,15 @@ std::vector<box> boxes_before(const region_record& region) {
 
 // How far a region of this box must go down to be seen below the top of the page: past the overhang, rounded to the
 // grid, and then as far as a file's overlapping regions are parted, so that it lands on none of the regions before it.
+// One that it overlaps where it stands is not one it comes down onto: an edit may widen a region onto any other, and
+// the region being edited stays where it is as it does anywhere on the page.
 int rows_into_sight(const region_record& region, const box& bounds) {
     if (bounds.top >= 0)
         return 0;
     const int rows = round_up_to_grid(-bounds.top);
-    return rows + rows_to_clear(offset_box(rows, 0, bounds), boxes_before(region));
+    std::vector<box> earlier = boxes_before(region);
+    std::erase_if(earlier, [&](const box& other) { return boxes_overlap(bounds, other); });
+    return rows + rows_to_clear(offset_box(rows, 0, bounds), earlier);
 }
 
 void note_moved_into_sight() {
