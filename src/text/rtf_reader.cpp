@@ -1077,9 +1077,10 @@ private:
         }
     }
 
-    // A list paragraph's number as its writer shows it. Some writers leave it empty, and the number to the reader.
+    // A list paragraph's number as its writer shows it. Some writers leave it empty, and the number to the reader;
+    // some give it twice, for readers of the list table and for readers of the older numbering, and it is shown once.
     [[gnu::cold]] bool read_list_text() {
-        if (group_shows_text(input_)) {
+        if (!paragraph_.list_text && group_shows_text(input_)) {
             paragraph_.list_text = true;
             return false;
         }

@@ -586,6 +586,10 @@ TEST(rtf_reader, list_paragraphs_show_the_numbers_their_writer_leaves_to_the_rea
         {"{\\listtext\\pard\\fi-431\\li720  \t}\\pard\\plain{\\ls1\\ilvl0{A}{\\par}\n}", "{1.     A\021}"},
         {R"({\listtext\pard\plain 7.\tab}\pard\ls1 A\par{\listtext\'95\tab}\pard\ls1 B\par\pard\ls1 C\par)",
          "{7.     }A\021\x95     B\0213.     C\021"},
+        // A number given both for readers of the list table and for readers of the older numbering is shown once.
+        {R"({\listtext\pard\plain 1.\tab}{\pntext\pard\plain 1.\tab}\pard\ls1 A\par{\pntext 2.\tab}{\listtext 2.\tab})"
+         R"(\pard\ls1 B\par{\listtext\tab}{\pntext 3.\tab}\pard\ls1 C\par)",
+         "{1.     }A\0212.     B\0213.     C\021"},
         {R"(\trowd\pard\intbl\ls1 A\cell\pard\intbl\ls1\cell\row)", "1.     A     2.          \021"},
         // A list the table lacks numbers nothing, unless an older numbering is given too.
         {R"(\pard\ls9 A\par\pard\ls9{\*\pn\pnlvlbody\pndec{\pntxta .}}B\par)", "A\0211.     B\021"},
