@@ -203,16 +203,24 @@ std::optional<std::string> dde_request_picture(int slot, std::string_view item) 
     return placeable_metafile_bytes(*picture);
 }
 
-bool fits_in_a_poke(std::string_view data) {
-    return data.size() <= longest_poke;
+// Other programs count a poke in the bytes of their code page, one a letter, where UTF-8 may take up to four: so the
+// letters are counted, and no further than the limit.
+bool fits_in_a_poke(std::string_view utf8_data) {
+    std::size_t letters = 0;
+    for (std::string_view rest = utf8_data; rest.size() > longest_poke - letters;
+         rest.remove_prefix(platform::first_utf8_letter(rest).length)) {
+        if (++letters > longest_poke)
+            return false;
+    }
+    return true;
 }
 
 bool dde_poke_region(int slot, std::string_view item, std::string_view utf8_data) {
+    if (!fits_in_a_poke(utf8_data))
+        return false;
     // A paragraph's letters take their nearest forms in the text; the rest is read in Windows-1252.
     const std::string converted = utf8_data.starts_with(text_keyword) ? std::string() : platform::from_utf8(utf8_data);
     const std::string_view data = utf8_data.starts_with(text_keyword) ? utf8_data : converted;
-    if (!fits_in_a_poke(data))
-        return false;
     const transaction_scope transaction(slot);
     if (data.starts_with(command_keyword)) {
         poke_command(data);

@@ -287,16 +287,21 @@ TEST_F(dde, a_poked_paragraph_takes_the_forms_that_rtf_letters_take) {
     EXPECT_THAT(saved_text(), HasSubstr("{\\plain H{\\fs12 \\dn6 2}O {\\f0 a}{\\f0 b} \nfi {\\f0 \xD6} caf\xE9}"));
 }
 
-// A text is taken whole up to the longest poke, and past it refused whole, not cut.
+// A text is taken whole up to the longest poke, and past it refused whole, not cut. It is counted in letters, as the
+// other program counts it in its code page, though the bus brings "ö" as two bytes.
 TEST_F(dde, a_long_text_is_taken_whole_or_refused_whole) {
     constexpr std::size_t longest_poke = 32000;
+    constexpr std::string_view word = "w\u00F6rd ";
+    constexpr std::size_t letters_of_a_word = 5;
     std::string words = ".TXT ";
-    while (words.size() + 5 + 3 <= longest_poke)
-        words += "word ";
+    for (std::size_t letters = words.size(); letters + letters_of_a_word + 3 <= longest_poke;
+         letters += letters_of_a_word)
+        words += word;
+    ASSERT_GT(words.size() + 3, longest_poke);
     EXPECT_TRUE(poke("<label>1", words + "end"));
-    EXPECT_THAT(saved_text(), HasSubstr("word end}"));
+    EXPECT_THAT(saved_text(), HasSubstr("w\xF6rd end}"));
     EXPECT_FALSE(poke("<label>1", words + "more words"));
-    EXPECT_THAT(saved_text(), HasSubstr("word end}"));
+    EXPECT_THAT(saved_text(), HasSubstr("w\xF6rd end}"));
     EXPECT_THAT(saved_text(), Not(HasSubstr("more words")));
 }
 
