@@ -1,4 +1,4 @@
-// The RTF reader: a tokenizer, and above it the translation of the words that we know.
+// The RTF reader: the translation of the words that we know into coded text, above the tokens of `rtf_tokens.h`.
 
 #include "text/rtf_reader.h"
 
@@ -9,11 +9,12 @@
 #include "text/font_groups.h"
 #include "text/rtf_equations.h"
 #include "text/rtf_letters.h"
+#include "text/rtf_list_tables.h"
 #include "text/rtf_numbering.h"
+#include "text/rtf_tokens.h"
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -21,112 +22,6 @@
 
 namespace solvane {
 namespace {
-
-struct rtf_token {
-    enum class type { end, open, close, character, word };
-
-    type kind = type::end;
-    char character = '\0';
-    std::string_view name; // of a word, without its backslash
-    std::optional<int> number;
-};
-
-class rtf_tokenizer {
-public:
-    rtf_tokenizer(std::string_view rtf, rtf_binary_data binary) : rest_(rtf), binary_(binary) {}
-
-    // Inline in the reader's loop, which calls it for every character.
-    [[gnu::always_inline]] rtf_token next() {
-        take_while([](char character) { return character == '\n' || character == '\r'; });
-        if (rest_.empty())
-            return {};
-        switch (const char character = take(1).front()) {
-        case '{': return {rtf_token::type::open};
-        case '}': return {rtf_token::type::close};
-        case '\\': return read_control_word();
-        default: return {rtf_token::type::character, character};
-        }
-    }
-
-    [[nodiscard]] rtf_token peek() const { return rtf_tokenizer(*this).next(); }
-
-    [[nodiscard]] std::size_t bytes_left() const { return rest_.size(); }
-
-    // Where the next token begins, or the line ends before it.
-    [[nodiscard]] const char* position() const { return rest_.data(); }
-
-    // Reads through the closing brace of the group that is open.
-    void skip_rtf_group() {
-        for (int depth = 1; depth > 0 && !rest_.empty();)
-            depth += depth_change(next());
-    }
-
-    static int depth_change(const rtf_token& token) {
-        return (token.kind == rtf_token::type::open ? 1 : 0) - (token.kind == rtf_token::type::close ? 1 : 0);
-    }
-
-private:
-    std::string_view take(std::size_t count) {
-        const std::string_view taken = rest_.substr(0, count);
-        rest_.remove_prefix(taken.size());
-        return taken;
-    }
-
-    template <typename Predicate>
-    std::string_view take_while(Predicate wanted) {
-        return take(std::ranges::find_if_not(rest_, wanted) - rest_.begin());
-    }
-
-    rtf_token read_control_word() {
-        if (rest_.empty())
-            return {};
-        if (needs_escape(rest_.front()))
-            return {rtf_token::type::character, take(1).front()};
-        if (rest_.front() == '\'')
-            return read_hexadecimal();
-        if (!is_letter(rest_.front()))
-            return {.kind = rtf_token::type::word, .name = take(1)};
-
-        const rtf_token word{.kind = rtf_token::type::word, .name = take_while(is_letter), .number = read_number()};
-        if (rest_.starts_with(' '))
-            take(1);
-        if (word.name == "bin" && binary_ == rtf_binary_data::follows)
-            skip_binary_data(word.number.value_or(0));
-        return word;
-    }
-
-    // `\binN` is followed by N bytes that are not RTF, braces among them; a count past the end takes what is there.
-    void skip_binary_data(int count) {
-        if (count > 0)
-            take(static_cast<std::size_t>(count));
-    }
-
-    std::optional<int> read_number() {
-        int number = 0;
-        const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), number);
-        if (error == std::errc::invalid_argument)
-            return std::nullopt;
-        if (error == std::errc::result_out_of_range)
-            number = rest_.starts_with('-') ? INT_MIN : INT_MAX;
-        take(end - rest_.data());
-        return number;
-    }
-
-    // Bad digits give the zero byte, which no text keeps. They never swallow a brace or a backslash.
-    rtf_token read_hexadecimal() {
-        constexpr std::size_t digit_count = 2;
-        constexpr int base = 16;
-        take(1);
-        const std::string_view digits = take(std::min(rest_.substr(0, digit_count).find_first_of("{}\\"), digit_count));
-        unsigned char byte = 0;
-        const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), byte, base).ptr;
-        const bool complete = static_cast<std::size_t>(end - digits.data()) == digit_count;
-        return {rtf_token::type::character, complete ? static_cast<char>(byte) : '\0'};
-    }
-
-    std::string_view rest_;
-    rtf_binary_data binary_;
-};
 
 // Groups that hold no running text, by the start of their first word. A field shows its result, and keeps its
 // instruction (such as a link's address) to itself. What is there for readers that know no nested tables repeats
@@ -299,18 +194,6 @@ constexpr character_set_word character_set_words[] = {
     {"pca", 850},   // the PCs' Western European
 };
 
-// Words that stand for a character, which other programs write for what has no key of its own.
-struct symbol_word {
-    std::string_view name;
-    char character;
-};
-
-constexpr symbol_word symbol_words[] = {
-    {"bullet", '\x95'}, {"endash", '\x96'},    {"emdash", '\x97'},    {"lquote", '\x91'},
-    {"rquote", '\x92'}, {"ldblquote", '\x93'}, {"rdblquote", '\x94'}, {"~", '\xA0'},
-    {"_", '-'},         {"enspace", ' '},      {"emspace", ' '},      {"qmspace", ' '},
-};
-
 // A Unicode letter is written as its number, followed by a stand-in for readers that do not know it. The number is
 // a signed 16-bit one, so that those above 32767 come negative.
 constexpr int first_code_unit = -32768;
@@ -413,7 +296,7 @@ private:
     }
 
     void open_group() {
-        const destination group = destination_of_group(input_);
+        const rtf_destination group = destination_of_group(input_);
         if (group.name.starts_with("fonttbl")) {
             read_in_font_table();
         } else if (group.name == nested_row_properties) {
@@ -523,26 +406,12 @@ private:
         written_.back().state = wanted;
     }
 
-    // The first word of a group, or the word after its `\*` mark.
-    struct destination {
-        std::string_view name;
-        bool marked = false;
-    };
-
-    // Of the group whose opening brace `input` has just passed.
-    static destination destination_of_group(rtf_tokenizer input) {
-        const std::string_view first = input.next().name;
-        if (first != "*")
-            return {first};
-        return {input.next().name, true};
-    }
-
-    [[nodiscard]] bool is_hidden_in_shape(const destination& group) const {
+    [[nodiscard]] bool is_hidden_in_shape(const rtf_destination& group) const {
         return groups_.back().shape_instructions &&
                std::ranges::find(shown_shape_parts, group.name) == std::end(shown_shape_parts);
     }
 
-    static bool is_hidden(const destination& group) {
+    static bool is_hidden(const rtf_destination& group) {
         const auto starts_group = [&](std::string_view name) { return group.name.starts_with(name); };
         if (std::ranges::any_of(hidden_destinations, starts_group) ||
             std::ranges::find(hidden_shape_parts, group.name) != std::end(hidden_shape_parts))
@@ -1021,20 +890,32 @@ private:
     // every token passes is kept out of line, so that the common path stays small.
 
     // The groups that number paragraphs; false for a list text that shows text, which is then read as it stands.
-    [[gnu::noinline]] bool read_numbering_group(const destination& group) {
+    [[gnu::noinline]] bool read_numbering_group(const rtf_destination& group) {
         if (!group.name.starts_with('l') && !group.name.starts_with('p'))
             return false;
         if (group.name == "listtext" || group.name == "pntext")
             return read_list_text();
         if (group.name == "listtable")
-            read_list_table();
+            read_list_table(input_, groups_.back().stand_in_length, list_numbers_);
         else if (group.name == "listoverridetable")
-            read_list_uses();
+            read_list_uses(input_, list_numbers_);
         else if (group.name == "pn")
-            read_old_numbering();
+            keep_old_numbering(read_old_numbering(input_, groups_.back().stand_in_length));
         else
             return false;
         return true;
+    }
+
+    // The paragraph's group keeps its older numbering. Writers give it with every paragraph, so one like the last few
+    // read is not kept again.
+    void keep_old_numbering(old_numbering numbering) {
+        constexpr std::size_t recent_numberings = 8;
+        const auto recent =
+            old_numberings_.end() - static_cast<std::ptrdiff_t>(std::min(old_numberings_.size(), recent_numberings));
+        const auto same = std::find(recent, old_numberings_.end(), numbering);
+        groups_.back().numbering.old = static_cast<std::size_t>(same - old_numberings_.begin());
+        if (same == old_numberings_.end())
+            old_numberings_.push_back(std::move(numbering));
     }
 
     // The words of paragraphs' numbers and of notes' marks.
@@ -1173,235 +1054,7 @@ private:
         return false;
     }
 
-    // A word that stands for a letter other than a blank.
-    static bool is_letter_word(const rtf_token& word) {
-        if (word.name == "u")
-            return word.number.has_value();
-        const auto* symbol = std::ranges::find(symbol_words, word.name, &symbol_word::name);
-        return symbol != std::end(symbol_words) && !word.number && symbol->character != ' ' &&
-               symbol->character != '\xA0';
-    }
-
-    // The RTF of a letter that `token` began at `from`: a character, or a word for a sign or a Unicode letter. A
-    // Unicode letter's stand-in is passed over and left out: what the reader makes is read without stand-ins.
-    std::string letter_rtf(const char* from, const rtf_token& token, int stand_in_length) {
-        std::string rtf = word_rtf(from, token);
-        if (token.name == "u") {
-            for (int left = stand_in_length; left > 0 && input_.peek().kind == rtf_token::type::character; --left)
-                input_.next();
-        }
-        return rtf;
-    }
-
-    // The RTF of a token that began at `from`; a word ends with a blank, whatever follows it.
-    std::string word_rtf(const char* from, const rtf_token& token) const {
-        std::string rtf(from, input_.position());
-        if (token.kind == rtf_token::type::word && !rtf.ends_with(' '))
-            rtf += ' ';
-        return rtf;
-    }
-
     static constexpr std::string_view without_stand_ins = "\\uc0 ";
-
-    // Each list of the table, and the levels of its numbers.
-    [[gnu::cold]] void read_list_table() {
-        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
-            if (token.kind != rtf_token::type::open)
-                continue;
-            if (destination_of_group(input_).name == "list")
-                read_list();
-            else
-                input_.skip_rtf_group();
-        }
-    }
-
-    [[gnu::cold]] void read_list() {
-        list_definition list;
-        std::optional<int> number;
-        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
-            if (token.kind == rtf_token::type::open && destination_of_group(input_).name == "listlevel" &&
-                list.levels.size() < list_level_count)
-                list.levels.push_back(read_list_level());
-            else if (token.kind == rtf_token::type::open)
-                input_.skip_rtf_group();
-            else if (token.name == "listid" && token.number)
-                number = token.number;
-        }
-        if (number)
-            list_numbers_.define_list(*number, std::move(list));
-    }
-
-    [[gnu::cold]] list_level read_list_level() {
-        constexpr int last_follower = 2;
-        list_level level;
-        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
-            if (token.kind == rtf_token::type::open && destination_of_group(input_).name == "leveltext")
-                level.text = read_level_text();
-            else if (token.kind == rtf_token::type::open)
-                input_.skip_rtf_group();
-            else if ((token.name == "levelnfc" || token.name == "levelnfcn") && token.number)
-                level.format = list_number_format(*token.number);
-            else if (token.name == "levelstartat" && token.number)
-                level.start = *token.number;
-            else if (token.name == "levelfollow" && token.number)
-                level.follower = static_cast<number_follower>(std::clamp(*token.number, 0, last_follower));
-            else if (token.name == "f" && token.number)
-                level.font = token.number;
-        }
-        return level;
-    }
-
-    // A level's text: the count of its letters, the letters, among them a byte below 9 at each place of a level's
-    // number, and a semicolon.
-    [[gnu::cold]] std::vector<list_text_piece> read_level_text() {
-        std::vector<list_text_piece> pieces;
-        std::optional<int> left;
-        int stand_in_length = groups_.back().stand_in_length;
-        for (const char* from = input_.position();; from = input_.position()) {
-            const rtf_token token = input_.next();
-            if (ends_group(token))
-                break;
-            const bool letter = token.kind == rtf_token::type::character || is_letter_word(token);
-            if (token.kind == rtf_token::type::open)
-                input_.skip_rtf_group();
-            else if (token.name == "uc" && token.number)
-                stand_in_length = std::max(*token.number, 0);
-            if (!letter)
-                continue;
-            if (!left && token.kind == rtf_token::type::character) {
-                left = static_cast<unsigned char>(token.character);
-                continue;
-            }
-            if (left && (*left)-- <= 0)
-                continue;
-            const auto byte = static_cast<unsigned char>(token.character);
-            if (token.kind == rtf_token::type::character && byte < list_level_count)
-                pieces.push_back({.level = byte});
-            else if (!pieces.empty() && !pieces.back().level)
-                pieces.back().rtf += letter_rtf(from, token, stand_in_length);
-            else
-                pieces.push_back({.rtf = letter_rtf(from, token, stand_in_length)});
-        }
-        return pieces;
-    }
-
-    // The table of the lists' uses: each names its list, and where its first paragraph counts from again.
-    [[gnu::cold]] void read_list_uses() {
-        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
-            if (token.kind != rtf_token::type::open)
-                continue;
-            if (destination_of_group(input_).name == "listoverride")
-                read_list_use();
-            else
-                input_.skip_rtf_group();
-        }
-    }
-
-    [[gnu::cold]] void read_list_use() {
-        list_override use;
-        std::optional<int> number;
-        std::size_t level = 0;
-        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
-            if (token.kind == rtf_token::type::open && destination_of_group(input_).name == "lfolevel")
-                read_list_use_level(use, level++);
-            else if (token.kind == rtf_token::type::open)
-                input_.skip_rtf_group();
-            else if (token.name == "listid" && token.number)
-                use.list = *token.number;
-            else if (token.name == "ls" && token.number)
-                number = token.number;
-        }
-        if (number)
-            list_numbers_.define_override(*number, use);
-    }
-
-    [[gnu::cold]] void read_list_use_level(list_override& use, std::size_t level) {
-        bool starts_again = false;
-        std::optional<int> start;
-        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
-            if (token.kind == rtf_token::type::open)
-                input_.skip_rtf_group();
-            starts_again = starts_again || token.name == "listoverridestartat";
-            if (token.name == "levelstartat" && token.number)
-                start = token.number;
-        }
-        if (starts_again && start && level < use.starts.size())
-            use.starts[level] = start;
-    }
-
-    // A paragraph's older numbering, which the paragraph's group keeps. Writers give it with every paragraph, so
-    // one like the last few read is not kept again.
-    [[gnu::cold]] void read_old_numbering() {
-        constexpr std::size_t recent_numberings = 8;
-        old_numbering numbering;
-        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
-            if (token.kind == rtf_token::type::open) {
-                const std::string_view part = destination_of_group(input_).name;
-                if (part == "pntxtb")
-                    numbering.before = read_numbering_text();
-                else if (part == "pntxta")
-                    numbering.after = read_numbering_text();
-                else
-                    input_.skip_rtf_group();
-            } else {
-                read_old_numbering_word(numbering, token);
-            }
-        }
-        const auto recent =
-            old_numberings_.end() - static_cast<std::ptrdiff_t>(std::min(old_numberings_.size(), recent_numberings));
-        const auto same = std::find(recent, old_numberings_.end(), numbering);
-        groups_.back().numbering.old = static_cast<std::size_t>(same - old_numberings_.begin());
-        if (same == old_numberings_.end())
-            old_numberings_.push_back(std::move(numbering));
-    }
-
-    static void read_old_numbering_word(old_numbering& numbering, const rtf_token& word) {
-        constexpr std::pair<std::string_view, number_format> formats[] = {
-            {"pndec", number_format::decimal},        {"pnucrm", number_format::upper_roman},
-            {"pnlcrm", number_format::lower_roman},   {"pnucltr", number_format::upper_letter},
-            {"pnlcltr", number_format::lower_letter}, {"pncard", number_format::decimal},
-            {"pnord", number_format::decimal},        {"pnordt", number_format::decimal},
-        };
-        const auto* format = std::ranges::find(formats, word.name, &std::pair<std::string_view, number_format>::first);
-        if (format != std::end(formats))
-            numbering.format = format->second;
-        else if (word.name == "pnlvl" && word.number)
-            numbering = {.how = old_numbering::kind::outline,
-                         .level = std::clamp(*word.number, 1, list_level_count),
-                         .format = numbering.format,
-                         .start = numbering.start,
-                         .before = std::move(numbering.before),
-                         .after = std::move(numbering.after),
-                         .font = numbering.font};
-        else if (word.name == "pnlvlbody")
-            numbering.how = old_numbering::kind::body;
-        else if (word.name == "pnlvlblt")
-            numbering.how = old_numbering::kind::bullet;
-        else if (word.name == "pnlvlcont")
-            numbering.how = old_numbering::kind::continued;
-        else if (word.name == "pnstart" && word.number)
-            numbering.start = *word.number;
-        else if (word.name == "pnf" && word.number)
-            numbering.font = word.number;
-    }
-
-    // The text before or after an older number, as RTF of its letters.
-    [[gnu::cold]] std::string read_numbering_text() {
-        std::string rtf;
-        int stand_in_length = groups_.back().stand_in_length;
-        for (const char* from = input_.position();; from = input_.position()) {
-            const rtf_token token = input_.next();
-            if (ends_group(token))
-                break;
-            if (token.kind == rtf_token::type::open)
-                input_.skip_rtf_group();
-            else if (token.name == "uc" && token.number)
-                stand_in_length = std::max(*token.number, 0);
-            else if (token.kind == rtf_token::type::character || is_letter_word(token))
-                rtf += letter_rtf(from, token, stand_in_length);
-        }
-        return rtf;
-    }
 
     // The format of footnotes' marks (`\ftnnar` and the others) and endnotes' (`\aftnnar`); formats that have no
     // form here are written in figures.
@@ -1486,7 +1139,7 @@ private:
             if (token.kind == rtf_token::type::end || (token.kind == rtf_token::type::close && --depth == 0))
                 break;
             if (token.kind == rtf_token::type::open) {
-                const destination group = destination_of_group(input_);
+                const rtf_destination group = destination_of_group(input_);
                 if (group.marked || is_hidden(group) || group.name.starts_with("field") || group.name == "fldrslt") {
                     input_.skip_rtf_group();
                     continue;
@@ -1494,14 +1147,14 @@ private:
                 ++depth;
             }
             if (token.kind == rtf_token::type::character || is_letter_word(token)) {
-                parts.emplace_back(letter_rtf(from, token, stand_in_length), letters.size());
+                parts.emplace_back(letter_rtf(input_, from, token, stand_in_length), letters.size());
                 const bool ascii = token.kind == rtf_token::type::character && token.character > ' ' &&
                                    static_cast<unsigned char>(token.character) < 0x7F;
                 letters += ascii || token.character == ' ' ? token.character : 'A';
             } else if (token.name == "uc" && token.number) {
                 stand_in_length = std::max(*token.number, 0);
             } else if (token.kind != rtf_token::type::word || keeps_equation_word(token)) {
-                parts.emplace_back(word_rtf(from, token), std::nullopt);
+                parts.emplace_back(word_rtf(input_, from, token), std::nullopt);
             }
         }
         input_ = saved;
@@ -1532,10 +1185,6 @@ private:
         if (token.kind == rtf_token::type::open && destination_of_group(ahead).name == "fldrslt")
             return group_shows_text(ahead);
         return token.kind == rtf_token::type::word && token.name == "fldrslt" && group_shows_text(ahead);
-    }
-
-    static bool ends_group(const rtf_token& token) {
-        return token.kind == rtf_token::type::close || token.kind == rtf_token::type::end;
     }
 
     rtf_tokenizer input_;
