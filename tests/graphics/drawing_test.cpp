@@ -154,13 +154,24 @@ double darkness(platform::color pixel) {
     return 1 - (pixel.red + pixel.green + pixel.blue) / full;
 }
 
+// Lighter than this is no ink.
+constexpr double faint = 0.04;
+
+// The pixels of `shown` that `area`, in the window's units at 100 %, covers at the document's zoom.
+struct pixel_span {
+    int top, bottom, left, right;
+};
+
+pixel_span pixels_of(const platform::image& shown, const box& area) {
+    return {std::max(zoom_length(this_document, area.top), 0),
+            std::min(zoom_length(this_document, area.bottom + 1), shown.height),
+            std::max(zoom_length(this_document, area.left), 0),
+            std::min(zoom_length(this_document, area.right + 1), shown.width)};
+}
+
 // `area` in the window's units at 100 %.
 ink ink_in(const platform::image& shown, const box& area) {
-    constexpr double faint = 0.04;
-    const int top = std::max(zoom_length(this_document, area.top), 0);
-    const int bottom = std::min(zoom_length(this_document, area.bottom + 1), shown.height);
-    const int left = std::max(zoom_length(this_document, area.left), 0);
-    const int right = std::min(zoom_length(this_document, area.right + 1), shown.width);
+    const auto [top, bottom, left, right] = pixels_of(shown, area);
     ink found;
     int inked = 0;
     for (int y = top; y < bottom; ++y) {
@@ -245,11 +256,7 @@ TEST_P(sign_weight, a_sign_has_the_weight_of_the_letters_beside_it_and_whole_pix
 
 // How many strokes a vertical line through `area` crosses at most, each a run of rows with ink.
 int most_strokes_across(const platform::image& shown, const box& area) {
-    constexpr double faint = 0.04;
-    const int top = std::max(zoom_length(this_document, area.top), 0);
-    const int bottom = std::min(zoom_length(this_document, area.bottom + 1), shown.height);
-    const int left = std::max(zoom_length(this_document, area.left), 0);
-    const int right = std::min(zoom_length(this_document, area.right + 1), shown.width);
+    const auto [top, bottom, left, right] = pixels_of(shown, area);
     int most = 0;
     for (int x = left; x < right; ++x) {
         int strokes = 0;
