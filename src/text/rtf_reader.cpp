@@ -1064,10 +1064,12 @@ private:
             {"auc", number_format::upper_letter}, {"rlc", number_format::lower_roman},
             {"ruc", number_format::upper_roman},  {"chi", number_format::signs},
         };
-        const bool endnotes = word.name.starts_with("aftnn");
-        if (word.number || (!endnotes && !word.name.starts_with("ftnn")))
+        constexpr std::string_view footnotes_prefix = "ftnn";
+        constexpr std::string_view endnotes_prefix = "aftnn";
+        const bool endnotes = word.name.starts_with(endnotes_prefix);
+        if (word.number || (!endnotes && !word.name.starts_with(footnotes_prefix)))
             return std::nullopt;
-        const std::string_view name = word.name.substr(endnotes ? 5 : 4);
+        const std::string_view name = word.name.substr((endnotes ? endnotes_prefix : footnotes_prefix).size());
         const auto* format = std::ranges::find(formats, name, &std::pair<std::string_view, number_format>::first);
         return std::pair{endnotes, format != std::end(formats) ? format->second : number_format::decimal};
     }
