@@ -47,6 +47,19 @@ std::string table_of(int rows, int columns) {
     return text;
 }
 
+// The exponent of a number in scientific form is its sign and digits, and an "i" or "j" after them makes the whole
+// number imaginary, alone or in a table's cell; the other forms read as they did.
+constexpr std::pair<const char*, const char*> numbers_and_their_values[] = {
+    {"3E-2i", "0.03*i"},   {"1E+2i", "100*i"},
+    {"1e-5j", "1E-5*i"},   {"-4E-2i", "-0.04*i"},
+    {"1.5E+02j", "150*i"}, {"3E-02i", "0.03*i"},
+    {"1E5i", "1E+5*i"},    {"2E-3i+1", "1+0.002*i"},
+    {"2.5e3", "2.5E+3"},   {"1e5", "1E+5"},
+    {"3i", "3*i"},         {"0.03i", "0.03*i"},
+    {"3E-2*i", "0.03*i"},  {"1E5h", "485"},
+    {"1E+5h", "1E+5"},     {"3E-2i\t1E+2i\n1e5\t2\n", "0.03*i\t100*i\r\n1E+5\t2\r\n"},
+};
+
 // ---- The clipboard
 
 class pasted_numbers : public scratchpad {
@@ -95,6 +108,18 @@ TEST_F(pasted_numbers, rich_text_ends_at_the_brace_that_closes_it) {
         platform::clear_clipboard();
         platform::put_clipboard(clipboard_format::rich_text, put);
         EXPECT_EQ(clipboard_get_rtf(), got);
+    }
+}
+
+TEST_F(pasted_numbers, numbers_read_as_they_do_when_they_are_poked) {
+    for (const auto& [text, value] : numbers_and_their_values) {
+        click({40, 40});
+        type("b:");
+        paste(text);
+        type("\nb=\n");
+        EXPECT_EQ(dde_request_region(current_document(), "b").value_or("refused"), value) << text;
+        command(menu_id::select_all);
+        command(menu_id::cut);
     }
 }
 
