@@ -8,8 +8,10 @@
 #include "core/tree/owned_tree.h"
 #include "core/tree/tree_walk.h"
 #include "equation/edit/equation_region.h"
+#include "eval/binding/leaves.h"
 #include "eval/symbolic/expression_text.h"
 #include "eval/values/checked_arithmetic.h"
+#include "eval/values/names.h"
 #include "exchange/clipboard.h"
 #include "resources/message.h"
 
@@ -192,6 +194,19 @@ bool is_missing_operand(const expr_node* node) {
     return node->is(node_kind::null) && !(node_is(node->parent, node_kind::inarray) && node->parent->left == node);
 }
 
+// A number such as "1.2.3" or "7e", which would show "error in constant" where it lands.
+bool is_unreadable_number(const expr_node* node) {
+    return node->is(node_kind::name) && !node->text.empty() && !is_name_operand(node) &&
+           !read_number_literal(node->text);
+}
+
+// Nobody is there to fill in what a text such as "1+" leaves open, nor to mend a number that does not read as one.
+bool has_unusable_leaf(const expr_node* tree) {
+    return find_node(tree, [](const expr_node* node) {
+               return is_missing_operand(node) || is_unreadable_number(node);
+           }) != nullptr;
+}
+
 // Reading may already have said why there is no tree.
 void insert_pasted_tree(expr_node* tree) {
     if (tree != nullptr)
@@ -253,8 +268,7 @@ expr_node* parse_poked_value(std::string_view text) {
     if ((!size && !is_value_text(text)) || has_number_beyond_range(text))
         return nullptr;
     owned_tree value(size ? parse_text_table(text, *size) : parse_number_string(text));
-    // Nobody is there to fill in what a text such as "1+" leaves open.
-    return find_node(value.get(), is_missing_operand) == nullptr ? value.release() : nullptr;
+    return has_unusable_leaf(value.get()) ? nullptr : value.release();
 }
 
 std::string_view exponent_to_power_of_ten(std::string_view text, std::string& out) {

@@ -218,6 +218,25 @@ TEST_F(scratchpad, results_are_requested_and_copied_with_their_signs_and_both_pa
     EXPECT_EQ(status(), "overflow");
 }
 
+// A number that does not read whole, which would show "error in constant" where it landed, is refused like any data
+// that cannot be read.
+TEST_F(dde, a_poked_number_is_read_whole_or_refused) {
+    for (const auto& [poked, requested] : numbers_and_their_values) {
+        EXPECT_TRUE(poke("a", poked)) << poked;
+        EXPECT_EQ(request("a"), requested) << poked;
+    }
+    ASSERT_TRUE(poke("a", "3"));
+    const std::string before = saved_text();
+    for (const char* poked :
+         {"1.2.3", "4ee2", "7e", "3E-2i5", "3E-2ih", "1E999i", "1.2.3\t1\n2\t3\n", "1\t2\n3\t7e\n"}) {
+        for (const char* item : {"a", "<label>1"})
+            EXPECT_FALSE(poke(item, poked)) << item << ' ' << poked;
+        EXPECT_EQ(request("a"), "3") << poked;
+    }
+    EXPECT_THAT(take_boxes(), IsEmpty());
+    EXPECT_EQ(saved_text(), before);
+}
+
 TEST_F(dde, what_cannot_be_read_changes_nothing) {
     for (const char* data : {"", "+", "zz", ".EQN ", "1\t2\n3\n", "1,000\n2,000\n", "\n"}) {
         EXPECT_FALSE(poke("<label>1", data)) << data;
