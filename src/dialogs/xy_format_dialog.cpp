@@ -23,6 +23,11 @@ enum control_id {
     type_id = static_cast<int>(xy_format_control::type),
     hide_arguments_id = 2212,
     hide_legend_id = 2213,
+    legend_label_id = 2216,
+    symbol_label_id,
+    line_label_id,
+    color_label_id,
+    type_label_id,
     revert_id = 2222,
     commit_legend_id = 2223,
     use_for_defaults_id = static_cast<int>(xy_format_control::use_for_defaults),
@@ -162,18 +167,21 @@ private:
                                                        edit(ids.intervals).wide(4), stretch()})}));
     }
 
+    // The legend's label stands over the list, whose letter it is; the others stand over their boxes.
     [[nodiscard]] static platform::control traces_group() {
         return group("Traces",
                      column({
+                         label("&Legend Label").with_id(legend_label_id),
                          list(trace_list_id)
                              .wide(74)
                              .tall(6)
                              .with_headings({"Legend Label", "Symbol", "Line", "Color", "Trace type"}),
-                         grid(6, {label("&Legend Label"), stretch(), label("&Symbol"), label("Li&ne"), label("&Color"),
-                                  label("&Trace type"), edit(legend_id).wide(16).limit(max_legend_length),
-                                  button(commit_legend_id, "&ok"), combo(symbol_id, entries_of(symbol_names)),
-                                  combo(line_id, entries_of(line_names)), combo(color_id, entries_of(color_names)),
-                                  combo(type_id, entries_of(type_names))}),
+                         grid(6, {stretch(), stretch(), label("&Symbol").with_id(symbol_label_id),
+                                  label("Li&ne").with_id(line_label_id), label("&Color").with_id(color_label_id),
+                                  label("&Trace type").with_id(type_label_id),
+                                  edit(legend_id).wide(16).limit(max_legend_length), button(commit_legend_id, "&ok"),
+                                  combo(symbol_id, entries_of(symbol_names)), combo(line_id, entries_of(line_names)),
+                                  combo(color_id, entries_of(color_names)), combo(type_id, entries_of(type_names))}),
                      }));
     }
 
@@ -226,18 +234,20 @@ private:
         legend_edited_ = false;
         const bool any = index != no_trace;
         const trace_format& trace = edited_.traces[any ? index : 0];
-        const auto show = [this](int id, bool enabled, auto choice) {
+        // A label is greyed with its box, since its letter cannot move to it then.
+        const auto show = [this](int id, int label_id, bool enabled, auto choice) {
             dialog_->select(id, enabled ? static_cast<int>(choice) : -1);
             dialog_->set_enabled(id, enabled);
+            dialog_->set_enabled(label_id, enabled);
         };
         dialog_->select(trace_list_id, index);
         dialog_->set_text(legend_id, any ? legend_text(edited_, index) : "");
         dialog_->set_enabled(legend_id, any);
         dialog_->set_enabled(commit_legend_id, any);
-        show(symbol_id, any && trace.type == trace_type::lines, trace.symbol);
-        show(line_id, any && trace.type == trace_type::lines, trace.line);
-        show(color_id, any, trace.color);
-        show(type_id, any, trace.type);
+        show(symbol_id, symbol_label_id, any && trace.type == trace_type::lines, trace.symbol);
+        show(line_id, line_label_id, any && trace.type == trace_type::lines, trace.line);
+        show(color_id, color_label_id, any, trace.color);
+        show(type_id, type_label_id, any, trace.type);
     }
 
     void show_changed_trace() {

@@ -8,8 +8,10 @@
 #include "core/tree/owned_tree.h"
 #include "core/tree/tree_walk.h"
 #include "equation/edit/equation_region.h"
+#include "eval/binding/leaves.h"
 #include "eval/symbolic/expression_text.h"
 #include "eval/values/checked_arithmetic.h"
+#include "eval/values/names.h"
 #include "exchange/clipboard.h"
 #include "resources/message.h"
 
@@ -69,13 +71,30 @@ long long cell_count(table_size size) {
     return static_cast<long long>(size.rows) * size.columns;
 }
 
-// Whether the letter between two texts is that of "1E5", and not a digit of "1E5h" or a part of a name.
+std::size_t leading_digit_count(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::find_if_not(text, is_digit) - text.begin());
+}
+
+// Whether `text` begins with the "i" or "j" that makes a whole number imaginary, as in "3E-2i", and not a letter of a
+// longer word or number.
+bool is_imaginary_suffix(std::string_view text) {
+    if (!text.starts_with('i') && !text.starts_with('j'))
+        return false;
+    if (text.size() == 1)
+        return true;
+    const char next = text[1];
+    return !is_letter(next) && !is_digit(next) && next != '.' && next != decimal_separator();
+}
+
+// Whether the letter between two texts is that of "1E5" or "1E5i", and not a digit of "1E5h" or a part of a name.
 bool is_unsigned_exponent(std::string_view before, std::string_view after) {
     const std::size_t last_other = before.find_last_not_of("0123456789.");
     const bool follows_number =
         last_other + 1 < before.size() && (last_other == std::string_view::npos || !is_letter(before[last_other]));
-    const auto past_digits = std::ranges::find_if_not(after, is_digit);
-    return follows_number && past_digits != after.begin() && (past_digits == after.end() || !is_letter(*past_digits));
+    const std::size_t digits = leading_digit_count(after);
+    const std::string_view past_digits = after.substr(digits);
+    return follows_number && digits > 0 &&
+           (past_digits.empty() || !is_letter(past_digits.front()) || is_imaginary_suffix(past_digits));
 }
 
 // The decimal number that ends `text`, or 0.
@@ -92,7 +111,7 @@ double number_before(std::string_view text) {
 bool overflows_as_written(double mantissa, std::string_view digits) {
     constexpr int decimal_base = 10;
     double exponent = 0;
-    for (const char digit : digits.substr(0, std::ranges::find_if_not(digits, is_digit) - digits.begin()))
+    for (const char digit : digits.substr(0, leading_digit_count(digits)))
         exponent = exponent * decimal_base + (digit - '0');
     if (std::log2(decimal_base) * exponent > largest_checked_exponent + 1)
         return true;
@@ -175,6 +194,19 @@ bool is_missing_operand(const expr_node* node) {
     return node->is(node_kind::null) && !(node_is(node->parent, node_kind::inarray) && node->parent->left == node);
 }
 
+// A number such as "1.2.3" or "7e", which would show "error in constant" where it lands.
+bool is_unreadable_number(const expr_node* node) {
+    return node->is(node_kind::name) && !node->text.empty() && !is_name_operand(node) &&
+           !read_number_literal(node->text);
+}
+
+// Nobody is there to fill in what a text such as "1+" leaves open, nor to mend a number that does not read as one.
+bool has_unusable_leaf(const expr_node* tree) {
+    return find_node(tree, [](const expr_node* node) {
+               return is_missing_operand(node) || is_unreadable_number(node);
+           }) != nullptr;
+}
+
 // Reading may already have said why there is no tree.
 void insert_pasted_tree(expr_node* tree) {
     if (tree != nullptr)
@@ -236,8 +268,7 @@ expr_node* parse_poked_value(std::string_view text) {
     if ((!size && !is_value_text(text)) || has_number_beyond_range(text))
         return nullptr;
     owned_tree value(size ? parse_text_table(text, *size) : parse_number_string(text));
-    // Nobody is there to fill in what a text such as "1+" leaves open.
-    return find_node(value.get(), is_missing_operand) == nullptr ? value.release() : nullptr;
+    return has_unusable_leaf(value.get()) ? nullptr : value.release();
 }
 
 std::string_view exponent_to_power_of_ten(std::string_view text, std::string& out) {
@@ -252,6 +283,12 @@ std::string_view exponent_to_power_of_ten(std::string_view text, std::string& ou
     text.remove_prefix(has_sign ? 1 : 0);
     while (text.size() > 1 && text[0] == '0' && is_digit(text[1]))
         text.remove_prefix(1);
+    // The exponent is its digits alone: an "i" after them makes the whole number imaginary, not the power.
+    const std::size_t digits = leading_digit_count(text);
+    if (digits > 0 && is_imaginary_suffix(text.substr(digits))) {
+        out.append(text.substr(0, digits)).append("*I");
+        text.remove_prefix(digits + 1);
+    }
     return text;
 }
 

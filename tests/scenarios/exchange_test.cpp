@@ -47,6 +47,19 @@ std::string table_of(int rows, int columns) {
     return text;
 }
 
+// The exponent of a number in scientific form is its sign and digits, and an "i" or "j" after them makes the whole
+// number imaginary, alone or in a table's cell; the other forms read as they did.
+constexpr std::pair<const char*, const char*> numbers_and_their_values[] = {
+    {"3E-2i", "0.03*i"},   {"1E+2i", "100*i"},
+    {"1e-5j", "1E-5*i"},   {"-4E-2i", "-0.04*i"},
+    {"1.5E+02j", "150*i"}, {"3E-02i", "0.03*i"},
+    {"1E5i", "1E+5*i"},    {"2E-3i+1", "1+0.002*i"},
+    {"2.5e3", "2.5E+3"},   {"1e5", "1E+5"},
+    {"3i", "3*i"},         {"0.03i", "0.03*i"},
+    {"3E-2*i", "0.03*i"},  {"1E5h", "485"},
+    {"1E+5h", "1E+5"},     {"3E-2i\t1E+2i\n1e5\t2\n", "0.03*i\t100*i\r\n1E+5\t2\r\n"},
+};
+
 // ---- The clipboard
 
 class pasted_numbers : public scratchpad {
@@ -95,6 +108,18 @@ TEST_F(pasted_numbers, rich_text_ends_at_the_brace_that_closes_it) {
         platform::clear_clipboard();
         platform::put_clipboard(clipboard_format::rich_text, put);
         EXPECT_EQ(clipboard_get_rtf(), got);
+    }
+}
+
+TEST_F(pasted_numbers, numbers_read_as_they_do_when_they_are_poked) {
+    for (const auto& [text, value] : numbers_and_their_values) {
+        click({40, 40});
+        type("b:");
+        paste(text);
+        type("\nb=\n");
+        EXPECT_EQ(dde_request_region(current_document(), "b").value_or("refused"), value) << text;
+        command(menu_id::select_all);
+        command(menu_id::cut);
     }
 }
 
@@ -191,6 +216,25 @@ TEST_F(scratchpad, results_are_requested_and_copied_with_their_signs_and_both_pa
     EXPECT_EQ(copy_result_of(2, {4, 4}), "-2.247116418577895E+307");
     EXPECT_EQ(copy_result_of(9, {32, -6}), "-2.247116418577895E+307");
     EXPECT_EQ(status(), "overflow");
+}
+
+// A number that does not read whole, which would show "error in constant" where it landed, is refused like any data
+// that cannot be read.
+TEST_F(dde, a_poked_number_is_read_whole_or_refused) {
+    for (const auto& [poked, requested] : numbers_and_their_values) {
+        EXPECT_TRUE(poke("a", poked)) << poked;
+        EXPECT_EQ(request("a"), requested) << poked;
+    }
+    ASSERT_TRUE(poke("a", "3"));
+    const std::string before = saved_text();
+    for (const char* poked :
+         {"1.2.3", "4ee2", "7e", "3E-2i5", "3E-2ih", "1E999i", "1.2.3\t1\n2\t3\n", "1\t2\n3\t7e\n"}) {
+        for (const char* item : {"a", "<label>1"})
+            EXPECT_FALSE(poke(item, poked)) << item << ' ' << poked;
+        EXPECT_EQ(request("a"), "3") << poked;
+    }
+    EXPECT_THAT(take_boxes(), IsEmpty());
+    EXPECT_EQ(saved_text(), before);
 }
 
 TEST_F(dde, what_cannot_be_read_changes_nothing) {

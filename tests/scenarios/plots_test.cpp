@@ -127,12 +127,17 @@ TEST_F(scratchpad, the_letters_of_the_trace_controls_move_to_them) {
     using id = xy_format_control;
     for (const menu_id format : {menu_id::xy_plot_format, menu_id::polar_plot_format}) {
         on_dialog([](dialog_user& form) {
+            // As the dialog opens no trace is chosen, and the legend's letter moves to the list, to choose one.
+            form.press("Tab");
+            ASSERT_NE(form.focused_id(), static_cast<int>(id::traces));
+            form.press("Alt+L");
+            EXPECT_EQ(form.focused_id(), static_cast<int>(id::traces));
             form.choose(id::traces, 0);
             for (const auto& [keys, control] : {std::pair{"Alt+S", id::symbol},
                                                 {"Alt+N", id::line},
                                                 {"Alt+C", id::color},
                                                 {"Alt+T", id::type},
-                                                {"Alt+L", id::legend}}) {
+                                                {"Alt+L", id::traces}}) {
                 form.press(keys);
                 EXPECT_EQ(form.focused_id(), static_cast<int>(control)) << keys;
             }
@@ -146,9 +151,15 @@ TEST_F(scratchpad, the_letters_of_the_trace_controls_move_to_them) {
     }
 }
 
+// Also while the boxes of a trace are greyed: of every trace as the dialog opens, and of the symbol and line of a bar.
 TEST_F(scratchpad, every_letter_of_a_plot_format_dialog_moves_somewhere_of_its_own) {
+    using id = xy_format_control;
     for (const menu_id format : {menu_id::xy_plot_format, menu_id::polar_plot_format}) {
         on_dialog([](dialog_user& form) {
+            EXPECT_THAT(form.mnemonic_faults(), testing::IsEmpty());
+            form.choose(id::traces, 2);
+            form.choose(id::type, "bar");
+            EXPECT_FALSE(form->is_enabled(id::symbol));
             EXPECT_THAT(form.mnemonic_faults(), testing::IsEmpty());
             form.cancel();
         });

@@ -123,9 +123,14 @@ std::vector<std::string> dialog_user::mnemonic_faults() const {
         const QChar letter = text[mark + 1].toLower();
         if (const auto [place, first] = used.try_emplace(letter, text); !first)
             faults.push_back(platform::qt::program_text(place->second + " and " + text));
-        if (const auto* label = qobject_cast<QLabel*>(widget);
-            label != nullptr && (label->buddy() == nullptr || label->buddy() == &shown))
+        const auto* label = qobject_cast<QLabel*>(widget);
+        if (label == nullptr)
+            continue;
+        if (label->buddy() == nullptr || label->buddy() == &shown)
             faults.push_back(platform::qt::program_text(text + " leads nowhere"));
+        // Its letter would do nothing, while the label looks as usable as the rest.
+        else if (label->isEnabled() && !label->buddy()->isEnabled())
+            faults.push_back(platform::qt::program_text(text + " leads to a disabled control"));
     }
     return faults;
 }

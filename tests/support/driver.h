@@ -48,7 +48,8 @@ public:
     void press(std::string_view keys);
 
     [[nodiscard]] int focused_id() const;
-    // What is wrong with the letters of the controls that show: one used twice, a label whose letter moves nowhere.
+    // What is wrong with the letters of the controls that show: one used twice, a label whose letter moves nowhere, or
+    // an enabled label whose letter moves to a disabled control.
     [[nodiscard]] std::vector<std::string> mnemonic_faults() const;
     [[nodiscard]] std::string selected_text(platform::item_id edit) const;
     void screenshot(const std::string& png_path) const;

@@ -40,28 +40,19 @@ std::optional<double> parse_decimal_literal(std::string_view digits) {
 }
 
 bool parse_number_literal(eqn_region* region, expr_node* leaf) {
-    const std::string_view text = leaf->text;
-    const std::string_view before_suffix = text.substr(0, text.size() - 1);
-    const char suffix = to_upper(text.back());
-    const bool imaginary = text.back() == 'i' || text.back() == 'j';
-    const std::size_t dimension = dimension_letters.find(suffix);
-    const bool has_unit = dimension != std::string_view::npos;
-
-    const std::optional<double> number = suffix == 'O' || suffix == 'H'
-                                             ? parse_radix_literal(before_suffix, suffix == 'O' ? octal : hexadecimal)
-                                             : parse_decimal_literal(imaginary || has_unit ? before_suffix : text);
+    const std::optional<number_literal> number = read_number_literal(leaf->text);
     if (!number) {
         return set_eval_error(region, leaf, message::error_in_constant);
     }
     value_entry& value = fresh_node_value(leaf)->entry;
-    if (imaginary) {
-        value.set_parts(value_type::imaginary, {0, *number});
+    if (number->is_imaginary) {
+        value.set_parts(value_type::imaginary, {0, number->value});
     } else {
-        value.set_real(*number);
+        value.set_real(number->value);
     }
     free_node_dimensions(leaf);
-    if (has_unit) {
-        alloc_node_dimensions(leaf).exponents[dimension] = 1;
+    if (number->dimension) {
+        alloc_node_dimensions(leaf).exponents[*number->dimension] = 1;
     }
     leaf->flags.constant = true;
     return true;
@@ -182,6 +173,26 @@ bool bind_name(eqn_region* region, expr_node* name) {
 }
 
 } // namespace
+
+std::optional<number_literal> read_number_literal(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const std::string_view before_suffix = text.substr(0, text.size() - 1);
+    const char suffix = to_upper(text.back());
+    const bool imaginary = text.back() == 'i' || text.back() == 'j';
+    const std::size_t dimension = dimension_letters.find(suffix);
+    const bool has_unit = dimension != std::string_view::npos;
+
+    const std::optional<double> number = suffix == 'O' || suffix == 'H'
+                                             ? parse_radix_literal(before_suffix, suffix == 'O' ? octal : hexadecimal)
+                                             : parse_decimal_literal(imaginary || has_unit ? before_suffix : text);
+    if (!number) {
+        return std::nullopt;
+    }
+    return number_literal{
+        .value = *number, .is_imaginary = imaginary, .dimension = has_unit ? std::optional(dimension) : std::nullopt};
+}
 
 bool bind_name_or_number(eqn_region* region, expr_node* leaf) {
     // An axis limit that the plot wrote has its value already, to more digits than its text shows.

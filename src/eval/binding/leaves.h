@@ -3,10 +3,24 @@
 
 #include "eval/values/function_id.h"
 
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
 namespace solvane {
 
 struct eqn_region;
 struct expr_node;
+
+// What the text of a number leaf stands for: "12", "2.5i", "1E5h", "17o", or "3M" (so many base units).
+struct number_literal {
+    double value = 0;
+    bool is_imaginary = false;
+    std::optional<std::size_t> dimension; // the index of its base dimension, when it is so many base units
+};
+
+// Nothing for a text that is no number as a whole, such as "1.2.3" or "7e": its leaf shows "error in constant".
+[[nodiscard]] std::optional<number_literal> read_number_literal(std::string_view text);
 
 // True on success.
 bool bind_name_or_number(eqn_region* region, expr_node* leaf);
