@@ -7,6 +7,7 @@
 #include "core/regions/active_region.h"
 #include "core/regions/region_list.h"
 #include "equation/edit/editor_state.h"
+#include "shell/services.h"
 #include "support/demo_book.h"
 #include "support/equation_text.h"
 #include "support/fixtures.h"
@@ -25,6 +26,16 @@ std::vector<int> anchor_rows() {
     std::vector<int> rows;
     for (const region_record& each : regions_of(this_document))
         rows.push_back(each.bounds.anchor_row);
+    return rows;
+}
+
+// Of the regions that a file brought, without the one being edited.
+std::vector<int> rows_of_the_others() {
+    std::vector<int> rows;
+    for (const region_record& each : regions_of(this_document)) {
+        if (&each != editing.active_region)
+            rows.push_back(each.bounds.anchor_row);
+    }
     return rows;
 }
 
@@ -251,16 +262,6 @@ protected:
         ASSERT_THAT(anchor_rows(), ElementsAre(16, 16, 48, 80));
     }
 
-    // The regions of the file, without the one being edited.
-    std::vector<int> rows_of_the_others() {
-        std::vector<int> rows;
-        for (const region_record& each : regions_of(this_document)) {
-            if (&each != editing.active_region)
-                rows.push_back(each.bounds.anchor_row);
-        }
-        return rows;
-    }
-
     // In the Scratchpad, before the sheet is opened.
     void copy_a_tall_vector() {
         click(at(sheet_point{200, 40}));
@@ -290,9 +291,12 @@ TEST_F(regions_below_the_top, a_region_made_at_the_top_and_undone_leaves_every_r
         EXPECT_GE(editing.active_region->bounds.top, 0) << name;
         EXPECT_THAT(rows_of_the_others(), Each(Gt(16))) << name;
         press("Alt+Backspace");
-        EXPECT_THAT(anchor_rows(), ElementsAre(16, 16, 48, 80)) << name;
+        EXPECT_THAT(rows_of_the_others(), ElementsAre(16, 16, 48, 80)) << name;
         EXPECT_TRUE(looks_freshly_painted()) << name;
         EXPECT_THAT(saved_row_steps(saved_text()), ElementsAre(2, 0, 4, 4)) << name;
+        // An equation that the undo left empty goes as soon as the user leaves it.
+        click(at(sheet_point{160, 256}));
+        EXPECT_THAT(anchor_rows(), ElementsAre(16, 16, 48, 80)) << name;
     }
 }
 
@@ -318,6 +322,132 @@ TEST_F(regions_below_the_top, undo_and_redo_of_a_change_at_the_top_move_the_regi
         press("Alt+Backspace");
         EXPECT_EQ(anchor_rows(), before) << name;
     }
+}
+
+// Regions beside and below two points of blank space: one on the top edge of the page, from which whatever is made
+// reaches above the page and so comes down with every region after it, and one in the middle, where nothing moves.
+class made_in_blank_space : public tall_regions {
+protected:
+    static constexpr sheet_point at_the_top{0, 256};
+    static constexpr sheet_point in_the_middle{288, 256};
+
+    void open_sheet_and_click(sheet_point start) {
+        open_worksheet(".SLVN 303020000 1 74 0 0\n.EQN 2 1 1 0\n{0:a}NAME:1\x11\n.EQN 0 49 2 0\n{0:b}NAME:2\x11\n"
+                       ".EQN 13 -18 3 0\n{0:c}NAME:3\x11\n.EQN 21 -31 4 0\n{0:d}NAME:4\x11\n"
+                       ".EQN 0 49 5 0\n{0:e}NAME:5\x11\n.EQN 13 -18 6 0\n{0:f}NAME:6\x11\n");
+        ASSERT_EQ(anchor_rows(), where_they_were);
+        click(at(start));
+        ASSERT_EQ(cross_row(), start.row);
+    }
+
+    // What is being edited, "_" when it is empty; nothing in blank space.
+    static std::string edited() {
+        return editing.active_region != nullptr ? brief_body(editing.active_region->data.equation()) : "";
+    }
+
+    // The saved file holds the regions of the sheet and no empty equation.
+    void expect_saved_as_opened(const std::string& name) {
+        const std::string file = saved_text();
+        EXPECT_THAT(saved_row_steps(file), ElementsAre(2, 0, 13, 21, 0, 13)) << name;
+        EXPECT_THAT(file, Not(HasSubstr("\n_n_u_l_l_\x11"))) << name;
+    }
+
+    const std::vector<int> where_they_were{16, 16, 120, 288, 288, 392};
+};
+
+struct new_equation {
+    const char* name;
+    std::function<void(made_in_blank_space&)> make;
+};
+
+const new_equation new_equations[] = {
+    {"a 10 by 2 matrix", [](made_in_blank_space& sheet) { sheet.make_matrix("10", "2"); }},
+    {"a summation", [](made_in_blank_space& sheet) { sheet.press("Ctrl+Shift+4"); }},
+    {"an integral", [](made_in_blank_space& sheet) { sheet.type("&"); }},
+    {"a root", [](made_in_blank_space& sheet) { sheet.type("\\"); }},
+};
+
+TEST_F(made_in_blank_space, undo_empties_a_new_equation_and_a_second_undo_brings_it_back_as_it_was_made) {
+    for (const sheet_point start : {at_the_top, in_the_middle}) {
+        for (const auto& [what, make] : new_equations) {
+            const std::string name = what + std::string(start == at_the_top ? " at the top" : " in the middle");
+            open_sheet_and_click(start);
+            make(*this);
+            const std::vector<int> made = anchor_rows();
+            const std::string made_body = edited();
+            ASSERT_THAT(made_body, HasSubstr("_")) << name;
+            if (start == at_the_top)
+                ASSERT_THAT(rows_of_the_others(), Pointwise(Gt(), where_they_were)) << name;
+            else
+                ASSERT_EQ(rows_of_the_others(), where_they_were) << name;
+
+            press("Alt+Backspace");
+            EXPECT_EQ(rows_of_the_others(), where_they_were) << name;
+            EXPECT_EQ(edited(), "_") << name;
+            EXPECT_EQ(editing.active_region->bounds.anchor_row, start.row) << name;
+            expect_saved_as_opened(name);
+
+            press("Alt+Backspace");
+            EXPECT_EQ(anchor_rows(), made) << name;
+            EXPECT_EQ(edited(), made_body) << name;
+            EXPECT_EQ(saved_row_steps(saved_text()).size(), where_they_were.size() + 1) << name;
+
+            press("Alt+Backspace");
+            EXPECT_EQ(rows_of_the_others(), where_they_were) << name;
+            EXPECT_EQ(edited(), "_") << name;
+
+            click(at(sheet_point{200, 100}));
+            EXPECT_EQ(anchor_rows(), where_they_were) << name;
+            EXPECT_TRUE(looks_freshly_painted()) << name;
+            expect_saved_as_opened(name);
+        }
+    }
+}
+
+// The empty equation is kept only while it is edited, whichever way its editing then ends.
+TEST_F(made_in_blank_space, an_equation_that_undo_left_empty_goes_when_its_editing_ends) {
+    struct way_out {
+        const char* name;
+        std::function<void(made_in_blank_space&)> leave;
+    };
+    const way_out ways[] = {
+        {"a click in blank space",
+         [](made_in_blank_space& sheet) {
+             sheet.click(at(sheet_point{200, 100}));
+         }},
+        {"a click on a region",
+         [](made_in_blank_space& sheet) {
+             sheet.click(at(sheet_point{120, 260}));
+         }},
+        {"Enter", [](made_in_blank_space& sheet) { sheet.press("Enter"); }},
+        {"Page Down", [](made_in_blank_space& sheet) { sheet.press("PgDown"); }},
+        {"Ctrl+Home", [](made_in_blank_space& sheet) { sheet.press("Ctrl+Home"); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        open_sheet_and_click(at_the_top);
+        make_matrix("10", "2");
+        press("Alt+Backspace");
+        ASSERT_EQ(edited(), "_") << name;
+        leave(*this);
+        EXPECT_EQ(anchor_rows(), where_they_were) << name;
+        EXPECT_NE(edited(), "_") << name;
+        expect_saved_as_opened(name);
+    }
+}
+
+// Looking at another window does not end the editing: back again, Undo still brings the equation back.
+TEST_F(made_in_blank_space, an_equation_that_undo_left_empty_is_kept_while_another_window_is_used) {
+    open_sheet_and_click(at_the_top);
+    platform::window& first = document_window();
+    type("\\");
+    const std::vector<int> made = anchor_rows();
+    press("Alt+Backspace");
+    open_worksheet(".SLVN 303020000 1 74 0 0\n", "other.swd");
+    activate_document_window(first);
+    EXPECT_EQ(rows_of_the_others(), where_they_were);
+    expect_saved_as_opened("back again");
+    press("Alt+Backspace");
+    EXPECT_EQ(anchor_rows(), made);
 }
 
 // A vector made below a plot that stands at the top of the page comes down into sight beside it; typing in it then

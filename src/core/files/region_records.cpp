@@ -10,6 +10,7 @@
 #include "core/files/attribute_block.h"
 #include "core/files/file_version.h"
 #include "core/files/header_records.h"
+#include "core/regions/active_region.h"
 #include "core/regions/marked_regions.h"
 #include "core/regions/region_ids.h"
 #include "core/regions/region_list.h"
@@ -115,8 +116,9 @@ void region_reader::report_damage() {
 }
 
 bool region_writer::write_region_record(const region_record& region) {
-    if (!region.data)
-        return true; // an editor is only just starting it
+    // An editor is only just starting it, or has nothing in it yet or any more.
+    if (!region.data || is_empty_active_equation(region))
+        return true;
     const region_kind& kind = region_kind_descriptor(region.type);
     const sheet_point anchor = anchor_point(region.bounds);
     const sheet_point offset = anchor - std::exchange(position_, anchor);

@@ -13,6 +13,7 @@
 #include "core/regions/region_ids.h"
 #include "core/regions/region_kind.h"
 #include "core/regions/region_list.h"
+#include "core/tree/expr_node.h"
 #include "graphics/draw/draw_text.h"
 
 namespace solvane {
@@ -161,6 +162,11 @@ void set_active_region(region_record* region, sheet_point offset) {
     editing.insertion_offset = offset;
     if (region != nullptr)
         editing.active_region_box = region->bounds;
+}
+
+bool is_empty_active_equation(const region_record& region) {
+    return &region == editing.active_region &&
+           node_is(equation_top_expression(region.data.equation()), node_kind::null);
 }
 
 void forget_region(const region_record& region) {

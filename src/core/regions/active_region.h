@@ -60,6 +60,10 @@ void move_cursor_to_point(int row, int column);
 // Makes a region (or none) the active one without telling any editor.
 void set_active_region(region_record* region, sheet_point offset = {});
 
+// The active region is an equation with nothing in it, as typing in blank space begins one and an undo may leave it.
+// It is only the place where typing goes: it takes no room, no file holds it, and it goes when its editing ends.
+[[nodiscard]] bool is_empty_active_equation(const region_record& region);
+
 // Drops every reference that the editing state and the selection hold to a region about to go.
 void forget_region(const region_record& region);
 

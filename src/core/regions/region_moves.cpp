@@ -110,8 +110,10 @@ void note_moved_into_sight() {
 // fits, and takes the regions after it along, as inserting space would. The active region is measured from where it
 // stood before it came down: as it shrinks again, by an undo or by an edit, it and those after it go back up as far,
 // and they come down again with a redo. Every edit, paste and undo of every kind sets its box here, so none is left
-// out. Popup contents are lowered as a whole once they are read. A file that is opened is taken as it was read, as
-// when its overlapping regions are parted; whoever pastes or inserts one marks the document changed.
+// out. An empty equation that is being edited needs no room, as the blank space where it began: an undo that empties
+// a new one takes it and those after it back to where it began, and the redo brings them down again. Popup contents
+// are lowered as a whole once they are read. A file that is opened is taken as it was read, as when its overlapping
+// regions are parted; whoever pastes or inserts one marks the document changed.
 void keep_below_page_top(region_record& region) {
     if (region.list != &rcbl_of(this_document) || current_document() == scratch_document_index())
         return;
@@ -119,7 +121,9 @@ void keep_below_page_top(region_record& region) {
     const int brought_down = active ? editing.rows_brought_down : 0;
     if (region.bounds.top >= 0 && brought_down == 0)
         return;
-    const int rows = rows_into_sight(region, offset_box(-brought_down, 0, region.bounds)) - brought_down;
+    const int needed =
+        is_empty_active_equation(region) ? 0 : rows_into_sight(region, offset_box(-brought_down, 0, region.bounds));
+    const int rows = needed - brought_down;
     if (rows == 0 || rcbl_last_record(this_document)->bounds.anchor_row + rows > largest_coordinate)
         return;
     move_from(region, {rows, 0});

@@ -42,8 +42,8 @@ bool shift_regions_horizontally(int list, int columns);
 // Gives a region new data and the shape of `shape`, keeping its anchor point, unless that shape would reach above the
 // top of the page: then the region and those after it in the current document go down until it fits and meets none
 // of the regions before it. The active region and those after it go back up as far as it no longer needs to be down,
-// and when null data removes it, those after it go back up. Null data removes the region from its list and frees the
-// record, but not its old data.
+// all the way when it is an equation left empty, and when null data removes it, those after it go back up. Null data
+// removes the region from its list and frees the record, but not its old data.
 void replace_region_data(region_record* region, region_data data, const box& shape);
 
 // Moves equations that straddle a page boundary to the next page.

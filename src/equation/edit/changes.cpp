@@ -62,15 +62,18 @@ void place_cursor_again() {
     set_eqn_cursor(eqn_editor.edited_equation, cursor_node(), caret_code::keep);
 }
 
+void take_out_of_document(eqn_region* equation) {
+    replace_region_data(equation->region, nullptr, {});
+    free_equation_region(equation);
+}
+
 void eqn_remove_empty_region(eqn_region* equation) {
-    region_record* region = equation->region;
     erase_root_box(equation);
     eqn_editor.eqn_insert_before = false;
     discard_undo_copy();
-    rcbl_seek(this_document, region);
+    rcbl_seek(this_document, equation->region);
     move_cross_from_region(0, 0);
-    replace_region_data(region, nullptr, {});
-    free_equation_region(equation);
+    take_out_of_document(equation);
     if (!eqn_context.eqn_region_just_created)
         repaint_current_document();
     eqn_context.eqn_region_just_created = false;
@@ -191,6 +194,16 @@ void eqn_drop_if_empty() {
     if (node_is(equation_top_expression(equation), node_kind::null))
         eqn_remove_empty_region(equation);
     eqn_finish_unchanged();
+}
+
+bool eqn_remove_if_left_empty(eqn_region* equation) {
+    if (!node_is(equation_top_expression(equation), node_kind::null))
+        return false;
+    erase_root_box(equation);
+    rcbl_seek(this_document, equation->region);
+    take_out_of_document(equation);
+    repaint_current_document();
+    return true;
 }
 
 void eqn_result_display_changed() {

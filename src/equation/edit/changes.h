@@ -18,6 +18,9 @@ void eqn_finish_unchanged();
 void eqn_finish_changed();
 void eqn_finish_changed_errors(); // also clears the equation's errors
 void eqn_drop_if_empty();
+// An equation whose editing ends with nothing in it goes, as one emptied by an edit does, but the crosshair stays
+// where it was put. False when it holds something.
+bool eqn_remove_if_left_empty(eqn_region* equation);
 void eqn_result_display_changed();
 
 // Looks different while it is edited.

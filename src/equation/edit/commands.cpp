@@ -10,6 +10,7 @@
 #include "core/regions/active_region.h"
 #include "core/regions/region_list.h"
 #include "core/regions/region_moves.h"
+#include "equation/edit/changes.h"
 #include "equation/edit/clipboard.h"
 #include "equation/edit/cursor_moves.h"
 #include "equation/edit/equation_region.h"
@@ -106,6 +107,9 @@ void end_editing(eqn_region* equation) {
     free_plot3d_format_slots();
     set_eqn_cursor(nullptr, nullptr, caret_code::whole);
     eqn_editor.eqn_insert_before = false;
+    // An undo can leave a new equation empty, and an empty one is only the place where typing began.
+    if (eqn_remove_if_left_empty(equation))
+        equation = nullptr;
     if (equation != nullptr && equation->flags.needs_recalc) {
         calculate_on_leaving(equation);
     } else if (equation != nullptr) {

@@ -86,17 +86,13 @@ void restore_undo_copy() {
     eqn_region* equation = eqn_editor.edited_equation;
     expr_node* earlier = std::exchange(eqn_editor.eqn_undo_copy, nullptr);
     expr_node* earlier_cursor = eqn_editor.eqn_undo_cursor;
-    const bool was_empty = earlier->is(node_kind::null);
     save_undo_copy();
     mark_equation_changed_again(equation, top);
     replace_node(top, earlier);
     move_cursor(earlier_cursor, caret_code::end);
+    // Taking back what began a new equation leaves it empty but still edited, so that a second Undo brings it back;
+    // it goes when its editing ends.
     redisplay_equation(equation);
-    // Taking back what began the equation leaves it empty, and an empty equation goes, as after any other change.
-    if (was_empty) {
-        eqn_context.eqn_command_region = equation;
-        eqn_drop_if_empty();
-    }
 }
 
 void keep_deleted_equation() {
