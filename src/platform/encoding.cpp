@@ -29,7 +29,8 @@ constexpr std::u32string_view symbol_upper_half = U"€ϒ′≤⁄∞ƒ♣♦♥
                                                   U"◊⟨®©™∑⎛⎜⎝⎡⎢⎣⎧⎨⎩⎪ ⟩∫⌠⎮⌡⎞⎟⎠⎤⎥⎦⎫⎬⎭ ";
 
 // Of the faces that draw their bytes as signs other than letters, the signs that word processors put before the
-// items of their lists, which is where pasted text meets them. Each sign is the one Unicode has for that shape.
+// items of their lists, which is where pasted text meets them. Each sign is the one Unicode has for that shape, but
+// for the empty box at A8, which is the ballot box that the ticked and crossed boxes at FE and FD are made from.
 struct face_sign {
     unsigned char byte;
     char32_t sign;
@@ -38,7 +39,7 @@ struct face_sign {
 constexpr std::string_view wingdings_face = "Wingdings";
 constexpr face_sign wingdings_signs[] = {
     {0x6C, U'●'}, {0x6D, U'❍'}, {0x6E, U'■'}, {0x6F, U'□'}, {0x71, U'❑'}, {0x72, U'❒'}, {0x75, U'◆'},
-    {0x76, U'❖'}, {0x77, U'⬥'}, {0x9E, U'·'}, {0x9F, U'•'}, {0xA1, U'○'}, {0xA7, U'▪'}, {0xA8, U'◻'},
+    {0x76, U'❖'}, {0x77, U'⬥'}, {0x9E, U'·'}, {0x9F, U'•'}, {0xA1, U'○'}, {0xA7, U'▪'}, {0xA8, U'☐'},
     {0xD8, U'➢'}, {0xE8, U'➔'}, {0xF0, U'⇨'}, {0xFB, U'✗'}, {0xFC, U'✓'}, {0xFD, U'☒'}, {0xFE, U'☑'},
 };
 

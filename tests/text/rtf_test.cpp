@@ -262,7 +262,8 @@ TEST(rtf_reader, faces_of_signs_show_their_signs) {
              R"({\f4 l})",
          "{\\f9 \\plain \x95}{\\f9      }a{\\f9 \\f6 \xD6}{\\f9 \\plain \x95}{\\f9  }{\\f9 \\plain \x95}{\\f9 \\plain "
          "\x95}"
-         "{\\f9 \\plain \x95}{\\f9 \\plain \x95}{\\f9 \\plain \x95}{\\f9  }{\\f9 \\plain ?}{\\f9 \\plain ?}{\\f6 "
+         "{\\f9 \\plain \x95}{\\f9 \\plain [}{\\f9  }{\\f9 \\plain ]}{\\f9 \\plain \x95}{\\f9  }{\\f9 \\plain ?}{\\f9 "
+         "\\plain ?}{\\f6 "
          "b\xB7}{\\f8 \\plain ?}"
          "{\\f8  }{\\f9 \\plain \x95}"},
         // A symbol field shows the instruction's letter, also where the result is empty, and the letter once.
@@ -301,11 +302,13 @@ TEST(rtf_reader, ticks_crosses_and_boxes_keep_their_meaning) {
          "{\\f9 \\plain \xD7}{\\f9 \\f6 \xD6}{\\f9 \\plain [}{\\f9 \\plain \xD7}{\\f9 \\plain ]}{\\f9 \\plain [}{\\f9 "
          "\\f6 \xD6}"
          "{\\f9 \\plain ]}{\\f9 \\plain \xD7}"},
-        // A word processor's checklist: its boxes in Wingdings, the list's bullet and the item's words apart.
+        // A word processor's checklist: its boxes in Wingdings, the list's bullet and the item's words apart. The
+        // empty box is the one that the ticked and the crossed boxes are made from.
         {R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset2 Wingdings;}}{\listtext\f1 \'fe\tab}\f0 Done\par)"
-         R"({\listtext\f1 \'a7 \'fd\tab}\f0 Failed})",
+         R"({\listtext\f1 \'a7 \'fd\tab}\f0 Failed\par{\listtext\f1 \'a8\tab}\f0 Open})",
          "{\\f9 \\plain [}{\\f9 \\f6 \xD6}{\\f9 \\plain ]}{\\f9      }{\\f5 Done\021}{\\f9 \\plain \x95}{\\f9  }"
-         "{\\f9 \\plain [}{\\f9 \\plain \xD7}{\\f9 \\plain ]}{\\f9      }{\\f5 \\f5 Failed}"},
+         "{\\f9 \\plain [}{\\f9 \\plain \xD7}{\\f9 \\plain ]}{\\f9      }{\\f5 \\f5 Failed\021}"
+         "{\\f9 \\plain [}{\\f9  }{\\f9 \\plain ]}{\\f9      }{\\f5 \\f5 Open}"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
