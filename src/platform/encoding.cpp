@@ -193,8 +193,21 @@ std::string to_display_text(std::string_view text) {
 }
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    return std::ranges::equal(a, b, {}, lower, lower);
+    return std::ranges::equal(a, b, {}, small_letter_of, small_letter_of);
+}
+
+bool same_name_ignoring_case(std::string_view a, std::string_view b) {
+    const auto small_letters = [](std::string_view name) {
+        std::u32string letters;
+        while (!name.empty()) {
+            const utf8_letter next = first_utf8_letter(name);
+            const std::optional<char> letter = from_unicode(next.letter);
+            letters += letter ? to_unicode(small_letter_of(*letter)) : next.letter;
+            name.remove_prefix(next.length);
+        }
+        return letters;
+    };
+    return small_letters(a) == small_letters(b);
 }
 
 } // namespace solvane::platform
