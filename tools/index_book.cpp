@@ -7,6 +7,7 @@
 #include "core/base/stream.h"
 #include "core/base/text.h"
 #include "core/files/header_records.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "text/coded_text.h"
 #include "text/rtf_reader.h"
@@ -66,9 +67,7 @@ std::vector<region_text> read_regions(stream section) {
 }
 
 bool is_word_character(char character) {
-    constexpr unsigned char first_accented_letter = 0xC0;
-    return is_letter(character) || is_digit(character) ||
-           static_cast<unsigned char>(character) >= first_accented_letter;
+    return platform::is_code_page_letter(character) || is_digit(character);
 }
 
 std::vector<std::string> words_of_text(std::string_view body) {

@@ -29,7 +29,8 @@ constexpr std::u32string_view symbol_upper_half = U"€ϒ′≤⁄∞ƒ♣♦♥
                                                   U"◊⟨®©™∑⎛⎜⎝⎡⎢⎣⎧⎨⎩⎪ ⟩∫⌠⎮⌡⎞⎟⎠⎤⎥⎦⎫⎬⎭ ";
 
 // Of the faces that draw their bytes as signs other than letters, the signs that word processors put before the
-// items of their lists, which is where pasted text meets them. Each sign is the one Unicode has for that shape.
+// items of their lists, which is where pasted text meets them. Each sign is the one Unicode has for that shape, but
+// for the empty box at A8, which is the ballot box that the ticked and crossed boxes at FE and FD are made from.
 struct face_sign {
     unsigned char byte;
     char32_t sign;
@@ -38,7 +39,7 @@ struct face_sign {
 constexpr std::string_view wingdings_face = "Wingdings";
 constexpr face_sign wingdings_signs[] = {
     {0x6C, U'●'}, {0x6D, U'❍'}, {0x6E, U'■'}, {0x6F, U'□'}, {0x71, U'❑'}, {0x72, U'❒'}, {0x75, U'◆'},
-    {0x76, U'❖'}, {0x77, U'⬥'}, {0x9E, U'·'}, {0x9F, U'•'}, {0xA1, U'○'}, {0xA7, U'▪'}, {0xA8, U'◻'},
+    {0x76, U'❖'}, {0x77, U'⬥'}, {0x9E, U'·'}, {0x9F, U'•'}, {0xA1, U'○'}, {0xA7, U'▪'}, {0xA8, U'☐'},
     {0xD8, U'➢'}, {0xE8, U'➔'}, {0xF0, U'⇨'}, {0xFB, U'✗'}, {0xFC, U'✓'}, {0xFD, U'☒'}, {0xFE, U'☑'},
 };
 
@@ -192,8 +193,21 @@ std::string to_display_text(std::string_view text) {
 }
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    return std::ranges::equal(a, b, {}, lower, lower);
+    return std::ranges::equal(a, b, {}, small_letter_of, small_letter_of);
+}
+
+bool same_name_ignoring_case(std::string_view a, std::string_view b) {
+    const auto small_letters = [](std::string_view name) {
+        std::u32string letters;
+        while (!name.empty()) {
+            const utf8_letter next = first_utf8_letter(name);
+            const std::optional<char> letter = from_unicode(next.letter);
+            letters += letter ? to_unicode(small_letter_of(*letter)) : next.letter;
+            name.remove_prefix(next.length);
+        }
+        return letters;
+    };
+    return small_letters(a) == small_letters(b);
 }
 
 } // namespace solvane::platform

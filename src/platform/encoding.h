@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace solvane::platform {
 
@@ -37,7 +38,58 @@ struct utf8_letter {
 // other byte is read as Windows-1252.
 [[nodiscard]] std::string to_display_text(std::string_view text);
 
-// Only the letters A to Z have a case here.
+// The letters of Windows-1252 and their cases: the one fold of case that every comparison ignoring case makes. A
+// capital is A to Z, À to Þ but for ×, or one of Š Œ Ž Ÿ, and it folds to its own small letter.
+namespace letter_cases {
+// À to Þ lie as far from their small letters as A to Z do; × among them, like ÷ among the small letters, is a sign.
+inline constexpr unsigned first_accented_capital = 0xC0;
+inline constexpr unsigned last_accented_capital = 0xDE;
+inline constexpr unsigned multiplication_sign = 0xD7;
+inline constexpr unsigned capital_to_small = 'a' - 'A';
+// The capitals that Latin-1 lacks, with their small letters: Š š, Œ œ, Ž ž, Ÿ ÿ; and the letters with no capital:
+// ƒ ª µ º ß.
+inline constexpr std::pair<char, char> added_capitals[] = {
+    {'\x8A', '\x9A'}, {'\x8C', '\x9C'}, {'\x8E', '\x9E'}, {'\x9F', '\xFF'}};
+inline constexpr std::string_view caseless_letters = "\x83\xAA\xB5\xBA\xDF";
+
+[[nodiscard]] constexpr bool is_regular_capital(unsigned code) {
+    return (code >= 'A' && code <= 'Z') ||
+           (code >= first_accented_capital && code <= last_accented_capital && code != multiplication_sign);
+}
+} // namespace letter_cases
+
+[[nodiscard]] constexpr char small_letter_of(char letter) {
+    using namespace letter_cases;
+    const unsigned code = static_cast<unsigned char>(letter);
+    if (is_regular_capital(code))
+        return static_cast<char>(code + capital_to_small);
+    for (const auto& [capital, small] : added_capitals) {
+        if (letter == capital)
+            return small;
+    }
+    return letter;
+}
+
+[[nodiscard]] constexpr char capital_letter_of(char letter) {
+    using namespace letter_cases;
+    const unsigned code = static_cast<unsigned char>(letter);
+    if (code >= capital_to_small && is_regular_capital(code - capital_to_small))
+        return static_cast<char>(code - capital_to_small);
+    for (const auto& [capital, small] : added_capitals) {
+        if (letter == small)
+            return capital;
+    }
+    return letter;
+}
+
+[[nodiscard]] constexpr bool is_code_page_letter(char letter) {
+    return small_letter_of(letter) != letter || capital_letter_of(letter) != letter ||
+           letter_cases::caseless_letters.find(letter) != std::string_view::npos;
+}
+
 [[nodiscard]] bool same_ignoring_case(std::string_view a, std::string_view b);
+// The same for names of files and of settings, which the host spells in bytes of its own, UTF-8 on most: each is read
+// as UTF-8 where it is that and as Windows-1252 elsewhere, so that the bytes of one letter are not folded as letters.
+[[nodiscard]] bool same_name_ignoring_case(std::string_view a, std::string_view b);
 
 } // namespace solvane::platform

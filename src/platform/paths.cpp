@@ -38,7 +38,7 @@ std::optional<std::string> find_entry(const std::string& directory, std::string_
             return path;
     }
     for (const std::string& entry : list_directory(directory.empty() ? "." : directory)) {
-        if (same_ignoring_case(entry, name) || same_ignoring_case(entry, recoded))
+        if (same_name_ignoring_case(entry, name) || same_name_ignoring_case(entry, recoded))
             return join_path(directory, entry);
     }
     return std::nullopt;

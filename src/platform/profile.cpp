@@ -76,7 +76,7 @@ struct section_lines {
     [[nodiscard]] line_list::iterator find(std::string_view key) const {
         return std::find_if(first, last, [key](const std::string& line) {
             const auto name = key_name(line);
-            return name && same_ignoring_case(*name, key);
+            return name && same_name_ignoring_case(*name, key);
         });
     }
 };
@@ -84,7 +84,7 @@ struct section_lines {
 section_lines find_section(line_list& lines, std::string_view section) {
     const auto first = std::ranges::find_if(lines, [section](const std::string& line) {
         const auto name = section_name(line);
-        return name && same_ignoring_case(*name, section);
+        return name && same_name_ignoring_case(*name, section);
     });
     if (first == lines.end())
         return {first, first};

@@ -1,9 +1,11 @@
-// The letters of an EQ field's instruction that show as its base text.
+// The base text of an EQ field: which letters of its instruction show, and what is made between them.
 
 #include "text/rtf_equations.h"
 
+#include "core/base/text.h"
 #include "platform/encoding.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -13,107 +15,337 @@ namespace {
 constexpr std::string_view equation_field_name = "EQ";
 // Equations are written a few brackets deep; an instruction nested deeper is no equation.
 constexpr int deepest_brackets = 16;
+// A script that names no distance moves its text by two points; RTF counts in half points.
+constexpr int default_script_points = 2;
+constexpr int half_points_per_point = 2;
+// The square root sign, which the text draws in the face Symbol.
+constexpr std::string_view root_sign = "\\u8730 ";
 
-bool is_letter(char character) {
-    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+// The base text of an element, or of a run of them.
+struct base_part {
+    std::vector<std::size_t> shown;
+    std::vector<std::pair<std::size_t, std::string>> made;
+    bool faithful = true;
+    bool letters = true;   // letters and digits alone
+    bool one_term = true;  // a slash or a root needs no brackets round it: letters alone, or a bracket
+    bool raised = false;   // a raised text alone, blanks aside, as a ruby's annotation is
+    bool lowered = false;  // a lowered text alone, blanks aside
+    bool nonblank = false; // shows more than blanks
+
+    [[nodiscard]] bool empty() const { return shown.empty() && made.empty(); }
+
+    void add(base_part&& other) {
+        faithful = faithful && other.faithful;
+        if (other.empty())
+            return;
+        one_term = empty() ? other.one_term : one_term && letters && other.letters;
+        letters = letters && other.letters;
+        if (other.nonblank) {
+            raised = !nonblank && other.raised;
+            lowered = !nonblank && other.lowered;
+        }
+        nonblank = nonblank || other.nonblank;
+        shown.insert(shown.end(), other.shown.begin(), other.shown.end());
+        made.insert(made.end(), std::make_move_iterator(other.made.begin()), std::make_move_iterator(other.made.end()));
+    }
+
+    void make(std::size_t at, std::string_view rtf) {
+        if (!rtf.empty())
+            made.emplace_back(at, rtf);
+    }
+};
+
+base_part unfaithful() {
+    base_part part;
+    part.faithful = false;
+    return part;
 }
-bool is_digit(char character) {
-    return character >= '0' && character <= '9';
+
+base_part shown_letter(std::size_t at, char letter) {
+    const bool term_letter = is_letter(letter) || is_digit(letter) || letter == '.';
+    return {.shown = {at}, .letters = term_letter, .one_term = term_letter, .nonblank = !is_blank(letter)};
 }
-bool is_blank(char character) {
-    return character == ' ' || character == '\t';
+
+// Such as `\ad`, `\up 11`, `\co4` and a bracket's sign, `\bc\{`.
+struct switch_option {
+    std::string_view name;
+    std::optional<int> number;
+    std::optional<char> sign;
+};
+
+struct switch_arguments {
+    std::vector<base_part> parts;
+    std::vector<std::size_t> separators; // the opening bracket, the commas, the closing bracket
+};
+
+const switch_option* last_option(const std::vector<switch_option>& options, std::string_view name) {
+    const switch_option* last = nullptr;
+    for (const switch_option& option : options) {
+        if (option.name == name)
+            last = &option;
+    }
+    return last;
+}
+
+// In brackets where a slash or a root sign would otherwise take in less or more than the part.
+std::string_view bracket_unless(bool one_term, std::string_view bracket) {
+    return one_term ? std::string_view() : bracket;
+}
+
+std::string escaped_sign(char sign) {
+    return sign == '\\' || sign == '{' || sign == '}' ? std::string{'\\', sign} : std::string{sign};
+}
+
+// A bracket's sign of its own: an opening one is closed by its pair, any other by itself.
+char closing_sign_of(char opening) {
+    constexpr std::pair<char, char> pairs[] = {{'(', ')'}, {'[', ']'}, {'{', '}'}, {'<', '>'}};
+    const auto* found = std::ranges::find(pairs, opening, &std::pair<char, char>::first);
+    return found != std::end(pairs) ? found->second : opening;
+}
+
+// `\o`: the base of a ruby, whose other arguments are raised text over it. Any other overstrike draws its parts over
+// one another, which text cannot, as does one of text raised over text lowered, which combines the two in one place.
+base_part overstrike(switch_arguments arguments) {
+    const base_part& base = arguments.parts.back();
+    const bool ruby = !base.raised && !base.lowered &&
+                      std::all_of(arguments.parts.begin(), arguments.parts.end() - 1,
+                                  [](const base_part& part) { return part.raised || !part.nonblank; });
+    return ruby ? std::move(arguments.parts.back()) : unfaithful();
+}
+
+// `\s`: one text, raised or lowered by the points that its option gives. Several texts stand over one another.
+base_part script(const std::vector<switch_option>& options, switch_arguments arguments) {
+    if (arguments.parts.size() != 1)
+        return unfaithful();
+    base_part part = std::move(arguments.parts.front());
+    const switch_option* up = last_option(options, "up");
+    const switch_option* down = last_option(options, "do");
+    if (up == nullptr && down == nullptr)
+        return part;
+    const bool raised = up != nullptr && (down == nullptr || down < up); // the later of the two counts
+    const int half_points = (raised ? up : down)->number.value_or(default_script_points) * half_points_per_point;
+    part.make(arguments.separators.front(), format_text(raised ? "{\\up%d " : "{\\dn%d ", half_points));
+    part.make(arguments.separators.back(), "}");
+    part.letters = part.one_term = false;
+    part.raised = raised;
+    part.lowered = !raised;
+    part.nonblank = true;
+    return part;
+}
+
+// `\f`: on the line, its numerator raised and its denominator lowered about a slash, so that after a number it is
+// still read apart from it, as in 3¹/₂; inside another form the two in one line, in brackets where they need them.
+base_part fraction(switch_arguments arguments, bool on_line) {
+    if (arguments.parts.size() != 2)
+        return unfaithful();
+    const auto& separators = arguments.separators;
+    const bool numerator_term = on_line || arguments.parts[0].one_term;
+    const bool denominator_term = on_line || arguments.parts[1].one_term;
+    base_part part;
+    part.make(separators[0], on_line ? "{\\super " : bracket_unless(numerator_term, "("));
+    part.make(separators[1], on_line ? "}/{\\sub "
+                                     : std::string(bracket_unless(numerator_term, ")")) + "/" +
+                                           std::string(bracket_unless(denominator_term, "(")));
+    part.make(separators[2], on_line ? "}" : bracket_unless(denominator_term, ")"));
+    part.add(std::move(arguments.parts[0]));
+    part.add(std::move(arguments.parts[1]));
+    part.letters = part.one_term = part.raised = false;
+    part.nonblank = true;
+    return part;
+}
+
+// `\r`: the root sign before the radicand, and the index, if there is one, raised before the sign.
+base_part root(switch_arguments arguments) {
+    const std::size_t count = arguments.parts.size();
+    if (count != 1 && count != 2)
+        return unfaithful();
+    const auto& separators = arguments.separators;
+    const bool radicand_term = arguments.parts.back().one_term;
+    base_part part;
+    if (count == 2) {
+        part.make(separators[0], "{\\super ");
+        part.make(separators[1], "}" + std::string(root_sign) + std::string(bracket_unless(radicand_term, "(")));
+    } else {
+        part.make(separators[0], std::string(root_sign) + std::string(bracket_unless(radicand_term, "(")));
+    }
+    part.make(separators.back(), bracket_unless(radicand_term, ")"));
+    for (base_part& argument : arguments.parts)
+        part.add(std::move(argument));
+    part.letters = part.one_term = part.raised = false;
+    part.nonblank = true;
+    return part;
+}
+
+// `\b`: its text in round brackets, or in the signs that its options give. Of a bracket on one side only the writer
+// may mean either that the other side has none or that it is round.
+base_part bracket(const std::vector<switch_option>& options, switch_arguments arguments) {
+    const switch_option* both = last_option(options, "bc");
+    const switch_option* left = last_option(options, "lc");
+    const switch_option* right = last_option(options, "rc");
+    if (arguments.parts.size() != 1 || (both == nullptr && (left == nullptr) != (right == nullptr)))
+        return unfaithful();
+    const auto sign_of = [](const switch_option* option) { return option != nullptr ? option->sign : std::nullopt; };
+    std::optional<char> opening = '(';
+    std::optional<char> closing = ')';
+    if (both != nullptr) {
+        opening = sign_of(both);
+        closing = opening ? std::optional(closing_sign_of(*opening)) : std::nullopt;
+    } else if (left != nullptr) {
+        opening = sign_of(left);
+        closing = sign_of(right);
+    }
+    const auto is_sign = [](std::optional<char> sign) {
+        return sign && static_cast<unsigned char>(*sign) > ' ' && static_cast<unsigned char>(*sign) < 0x7F &&
+               !is_letter(*sign) && !is_digit(*sign);
+    };
+    if (!is_sign(opening) || !is_sign(closing))
+        return unfaithful();
+    base_part part;
+    part.make(arguments.separators.front(), escaped_sign(*opening));
+    part.add(std::move(arguments.parts.front()));
+    part.make(arguments.separators.back(), escaped_sign(*closing));
+    part.letters = part.raised = false;
+    part.one_term = part.nonblank = true;
+    return part;
+}
+
+// `\l`: its texts as they are written, with the commas between them.
+base_part list(switch_arguments arguments) {
+    base_part part;
+    for (std::size_t i = 0; i < arguments.parts.size(); ++i) {
+        if (i > 0)
+            part.shown.push_back(arguments.separators[i]);
+        part.add(std::move(arguments.parts[i]));
+    }
+    part.letters = part.one_term = part.raised = false;
+    part.nonblank = true;
+    return part;
+}
+
+// `\d`: a space before the next text, which shows nothing; drawn as a line, it is more than that.
+base_part displacement(const std::vector<switch_option>& options, const switch_arguments* arguments) {
+    const bool empty = arguments == nullptr || std::ranges::all_of(arguments->parts, &base_part::empty);
+    return empty && last_option(options, "li") == nullptr ? base_part() : unfaithful();
 }
 
 class equation_reader {
 public:
     explicit equation_reader(std::string_view instruction) : text_(instruction) {}
 
-    std::optional<std::vector<bool>> read() {
+    std::optional<std::vector<equation_letter>> read() {
         skip_blanks();
         const std::string_view name = text_.substr(at_, equation_field_name.size());
         if (!platform::same_ignoring_case(name, equation_field_name) ||
             (at_ + name.size() < text_.size() && is_letter(text_[at_ + name.size()])))
             return std::nullopt;
         at_ += name.size();
-        const std::vector<std::size_t> shown = elements(0);
-        if (too_deep_)
+        const base_part base = elements(0, true);
+        if (too_deep_ || !base.faithful)
             return std::nullopt;
-        std::vector<bool> letters(text_.size(), false);
-        for (const std::size_t letter : shown)
-            letters[letter] = true;
+        std::vector<equation_letter> letters(text_.size());
+        for (const std::size_t letter : base.shown)
+            letters[letter].shown = true;
+        for (const auto& [letter, rtf] : base.made)
+            letters[letter].made += rtf;
         return letters;
     }
 
 private:
     // Up to the end of an argument, inside brackets, or of the instruction. Blanks between the elements of the
-    // instruction itself are not text.
-    std::vector<std::size_t> elements(int depth) {
-        std::vector<std::size_t> shown;
+    // instruction itself are not text. On the line, a form is read among the text, not inside another form's part.
+    base_part elements(int depth, bool on_line) {
+        base_part shown;
         while (at_ < text_.size()) {
             const char character = text_[at_];
             if (depth > 0 && (character == ')' || character == ',' || character == ';'))
                 break;
             if (character == '\\' && at_ + 1 < text_.size() && is_letter(text_[at_ + 1])) {
-                const std::vector<std::size_t> part = element(depth);
-                shown.insert(shown.end(), part.begin(), part.end());
+                shown.add(element(depth, on_line));
             } else if (character == '\\' && at_ + 1 < text_.size() && text_[at_ + 1] == '*') {
                 at_ += 2;
                 skip_format_switch();
             } else if (character == '\\') {
                 if (at_ + 1 < text_.size())
-                    shown.push_back(at_ + 1); // an escaped bracket, comma or backslash
+                    shown.add(shown_letter(at_ + 1, text_[at_ + 1])); // an escaped bracket, comma or backslash
                 at_ += 2;
             } else if (depth == 0 && is_blank(character)) {
                 ++at_;
             } else {
-                shown.push_back(at_++);
+                shown.add(shown_letter(at_, character));
+                ++at_;
             }
         }
         return shown;
     }
 
     // A switch, its options, and its arguments if brackets follow.
-    std::vector<std::size_t> element(int depth) {
+    base_part element(int depth, bool on_line) {
         ++at_;
         const std::size_t name_at = at_;
         while (at_ < text_.size() && is_letter(text_[at_]))
             ++at_;
-        const bool overstrike = at_ - name_at == 1 && (text_[name_at] == 'o' || text_[name_at] == 'O');
-        skip_options();
+        const char name = at_ - name_at == 1 ? to_lower(text_[name_at]) : '\0';
+        const std::vector<switch_option> options = read_options();
         skip_blanks();
         if (at_ >= text_.size() || text_[at_] != '(')
-            return {};
+            return name == 'd' ? displacement(options, nullptr) : unfaithful();
         if (depth >= deepest_brackets) {
             too_deep_ = true;
             at_ = text_.size();
             return {};
         }
-        ++at_;
-        std::vector<std::vector<std::size_t>> arguments;
-        for (;;) {
-            arguments.push_back(elements(depth + 1));
-            if (at_ >= text_.size() || text_[at_++] == ')')
-                break;
+        // A ruby's base, a bracket's text and a list's stay on the line; the parts of other forms are moved.
+        const bool parts_on_line = on_line && (name == 'o' || name == 'b' || name == 'l');
+        std::optional<switch_arguments> arguments = read_arguments(depth, parts_on_line);
+        if (!arguments)
+            return unfaithful();
+        switch (name) {
+        case 'o': return overstrike(std::move(*arguments));
+        case 's': return script(options, std::move(*arguments));
+        case 'f': return fraction(std::move(*arguments), on_line);
+        case 'r': return root(std::move(*arguments));
+        case 'b': return bracket(options, std::move(*arguments));
+        case 'l': return list(std::move(*arguments));
+        case 'd': return displacement(options, &*arguments);
+        default: return unfaithful(); // an array, an integral, a box, or a switch of no known form
         }
-        if (overstrike)
-            return std::move(arguments.back());
-        std::vector<std::size_t> shown;
-        for (const std::vector<std::size_t>& argument : arguments)
-            shown.insert(shown.end(), argument.begin(), argument.end());
-        return shown;
     }
 
-    // Such as `\ad`, `\up 11`, `\ai4` and a bracket's sign, `\bc\{`.
-    void skip_options() {
+    // From the opening bracket; none where the closing one is missing.
+    std::optional<switch_arguments> read_arguments(int depth, bool on_line) {
+        switch_arguments arguments;
+        arguments.separators.push_back(at_++);
+        for (;;) {
+            arguments.parts.push_back(elements(depth + 1, on_line));
+            if (at_ >= text_.size())
+                return std::nullopt;
+            arguments.separators.push_back(at_);
+            if (text_[at_++] == ')')
+                return arguments;
+        }
+    }
+
+    std::vector<switch_option> read_options() {
+        std::vector<switch_option> options;
         while (at_ + 1 < text_.size() && text_[at_] == '\\' && is_letter(text_[at_ + 1])) {
-            ++at_;
+            switch_option& option = options.emplace_back();
+            const std::size_t name_at = ++at_;
             while (at_ < text_.size() && is_letter(text_[at_]))
                 ++at_;
-            while (at_ < text_.size() && (is_blank(text_[at_]) || is_digit(text_[at_])))
+            option.name = text_.substr(name_at, at_ - name_at);
+            skip_blanks();
+            const std::size_t number_at = at_;
+            while (at_ < text_.size() && is_digit(text_[at_]))
                 ++at_;
-            if (at_ + 1 < text_.size() && text_[at_] == '\\' && !is_letter(text_[at_ + 1]) && text_[at_ + 1] != '*')
+            if (at_ > number_at)
+                option.number = parse_integer(text_.substr(number_at, at_ - number_at));
+            skip_blanks();
+            if (at_ + 1 < text_.size() && text_[at_] == '\\' && !is_letter(text_[at_ + 1]) && text_[at_ + 1] != '*') {
+                option.sign = text_[at_ + 1];
                 at_ += 2;
+            }
         }
+        return options;
     }
 
     // A field's own switch, `\* word` or `\* "words"`, which formats the field and shows nothing.
@@ -129,7 +361,7 @@ private:
     }
 
     void skip_blanks() {
-        while (at_ < text_.size() && is_blank(text_[at_]))
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t'))
             ++at_;
     }
 
@@ -140,7 +372,7 @@ private:
 
 } // namespace
 
-std::optional<std::vector<bool>> equation_base_letters(std::string_view instruction) {
+std::optional<std::vector<equation_letter>> equation_base_text(std::string_view instruction) {
     return equation_reader(instruction).read();
 }
 

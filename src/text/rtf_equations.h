@@ -5,14 +5,24 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace solvane {
 
-// Which letters of the instruction show as its base text: of an overstrike (`\o`) its last argument, of the other
-// switches their arguments, and text outside switches; a letter outside ASCII may stand as any letter. None where the
-// instruction is not an equation's, or nests its brackets too deep to be one.
-[[nodiscard]] std::optional<std::vector<bool>> equation_base_letters(std::string_view instruction);
+// What a letter of the instruction becomes in the base text: the RTF that the reading makes in its place, such as the
+// slash of a fraction where its comma stands, and then, when it shows, the letter itself.
+struct equation_letter {
+    std::string made;
+    bool shown = false;
+};
+
+// The base text, letter by letter of the instruction; a letter outside ASCII may stand as any letter. Of a ruby
+// (`\o` over raised text) its base; a fraction as its parts apart by a slash, a root with its sign, raised and lowered
+// text raised and lowered, a bracket with its signs, a list as it is written. None where the instruction is not an
+// equation's, nests its brackets too deep to be one, or holds a form that its base text would not show faithfully:
+// an array, an integral, a box, a stack or an overstrike, which ran their parts together as other text.
+[[nodiscard]] std::optional<std::vector<equation_letter>> equation_base_text(std::string_view instruction);
 
 } // namespace solvane

@@ -1126,7 +1126,8 @@ private:
         break_owed_ = break_owed_ || (last >= 0 && shown[static_cast<std::size_t>(last)] != paragraph_end);
     }
 
-    // An EQ field whose result is empty shows its base text, read with the formatting of its instruction.
+    // An EQ field whose result is empty shows its base text, read with the formatting of its instruction, where the
+    // base text shows the equation faithfully.
     [[gnu::cold]] void show_equation_base(rtf_tokenizer instruction, std::string_view characters) {
         const std::vector<std::string> words = field_words(characters);
         if (words.empty() || !platform::same_ignoring_case(words.front(), "EQ") || field_result_shows_text())
@@ -1160,12 +1161,14 @@ private:
             }
         }
         input_ = saved;
-        const std::optional<std::vector<bool>> shown = equation_base_letters(letters);
+        const std::optional<std::vector<equation_letter>> shown = equation_base_text(letters);
         if (!shown)
             return;
         std::string base(without_stand_ins);
         for (const auto& [rtf, letter] : parts) {
-            if (!letter || (*shown)[*letter])
+            if (letter)
+                base += (*shown)[*letter].made;
+            if (!letter || (*shown)[*letter].shown)
                 base += rtf;
         }
         read_fragment(base);

@@ -47,6 +47,7 @@ TEST(print_date_time, follows_the_regional_forms) {
     when.tm_min = 5;
     EXPECT_EQ(format_intl_date("M/d/yy", when), "2/9/03");
     EXPECT_EQ(format_intl_date("DD.MM.YYYY", when), "09.02.2003");
+    EXPECT_EQ(format_intl_date("d. M \xC9. Y", when), "9. 2 \xC9. 03"); // only A to Z are made small
     EXPECT_EQ(format_intl_time({}, when), "00:05");
     EXPECT_EQ(format_intl_time({'.', true, false}, when), "12.05 AM");
 }

@@ -7,6 +7,7 @@
 #include "support/failing_write.h"
 #include "support/temporary_folder.h"
 
+#include <QChar>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -43,6 +44,16 @@ TEST_F(files, names_from_documents_are_found_whatever_their_case_slashes_or_code
     EXPECT_EQ(path_for_writing("book dir\\New.swd", folder.path()), folder.path("Book Dir/New.swd"));
     EXPECT_FALSE(find_file("Book Dir", folder.path()));
     EXPECT_FALSE(find_file(waves + std::string("\0x", 2)));
+    // An accented capital is matched as A to Z are, letter by letter: the bytes that spell one letter in UTF-8, here
+    // the dotted C, are not folded as letters of Windows-1252, as which its second byte would be a capital.
+    EXPECT_EQ(find_file("GR\xD6\xDF"
+                        "E.DAT",
+                        folder.path()),
+              umlaut);
+    const std::string oeuvre = folder.write("\xC5\x93uvre.swd", "");
+    EXPECT_EQ(find_file("\x8CUVRE.SWD", folder.path()), oeuvre);
+    folder.write("\xC4\x8A.dat", "");
+    EXPECT_FALSE(find_file("\xC4\x9A.dat", folder.path()));
 }
 
 TEST_F(files, the_exact_name_wins) {
@@ -196,6 +207,8 @@ TEST_F(files, a_profile_is_read_leniently_and_edited_in_place) {
     EXPECT_EQ(settings.text("ONE", "key"), "a b");
     EXPECT_EQ(settings.number("one", "n", 0), 12);
     EXPECT_EQ(settings.number("one", "off", 7), 7);
+    EXPECT_EQ(profile(folder.write("b.ini", "[\xC3\x89t\xC3\xA9]\n\xC3\x89=1\n")).text("\xC3\xA9T\xC3\x89", "\xC3\xA9"),
+              "1");
     EXPECT_THAT(settings.keys("One"), ElementsAre("Key", "n"));
 
     EXPECT_TRUE(settings.write("one", "new", "x"));
@@ -208,6 +221,24 @@ TEST_F(files, a_profile_is_read_leniently_and_edited_in_place) {
     constexpr profile_entry together[] = {{"a", "1"}, {"b", "2"}};
     EXPECT_TRUE(settings.write("Three", together));
     EXPECT_EQ(folder.read("a.ini"), "; mine\n[One]\nn=12px\n;off=1\nnew=x\n\n[Two]\nKEY=3\n\n[Three]\nk=\na=1\nb=2\n");
+}
+
+// Every letter of Windows-1252 is a letter, and each of its capitals folds to its own small letter and back, as
+// Unicode has them; a letter whose other case Windows-1252 lacks, such as ß or µ, and a sign, such as ×, stay as they
+// are.
+TEST(encoding, every_letter_of_windows_1252_has_its_case) {
+    for (int code = 0; code < 256; ++code) {
+        const char byte = static_cast<char>(code);
+        const QChar letter(static_cast<char16_t>(to_unicode(byte)));
+        const auto in_code_page = [byte](QChar other) { return from_unicode(other.unicode()).value_or(byte); };
+        // Unicode takes the circumflex that stands alone, ˆ, for a letter that modifies another: it is no letter of
+        // a word.
+        EXPECT_EQ(is_code_page_letter(byte), letter.isLetter() && letter.category() != QChar::Letter_Modifier) << code;
+        EXPECT_EQ(small_letter_of(byte), in_code_page(letter.toLower())) << code;
+        EXPECT_EQ(capital_letter_of(byte), in_code_page(letter.toUpper())) << code;
+    }
+    EXPECT_TRUE(same_ignoring_case("\x8Cuvre \xC9T\xC9 \x9F", "\x9CUVRE \xE9t\xE9 \xFF"));
+    EXPECT_FALSE(same_ignoring_case("\xD7", "\xF7"));
 }
 
 TEST(encoding, every_byte_survives_unicode) {

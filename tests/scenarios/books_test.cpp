@@ -17,6 +17,7 @@
 #include "support/failing_write.h"
 #include "support/fixtures.h"
 #include "support/read_only_folder.h"
+#include "support/run_tool.h"
 #include "text/text_editor.h"
 
 namespace solvane::test {
@@ -151,6 +152,35 @@ TEST_F(books, names_are_found_whatever_their_case_and_folder) {
     double_click(heading);
     EXPECT_EQ(caption(), "Demo:* Waves");
     EXPECT_EQ(search_for("wav")->text(book_search_control::result), "Found 2  <waves>:");
+}
+
+// Accented capitals are matched as A to Z are: the indexer lists a word in its small letters and takes Œ for a letter,
+// a link reaches a topic and a file named in other capitals, and Search Book selects the word typed in capitals.
+TEST_F(books, accented_capitals_are_matched_whatever_their_case) {
+    const auto section = [](std::string_view words, std::string_view link) {
+        return ".SLVN 303020000 0 0 1 0\n.TXT 3 1 1 0\nCg a30.0,30.0,40\n{\\rtf1\\ansi " + std::string(words) +
+               "}\n.ATT\n.GOTO " + std::string(link) + "\n.ATT_END\n";
+    };
+    home().write("accents/toc.swd", section("Go to summer", "\xC9T\xC9"));
+    home().write("accents/words.swd", section(R"(zebra \'c9t\'e9 \'8cuvre apple)", "\x9Cuvre.swd"));
+    home().write("accents/\xC5\x93uvre.swd", section("The works", "toc"));
+    const std::string book = home().write("accents.hbk", ".version 3.0\n.title Accents\nTOC toc.swd: Contents\n"
+                                                         "\xC9t\xE9 words.swd: Words\n\x8CUVRE.SWD: Works\n");
+    run_tool(INDEX_BOOK " '" + book + "'");
+    EXPECT_EQ(home().read("accents/accents.dct"), "apple,1,0\r\ngo,1,4\r\nsummer,1,8\r\nworks,1,12\r\nzebra,1,16\r\n"
+                                                  "\x9Cuvre,1,20\r\n\xE9t\xE9,1,24\r\n");
+
+    drop_files({book});
+    double_click(heading);
+    EXPECT_EQ(caption(), "Accents: Words");
+    double_click(heading);
+    EXPECT_EQ(caption(), "Accents: Works");
+    command(menu_id::search_book);
+    dialog_user search = dialog("Search Book");
+    search.fill(book_search_control::typed_word, "\xC9T\xC9");
+    EXPECT_EQ(search->selection(book_search_control::words), 6);
+    search.click(book_search_control::search);
+    EXPECT_EQ(search->text(book_search_control::result), "Found 1  <\xE9t\xE9>:");
 }
 
 TEST_F(books, a_popup_shows_its_note_and_an_equation_copies_to_the_scratchpad) {

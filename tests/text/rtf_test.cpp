@@ -262,7 +262,8 @@ TEST(rtf_reader, faces_of_signs_show_their_signs) {
              R"({\f4 l})",
          "{\\f9 \\plain \x95}{\\f9      }a{\\f9 \\f6 \xD6}{\\f9 \\plain \x95}{\\f9  }{\\f9 \\plain \x95}{\\f9 \\plain "
          "\x95}"
-         "{\\f9 \\plain \x95}{\\f9 \\plain \x95}{\\f9 \\plain \x95}{\\f9  }{\\f9 \\plain ?}{\\f9 \\plain ?}{\\f6 "
+         "{\\f9 \\plain \x95}{\\f9 \\plain [}{\\f9  }{\\f9 \\plain ]}{\\f9 \\plain \x95}{\\f9  }{\\f9 \\plain ?}{\\f9 "
+         "\\plain ?}{\\f6 "
          "b\xB7}{\\f8 \\plain ?}"
          "{\\f8  }{\\f9 \\plain \x95}"},
         // A symbol field shows the instruction's letter, also where the result is empty, and the letter once.
@@ -301,11 +302,13 @@ TEST(rtf_reader, ticks_crosses_and_boxes_keep_their_meaning) {
          "{\\f9 \\plain \xD7}{\\f9 \\f6 \xD6}{\\f9 \\plain [}{\\f9 \\plain \xD7}{\\f9 \\plain ]}{\\f9 \\plain [}{\\f9 "
          "\\f6 \xD6}"
          "{\\f9 \\plain ]}{\\f9 \\plain \xD7}"},
-        // A word processor's checklist: its boxes in Wingdings, the list's bullet and the item's words apart.
+        // A word processor's checklist: its boxes in Wingdings, the list's bullet and the item's words apart. The
+        // empty box is the one that the ticked and the crossed boxes are made from.
         {R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset2 Wingdings;}}{\listtext\f1 \'fe\tab}\f0 Done\par)"
-         R"({\listtext\f1 \'a7 \'fd\tab}\f0 Failed})",
+         R"({\listtext\f1 \'a7 \'fd\tab}\f0 Failed\par{\listtext\f1 \'a8\tab}\f0 Open})",
          "{\\f9 \\plain [}{\\f9 \\f6 \xD6}{\\f9 \\plain ]}{\\f9      }{\\f5 Done\021}{\\f9 \\plain \x95}{\\f9  }"
-         "{\\f9 \\plain [}{\\f9 \\plain \xD7}{\\f9 \\plain ]}{\\f9      }{\\f5 \\f5 Failed}"},
+         "{\\f9 \\plain [}{\\f9 \\plain \xD7}{\\f9 \\plain ]}{\\f9      }{\\f5 \\f5 Failed\021}"
+         "{\\f9 \\plain [}{\\f9  }{\\f9 \\plain ]}{\\f9      }{\\f5 \\f5 Open}"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
@@ -662,23 +665,47 @@ TEST(rtf_reader, a_text_box_s_text_is_a_paragraph_of_its_own) {
         EXPECT_EQ(read(rtf).text, coded) << rtf;
 }
 
-// An EQ field whose result is empty shows its base text once: of an overstrike its last argument, of a script its
-// text; a field whose result shows text shows only that.
-TEST(rtf_reader, an_equation_field_with_an_empty_result_shows_its_base_text) {
+// An EQ field whose result is empty shows its base text once, where that keeps the equation's meaning and its parts
+// apart: a ruby's base, a fraction's parts about a slash, a root's sign, raised and lowered text, a bracket's signs;
+// where it would not, as of an array, an integral, a box or an overstrike, nothing, as a whole. A field whose result
+// shows text shows only that.
+TEST(rtf_reader, an_equation_field_with_an_empty_result_shows_its_base_text_faithfully) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         // LibreOffice's ruby.
         {R"({\rtf1 Ruby {\field{\*\fldinst { EQ \\* jc3 \\* "Font:Liberation Serif" \\* hps12 )"
          R"(\\o\\al(\\s\\up 11(ruby),Base)}}{\fldrslt {}}} end.})",
          "Ruby Base end."},
         {R"({\rtf1 {\field{\*\fldinst { EQ \\o\\ad(\\s\\up 9(r),B)}}{\fldrslt R}}})", "R"},
-        {R"({\rtf1 x{\field{\*\fldinst {eq \\s\\up8(2)}}{\fldrslt }}{\field{\*\fldinst {EQ \\o(a,b\\,c\\))}}}})",
-         "x2b,c)"},
         {R"({\rtf1 {\field{\*\fldinst { EQ \\o\\ad(\\s\\up 11(\u12427?),caf\u233?{\b d})}}{\*\fldrslt{ }}}})",
          "caf\xE9{\\b d}"},
-        {R"({\rtf1 {\field{\*\fldinst {\f1 EQ \\f(1,2)\par \\r(3)}{\*\bkmkstart x}}{\fldrslt }}})", "123"},
+        // A fraction after a number is still apart from it; inside another form it is in one line.
+        {R"({\rtf1 3{\field{\*\fldinst { EQ \\f(1,2)}}{\fldrslt }} cups})", "3{\\fs8 \\up4 1}/{\\fs8 \\dn4 2} cups"},
+        {R"({\rtf1 {\field{\*\fldinst { EQ \\s\\up8(\\f(1,2)) \\r(\\f(x,y+1))}}{\fldrslt }}})",
+         "{\\up8 1/2}{\\f6 \xD6}(x/(y+1))"},
+        {R"({\rtf1 {\field{\*\fldinst {\f1 EQ \\f(1,2)\par \\r(3)}{\*\bkmkstart x}}{\fldrslt }}})",
+         "{\\fs8 \\up4 1}/{\\fs8 \\dn4 2}{\\f6 \xD6}3"},
+        // A root of an index raises the index before the sign.
+        {R"({\rtf1 {\field{\*\fldinst { EQ \\r(3,x)}}{\fldrslt }} {\field{\*\fldinst { EQ \\r(x+1)}}{\fldrslt }}})",
+         "{\\fs8 \\up4 3}{\\f6 \xD6}x {\\f6 \xD6}(x+1)"},
+        {R"({\rtf1 x{\field{\*\fldinst {eq \\s\\up8(2)}}{\fldrslt }}y{\field{\*\fldinst {EQ \\s\\do3 (n)}}{\fldrslt }}})",
+         "x{\\up8 2}y{\\dn3 n}"},
+        {R"({\rtf1 {\field{\*\fldinst {EQ \\b(a) \\b\\bc\\[(b) \\b\\lc\\|\\rc\\|(c) \\b\\bc\\\{(\\l(d,e))}}{\fldrslt }}})",
+         "(a)[b]|c|\\{d,e\\}"},
+        // Forms that text would run together, and any form that holds one, show nothing.
+        {R"({\rtf1 a{\field{\*\fldinst { EQ \\a\\al\\co2(1,2,3,4)}}{\fldrslt }}b})", "ab"},
+        {R"({\rtf1 a{\field{\*\fldinst { EQ \\f(\\a(1,2),3)}}{\fldrslt }}b})", "ab"},
+        {R"({\rtf1 a{\field{\*\fldinst { EQ x+\\s\\up8(\\i(0,1,t))}}{\fldrslt }}b})", "ab"},
+        {R"({\rtf1 a{\field{\*\fldinst {EQ \\o(a,b\\,c\\))}}}{\field{\*\fldinst {EQ \\x(a)}}}b})", "ab"},
+        {R"({\rtf1 a{\field{\*\fldinst {EQ \\o\\ac(\\s\\up 6(12),\\s\\do 2(34))}}}b})", "ab"},
+        {R"({\rtf1 a{\field{\*\fldinst {EQ \\b\\lc\\{(x)}}}{\field{\*\fldinst {EQ \\s(1,2)}}}b})", "ab"},
+        {R"({\rtf1 a{\field{\*\fldinst {EQ \\f(1,2}}}{\field{\*\fldinst {EQ \\f(1,2,3)}}}{\field{\*\fldinst {EQ \\f}}}b})",
+         "ab"},
         {R"({\rtf1 a{\field{\*\fldinst { EQUATION x}}{\fldrslt {}}}{\field{\*\fldinst {EQ \\o(\\o(\\o(\\o(\\o()"
          R"(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(x))))))))))))))))))}}{\fldrslt }}b})",
          "ab"},
+        // A displacement is a space.
+        {R"({\rtf1 {\field{\*\fldinst {EQ x\\d\\fo10()y}}{\fldrslt }}{\field{\*\fldinst {EQ \\d\\fo4\\li()}}}z})",
+         "xyz"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;

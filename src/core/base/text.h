@@ -1,7 +1,10 @@
-// Formatting, comparing and scanning of the program's Windows-1252 text. Nothing here depends on the user's locale,
-// and a byte of 128 or more is never a blank, a digit or a letter.
+// Formatting, comparing and scanning of the program's Windows-1252 text. Nothing here depends on the user's locale.
+// A byte of 128 or more is never a blank, a digit or a letter of a name (`is_letter`), but the letters of Windows-1252
+// have their cases all the same, so that words and names compared ignoring case are so whatever their letters.
 
 #pragma once
+
+#include "platform/encoding.h"
 
 #include <cstdarg>
 #include <optional>
@@ -28,16 +31,17 @@ namespace solvane {
     return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// A to Z and a to z: the letters of the program's own names and keywords.
 [[nodiscard]] constexpr bool is_letter(int c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 [[nodiscard]] constexpr char to_lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return platform::small_letter_of(c);
 }
 
 [[nodiscard]] constexpr char to_upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return platform::capital_letter_of(c);
 }
 
 [[nodiscard]] std::string to_lower(std::string_view text);

@@ -37,7 +37,9 @@ std::string format_intl_time(const intl_time_formats& formats, const std::tm& wh
 }
 
 std::string format_intl_date(std::string_view short_date, const std::tm& when) {
-    const std::string form = to_lower(short_date);
+    // Only A to Z are made small: other letters of the form are copied as they stand.
+    std::string form(short_date);
+    std::ranges::transform(form, form.begin(), [](char c) { return is_letter(c) ? to_lower(c) : c; });
     const int year = first_tm_year + when.tm_year;
     std::string text;
     for (std::size_t at = 0; at < form.size();) {
