@@ -231,6 +231,12 @@ struct group_state {
     letter_kinds kinds;              // the kind of the letters, and the properties of each kind
     paragraph_numbering numbering;   // a paragraph's property, which `\plain` keeps
     std::optional<int> list_font;    // of a list text, the font that its list's level names
+    // What its letters are written in, worked out where the state changes rather than for each letter: how their
+    // font's bytes are read, and their state, that of their kind where it has properties of its own. The state is
+    // worked out at the first letter after a change, since it names its face, and a face that is named becomes
+    // one of the program's faces, which its files list.
+    byte_reading reading;
+    std::optional<rtf_font_state> letters;
 };
 
 // Of the text written so far, a group that is open and the state in force in it.
@@ -267,7 +273,9 @@ std::string codes_between(const rtf_font_state& from, const rtf_font_state& to) 
 class rtf_reader {
 public:
     rtf_reader(std::string_view body, const face_indexer& index_of_face, rtf_binary_data binary)
-        : input_(body, binary), index_of_face_(index_of_face) {}
+        : input_(body, binary), index_of_face_(index_of_face) {
+        letters_changed();
+    }
     rtf_reader(const rtf_reader&) = delete; // its codes of raised letters ask this reader
     rtf_reader& operator=(const rtf_reader&) = delete;
 
@@ -350,6 +358,7 @@ private:
             if (written.owner == innermost_group() || written.state != before)
                 text_ += code.bytes;
         });
+        letters_changed();
     }
 
     // Coded text would have to nest the groups that carry a change, each in the last; nested beyond the state
@@ -450,11 +459,14 @@ private:
             wrong_version_ = wrong_version_ || word.number != 1;
         } else if (word.name == "ansicpg" && word.number > 0) {
             document_code_page_ = *word.number;
+            document_fonts_changed();
         } else if (const auto* set = std::ranges::find(character_set_words, word.name, &character_set_word::name);
                    set != std::end(character_set_words) && !word.number) {
             document_code_page_ = set->code_page;
+            document_fonts_changed();
         } else if (word.name == "deff" && word.number) {
             default_font_ = *word.number;
+            document_fonts_changed();
         } else if (word.name == "f" && word.number) {
             rtf_translate_font(*word.number);
         } else if (word.name == "u" && word.number) {
@@ -470,6 +482,7 @@ private:
                    symbol != std::end(symbol_words) && !word.number) {
             letters_.append_letter(letter_target(), platform::to_unicode(symbol->character));
         } else if (groups_.back().kinds.read_word(word.name, word.number)) {
+            letters_changed();
         } else {
             translate_attribute(word);
             translate_measure(word);
@@ -487,6 +500,7 @@ private:
                  .shape_instructions = group.shape_instructions,
                  .numbering = group.numbering,
                  .list_font = group.list_font};
+        letters_changed();
         mark_change();
         if (written_.back().owner == innermost_group() && written_.back().state != rtf_font_state{}) {
             text_ += '}';
@@ -518,10 +532,10 @@ private:
     // A tab byte is written by programs that do not spell it `\tab`.
     void append_text_character(char character) {
         if (character == '\t') {
-            letters_.end_bytes(letter_target());
+            letters_.end_bytes();
             append_tab();
         } else {
-            letters_.append_font_byte(letter_target(), character, reading_of_font_in_force());
+            letters_.append_font_byte(letter_target(), character, groups_.back().reading);
         }
     }
 
@@ -531,22 +545,39 @@ private:
         if (!letters_.waits_for_more())
             return;
         if (next.kind != rtf_token::type::character)
-            letters_.end_bytes(letter_target());
+            letters_.end_bytes();
         if (next.kind != rtf_token::type::word || (next.name != "u" && next.name != "uc"))
-            letters_.end_surrogate(letter_target());
+            letters_.end_surrogate();
     }
 
     solvane::letter_target letter_target() {
-        const byte_reading::kind face = reading_of_font_in_force().how;
-        return {text_for_visible(state_of_letters()), index_of_face_, codes_of_place_,
-                face == byte_reading::kind::symbol_face, face == byte_reading::kind::face_signs};
+        group_state& group = groups_.back();
+        if (!group.letters)
+            group.letters = state_of_letters_in(group);
+        return {text_for_visible(*group.letters), index_of_face_, codes_of_place_,
+                group.reading.how == byte_reading::kind::symbol_face,
+                group.reading.how == byte_reading::kind::face_signs};
+    }
+
+    // The innermost group's letters follow its font, kind and state: each change to them comes here.
+    void letters_changed() { work_out_letters(groups_.back()); }
+
+    // The font table, the default font and the code page are the document's: every open group follows them.
+    void document_fonts_changed() {
+        for (group_state& group : groups_)
+            work_out_letters(group);
+    }
+
+    void work_out_letters(group_state& group) const {
+        group.reading = reading_of_font_in(group);
+        group.letters.reset();
     }
 
     // The letters' font: that of their kind, where it is given one.
-    byte_reading reading_of_font_in_force() const {
-        const associated_properties* kind = groups_.back().kinds.of_letters();
+    byte_reading reading_of_font_in(const group_state& group) const {
+        const associated_properties* kind = group.kinds.of_letters();
         const std::optional<int> number = kind != nullptr && kind->font ? kind->font
-                                          : groups_.back().font         ? groups_.back().font
+                                          : group.font                  ? group.font
                                                                         : default_font_;
         return reading_of_font(font_entry(number), document_code_page_);
     }
@@ -557,8 +588,7 @@ private:
     }
 
     // What the letters of the run are drawn in: the usual properties, and those of their kind where it has them.
-    rtf_font_state state_of_letters() const {
-        const group_state& group = groups_.back();
+    rtf_font_state state_of_letters_in(const group_state& group) const {
         rtf_font_state state = group.coded;
         const associated_properties* kind = group.kinds.of_letters();
         if (kind == nullptr)
@@ -716,7 +746,7 @@ private:
     void append_symbol(const symbol_field& field) {
         const rtf_font_entry face{.face = field.face, .character_set = document_character_set};
         const byte_reading reading =
-            field.face.empty() ? reading_of_font_in_force() : reading_of_font(&face, document_code_page_);
+            field.face.empty() ? groups_.back().reading : reading_of_font(&face, document_code_page_);
         const std::optional<char> face_byte = face_byte_of_letter(static_cast<char32_t>(field.number), reading);
         const char byte = face_byte.value_or(static_cast<char>(field.number));
         const bool is_sign = face_byte_of_letter(static_cast<char32_t>(field.number), symbol_signs).has_value();
@@ -730,7 +760,7 @@ private:
         } else {
             letters_.append_font_byte(letter_target(), byte, reading);
         }
-        letters_.end_bytes(letter_target());
+        letters_.end_bytes();
     }
 
     void skip_field_result() {
@@ -771,6 +801,7 @@ private:
             group.coded.points.reset();
             group.coded.position.reset();
         }
+        letters_changed();
     }
 
     int points_in_force() const {
@@ -808,7 +839,7 @@ private:
             return;
         const auto unit = static_cast<char32_t>(number < 0 ? number + code_units : number);
         const bool is_sign = face_byte_of_letter(unit, symbol_signs).has_value();
-        letters_.append_code_unit(letter_target(), unit, reading_of_font_in_force(),
+        letters_.append_code_unit(letter_target(), unit, groups_.back().reading,
                                   is_sign ? reading_of_signs_in_force() : symbol_signs);
         skip_stand_in();
     }
@@ -827,6 +858,7 @@ private:
         const auto font = font_table_.find(number);
         if (font != font_table_.end() && !font->second.face.empty())
             write_codes(rtf_code_string(rtf_code::face, index_of_face_(font->second.face)));
+        letters_changed();
     }
 
     // What has been read of an entry of the font table.
@@ -851,6 +883,7 @@ private:
             }
         }
         store_font_entry(std::move(entry));
+        document_fonts_changed();
     }
 
     void read_font_entry() {
