@@ -23,12 +23,14 @@
 namespace solvane {
 namespace {
 
+constexpr std::string_view style_sheet = "stylesheet";
+
 // Groups that hold no running text, by the start of their first word. A field shows its result, and keeps its
 // instruction (such as a link's address) to itself. What is there for readers that know no nested tables repeats
 // what those tables' own words say.
 constexpr std::string_view hidden_destinations[] = {
-    "colortbl", "stylesheet", "pict", "atnid", "footnote", "annotation", "header", "footer", "info",
-    "fldinst",  "xe",         "bxe",  "ixe",   "txe",      "rxe",        "tc",     "bkmk",   "nonesttables",
+    "colortbl", style_sheet, "pict", "atnid", "footnote", "annotation", "header", "footer", "info",
+    "fldinst",  "xe",        "bxe",  "ixe",   "txe",      "rxe",        "tc",     "bkmk",   "nonesttables",
 };
 
 // Of the groups marked `\*`, which a reader may pass over whole, those whose text is shown. Some programs mark every
@@ -44,6 +46,17 @@ constexpr std::string_view hidden_shape_parts[] = {"sp", "shprslt"};
 constexpr std::string_view shape_instructions = "shpinst";
 constexpr std::string_view text_box_text = "shptxt";
 constexpr std::string_view shown_shape_parts[] = {text_box_text, "shp", "shpgrp"};
+
+// A character style: the words of its formatting, and the style that it is based on.
+struct style_word {
+    std::string name;
+    std::optional<int> number;
+};
+
+struct character_style {
+    std::vector<style_word> words;
+    std::optional<int> based_on;
+};
 
 // The properties of a nested table's row, which end that row.
 constexpr std::string_view nested_row_properties = "nesttableprops";
@@ -228,6 +241,7 @@ struct group_state {
     bool carries_change = false;     // some code has been written inside it
     int change_depth = 0;            // how many groups that carry a change hold its text, itself once it does
     bool shape_instructions = false; // directly inside a shape's instructions
+    bool styled = false;             // a character style has set some of its state
     letter_kinds kinds;              // the kind of the letters, and the properties of each kind
     paragraph_numbering numbering;   // a paragraph's property, which `\plain` keeps
     std::optional<int> list_font;    // of a list text, the font that its list's level names
@@ -311,12 +325,15 @@ private:
             read_nested_row_properties();
         } else if (group.name == "fldinst") {
             read_field_instruction();
+        } else if (group.name == style_sheet) {
+            read_style_sheet();
         } else if (read_numbering_group(group)) {
         } else if (is_hidden(group) || is_hidden_in_shape(group)) {
             input_.skip_rtf_group();
         } else {
             groups_.push_back(groups_.back());
             groups_.back().carries_change = false;
+            groups_.back().styled = false;
             groups_.back().shape_instructions = group.name == shape_instructions;
             if (group.name == "listtext")
                 groups_.back().list_font = font_of_list_text();
@@ -344,18 +361,22 @@ private:
 
     // The one place that writes control words. The group they are read in gets its brace here, if the text is not
     // nested too deep for it; else they are carried into the group of the text around, where a code that changes
-    // nothing is left out.
+    // nothing is left out. So is one that repeats what a character style has set: writers give a style's
+    // formatting again after it.
     void write_codes(std::string_view codes) {
         if (codes.empty())
             return;
         mark_change();
         open_written_group();
         for_each_item(codes, [this](const coded_item& code) {
-            apply_rtf_code(groups_.back().coded, code.bytes);
+            group_state& group = groups_.back();
+            const rtf_font_state read_before = group.coded;
+            apply_rtf_code(group.coded, code.bytes);
             written_group& written = written_.back();
             const rtf_font_state before = written.state;
             apply_rtf_code(written.state, code.bytes);
-            if (written.owner == innermost_group() || written.state != before)
+            const bool repeats_style = group.styled && group.coded == read_before && written.state == before;
+            if (!repeats_style && (written.owner == innermost_group() || written.state != before))
                 text_ += code.bytes;
         });
         letters_changed();
@@ -473,6 +494,8 @@ private:
             read_unicode_letter(*word.number);
         } else if (word.name == "uc" && word.number) {
             groups_.back().stand_in_length = std::max(*word.number, 0);
+        } else if (word.name == "cs" && word.number) {
+            apply_character_style(*word.number);
         } else if (const std::optional<script_position> script = script_of(word)) {
             move_script(*script);
         } else if (word.name == "fs" && word.number && groups_.back().script != script_position::none) {
@@ -919,6 +942,63 @@ private:
         return byte > ' ' || (byte == ' ' && !so_far.empty());
     }
 
+    // A character style (`\*\csN`) stands for the words of its formatting, and for those of the style it is based
+    // on before them; the style sheet's other styles are the paragraphs', whose formatting their writers give
+    // again with each paragraph.
+    [[gnu::cold]] void read_style_sheet() {
+        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
+            if (token.kind == rtf_token::type::open)
+                read_style();
+        }
+    }
+
+    void read_style() {
+        std::optional<int> number;
+        character_style style;
+        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
+            if (token.kind == rtf_token::type::open)
+                input_.skip_rtf_group();
+            else if (token.kind != rtf_token::type::word)
+                continue;
+            else if (token.name == "cs" && token.number)
+                number = token.number;
+            else if (token.name == "sbasedon" && token.number)
+                style.based_on = token.number;
+            else if (is_style_formatting(token))
+                style.words.push_back({std::string(token.name), token.number});
+        }
+        if (number)
+            character_styles_[*number] = std::move(style);
+    }
+
+    // Of a style's words, those of the formatting that coded text holds and that writers give by a style alone:
+    // bold, italic, underline, and raised and lowered text.
+    static bool is_style_formatting(const rtf_token& word) {
+        const bool attribute =
+            std::ranges::find(attribute_words, word.name, &attribute_word::name) != std::end(attribute_words);
+        return (attribute && word.number.value_or(0) == 0) || script_of(word) ||
+               ((word.name == "up" || word.name == "dn") && word.number);
+    }
+
+    // The style's words are read where `\csN` stands, as if the text gave them there, so that the words after it
+    // change what they set.
+    void apply_character_style(int number) {
+        groups_.back().styled = true;
+        constexpr std::size_t deepest_basis = 16;   // a style based on itself, by way of others, ends there
+        std::vector<const character_style*> styles; // the style first, its bases after it
+        for (std::optional<int> next = number; next && styles.size() < deepest_basis;) {
+            const auto found = character_styles_.find(*next);
+            if (found == character_styles_.end())
+                break;
+            styles.push_back(&found->second);
+            next = found->second.based_on;
+        }
+        for (auto style = styles.rbegin(); style != styles.rend(); ++style) {
+            for (const style_word& word : (*style)->words)
+                dispatch_rtf_code({.kind = rtf_token::type::word, .name = word.name, .number = word.number});
+        }
+    }
+
     // Lists, notes, text boxes and equations: what the writer leaves to the reader to make. What the reading of
     // every token passes is kept out of line, so that the common path stays small.
 
@@ -1047,6 +1127,7 @@ private:
         const rtf_tokenizer around = std::exchange(input_, rtf_tokenizer(group, rtf_binary_data::none));
         groups_.push_back(groups_.back());
         groups_.back().carries_change = false;
+        groups_.back().styled = false;
         groups_.back().shape_instructions = false;
         const std::size_t depth = groups_.size();
         while (groups_.size() >= depth && read_token()) {
@@ -1229,6 +1310,7 @@ private:
         return script_codes(place == platform::letter_place::raised ? rtf_code::raise : rtf_code::lower);
     };
     std::map<int, rtf_font_entry> font_table_;
+    std::map<int, character_style> character_styles_;
     std::optional<int> default_font_;
     int document_code_page_ = platform::windows_code_page;
     std::string text_;

@@ -666,6 +666,31 @@ TEST(rtf_reader, notes_show_their_numbers_where_the_text_refers_to_them) {
         EXPECT_EQ(read(rtf).text, coded) << rtf;
 }
 
+// A character style sets the state that its words would set where it is used, with those of the style it is based
+// on; the words after it change what they set, and those that repeat it change nothing.
+TEST(rtf_reader, a_character_style_formats_its_text_as_its_words_would) {
+    const std::string_view styles =
+        R"({\stylesheet{\s0\b Normal;}{\*\cs10\additive Default Paragraph Font;})"
+        R"({\*\cs15\additive\super\sbasedon10 footnote reference;}{\*\cs16\additive\rtlch\ab\ltrch\b Strong;})"
+        R"({\*\cs17\i\ul\fs40\cf2\f1{\*\x\b0} Link;}{\*\cs18\i\sbasedon16 Strong Emphasis;}{\*\cs19\sub Low;})"
+        R"({\*\cs20\up6 Raised;}{\*\cs21\b\sbasedon22 A;}{\*\cs22\i\sbasedon21 B;}})";
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        // AbiWord, for a note's mark, which would read as a digit of the word before it.
+        {R"(Word{\cs15\chftn}{\footnote {\cs15\chftn} note}.)", R"(Word{\fs8 \up4 1}.)"},
+        {R"(A {\cs16 strong} {\cs17 link}, {\cs18 both}, H{\cs19 2}O and {\cs20 up}.)",
+         R"(A {\b strong} {\i \ul link}, {\b \i both}, H{\fs8 \dn4 2}O and {\up3 up}.)"},
+        // The commercial word processor gives the style's formatting again after it.
+        {R"({\cs16\b a}{\b\cs16 b}{\cs15\super c})", R"({\b a}{\b b}{\fs8 \up4 c})"},
+        {R"({\cs16\b0 a}{\cs18\i0 b}{\cs15\nosupersub c}{\cs16 d\plain e})", R"({\b \b0 a}{\b \i \i0 b}c{\b d}{e})"},
+        // Styles based on each other in a ring, a paragraph's style and a style that the sheet lacks.
+        {R"({\cs21 a}{\cs0 b}{\cs99 c}{\cs10 d})", R"({\i \b a}bcd)"},
+    };
+    for (const auto& [body, coded] : cases) {
+        const std::string rtf = "{\\rtf1" + std::string(styles) + std::string(body) + '}';
+        EXPECT_EQ(read(rtf).text, coded) << body;
+    }
+}
+
 // A text box's text is a paragraph of its own: the text where the box stands breaks before it and after it, once.
 TEST(rtf_reader, a_text_box_s_text_is_a_paragraph_of_its_own) {
     const std::pair<std::string_view, std::string_view> cases[] = {
