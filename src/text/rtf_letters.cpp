@@ -127,35 +127,52 @@ void rtf_letter_writer::append_coded_byte(const letter_target& target, char byte
 
 // In the face Symbol, a letter is its byte there, and one that only Windows-1252 holds is drawn in the Text font,
 // which the face Symbol would draw as another sign.
-void rtf_letter_writer::append_held_letter_in_greek_face(const letter_target& target, char32_t letter,
+void rtf_letter_writer::append_held_letter_in_greek_face(const letter_target& target, const held_bytes& bytes,
                                                          const std::string& codes) {
-    if (const std::optional<char> greek = platform::symbol_from_unicode(letter); greek && codes.empty())
-        append_coded_character(target.text, *greek);
-    else if (greek)
-        append_in_group(target.text, '{' + codes, *greek, false);
-    else if (const std::optional<char> character = text_character(letter))
-        append_in_group(target.text, in_text_font(codes), *character, codes.empty());
+    if (bytes.in_greek_face && codes.empty())
+        append_coded_character(target.text, *bytes.in_greek_face);
+    else if (bytes.in_greek_face)
+        append_in_group(target.text, '{' + codes, *bytes.in_greek_face, false);
+    else if (bytes.in_text)
+        append_in_group(target.text, in_text_font(codes), *bytes.in_text, codes.empty());
 }
 
 // A held letter, in a group where it is raised or lowered or is the face Symbol's.
 void rtf_letter_writer::append_held_letter(const letter_target& target, char32_t letter, letter_place place) {
     std::string& text = target.text;
     const std::string codes = place == letter_place::on_line ? std::string() : target.codes_of_place(place);
+    const held_bytes& bytes = held_bytes_of(letter);
+    const std::optional<char> character = bytes.in_text;
+    const std::optional<char> greek = bytes.in_greek_face;
     if (target.in_greek_face) {
-        append_held_letter_in_greek_face(target, letter, codes);
-    } else if (const std::optional<char> character = text_character(letter);
-               character && target.in_face_of_signs && *character != ' ') {
+        append_held_letter_in_greek_face(target, bytes, codes);
+    } else if (character && target.in_face_of_signs && *character != ' ') {
         append_in_group(text, in_text_font(codes), *character, codes.empty());
     } else if (character && codes.empty()) {
         append_coded_character(text, *character);
     } else if (character) {
         append_in_group(text, '{' + codes, *character, false);
-    } else if (const std::optional<char> greek = platform::symbol_from_unicode(letter); greek && codes.empty()) {
+    } else if (greek && codes.empty()) {
         append_in_group(text, greek_face_opening(target), *greek, true);
     } else if (greek) {
         append_in_group(text, '{' + codes + rtf_code_string(rtf_code::face, target.index_of_face(greek_face)), *greek,
                         false);
     }
+}
+
+// The tables are searched once for each letter, and again only where another letter has taken its place.
+const rtf_letter_writer::letter_forms& rtf_letter_writer::forms_of(char32_t letter) {
+    letter_forms& forms = letter_forms_[letter % letter_forms_.size()];
+    if (forms.letter != letter)
+        forms = {letter, platform::is_combining_mark(letter), platform::nearest_held_form(letter)};
+    return forms;
+}
+
+const rtf_letter_writer::held_bytes& rtf_letter_writer::held_bytes_of(char32_t letter) {
+    held_bytes& bytes = held_bytes_[letter % held_bytes_.size()];
+    if (bytes.letter != letter)
+        bytes = {letter, text_character(letter), platform::symbol_from_unicode(letter)};
+    return bytes;
 }
 
 const std::string& rtf_letter_writer::greek_face_opening(const letter_target& target) {
@@ -348,11 +365,12 @@ void rtf_letter_writer::append_letter(const letter_target& target, char32_t lett
     using kind = platform::nearest_form::kind;
     end_bytes();
     end_surrogate();
-    if (platform::is_combining_mark(letter)) {
+    const letter_forms& forms = forms_of(letter);
+    if (forms.is_mark) {
         append_mark(target, letter);
         return;
     }
-    const std::optional<platform::nearest_form> form = platform::nearest_held_form(letter);
+    const std::optional<platform::nearest_form>& form = forms.nearest;
     if (!form) {
         append_unknown(target.text, target.in_face_of_signs);
     } else if (form->is == kind::line_end) {

@@ -7,6 +7,7 @@
 #include "platform/code_pages.h"
 #include "text/rtf_reader.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,7 +79,23 @@ private:
     void append_coded_byte(const letter_target& target, char byte, char32_t letter);
     void append_code_page_byte(const letter_target& target, char byte, int code_page);
     void append_held_letter(const letter_target& target, char32_t letter, platform::letter_place place);
-    void append_held_letter_in_greek_face(const letter_target& target, char32_t letter, const std::string& codes);
+    // What the tables say of a letter: whether it is a combining mark, and its nearest form that the text holds;
+    // and of a letter that the text holds, its byte in Windows-1252 and in the face Symbol, where it has one.
+    static constexpr char32_t no_letter = 0xFFFFFFFF;
+    struct letter_forms {
+        char32_t letter = no_letter;
+        bool is_mark = false;
+        std::optional<platform::nearest_form> nearest;
+    };
+    struct held_bytes {
+        char32_t letter = no_letter;
+        std::optional<char> in_text;
+        std::optional<char> in_greek_face;
+    };
+    [[nodiscard]] const letter_forms& forms_of(char32_t letter);
+    [[nodiscard]] const held_bytes& held_bytes_of(char32_t letter);
+    void append_held_letter_in_greek_face(const letter_target& target, const held_bytes& bytes,
+                                          const std::string& codes);
     void append_in_group(std::string& text, std::string opening, char character, bool takes_blanks);
     [[nodiscard]] bool joins_group(const std::string& text, const std::string& opening) const;
     [[nodiscard]] const std::string& greek_face_opening(const letter_target& target);
@@ -106,6 +123,9 @@ private:
     std::optional<letter_group> group_;
     int groups_opened_ = 0;
     std::string greek_face_opening_; // the group of a letter in the face Symbol, with no other codes
+    static constexpr std::size_t remembered_letters = 64;
+    std::array<letter_forms, remembered_letters> letter_forms_;
+    std::array<held_bytes, remembered_letters> held_bytes_;
 
     // The last letter written, as it came, and where its form is in the text. Where it joined the group that the
     // text ended with, that group ended at `from`, and the blanks after it went into the group with it.
