@@ -558,7 +558,8 @@ private:
             letters_.end_bytes();
             append_tab();
         } else {
-            letters_.append_font_byte(letter_target(), character, groups_.back().reading);
+            const byte_reading reading = groups_.back().reading;
+            letters_.append_font_byte(letter_target(), character, reading);
         }
     }
 
@@ -577,9 +578,10 @@ private:
         group_state& group = groups_.back();
         if (!group.letters)
             group.letters = state_of_letters_in(group);
+        // Taken first: a paragraph's number, written before its first letter, opens groups of its own.
+        const byte_reading::kind face = group.reading.how;
         return {text_for_visible(*group.letters), index_of_face_, codes_of_place_,
-                group.reading.how == byte_reading::kind::symbol_face,
-                group.reading.how == byte_reading::kind::face_signs};
+                face == byte_reading::kind::symbol_face, face == byte_reading::kind::face_signs};
     }
 
     // The innermost group's letters follow its font, kind and state: each change to them comes here.
@@ -862,8 +864,8 @@ private:
             return;
         const auto unit = static_cast<char32_t>(number < 0 ? number + code_units : number);
         const bool is_sign = face_byte_of_letter(unit, symbol_signs).has_value();
-        letters_.append_code_unit(letter_target(), unit, groups_.back().reading,
-                                  is_sign ? reading_of_signs_in_force() : symbol_signs);
+        const byte_reading reading = groups_.back().reading;
+        letters_.append_code_unit(letter_target(), unit, reading, is_sign ? reading_of_signs_in_force() : symbol_signs);
         skip_stand_in();
     }
 
@@ -983,7 +985,6 @@ private:
     // The style's words are read where `\csN` stands, as if the text gave them there, so that the words after it
     // change what they set.
     void apply_character_style(int number) {
-        groups_.back().styled = true;
         constexpr std::size_t deepest_basis = 16;   // a style based on itself, by way of others, ends there
         std::vector<const character_style*> styles; // the style first, its bases after it
         for (std::optional<int> next = number; next && styles.size() < deepest_basis;) {
@@ -994,8 +995,10 @@ private:
             next = found->second.based_on;
         }
         for (auto style = styles.rbegin(); style != styles.rend(); ++style) {
-            for (const style_word& word : (*style)->words)
+            for (const style_word& word : (*style)->words) {
+                groups_.back().styled = true;
                 dispatch_rtf_code({.kind = rtf_token::type::word, .name = word.name, .number = word.number});
+            }
         }
     }
 
