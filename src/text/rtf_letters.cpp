@@ -44,48 +44,9 @@ std::optional<char> text_character(char32_t code) {
     return platform::from_unicode(code);
 }
 
-// A letter of Windows-1252 in a face that would draw its byte as another sign.
-void append_in_text_font(std::string& text, char character, const std::string& codes) {
-    text += '{' + rtf_code_string(rtf_code::plain) + codes;
-    append_coded_character(text, character);
-    text += '}';
-}
-
-// In the face Symbol, a letter is its byte there, and one that only Windows-1252 holds is drawn in the Text font,
-// which the face Symbol would draw as another sign.
-void append_held_letter_in_greek_face(const letter_target& target, char32_t letter, const std::string& codes) {
-    std::string& text = target.text;
-    if (const std::optional<char> greek = platform::symbol_from_unicode(letter); greek && codes.empty()) {
-        append_coded_character(text, *greek);
-    } else if (greek) {
-        text += '{' + codes;
-        append_coded_character(text, *greek);
-        text += '}';
-    } else if (const std::optional<char> character = text_character(letter)) {
-        append_in_text_font(text, *character, codes);
-    }
-}
-
-// A held letter, in a group of its own where it is raised or lowered or is the face Symbol's.
-void append_held_letter(const letter_target& target, char32_t letter, letter_place place) {
-    std::string& text = target.text;
-    const std::string codes = place == letter_place::on_line ? std::string() : target.codes_of_place(place);
-    if (target.in_greek_face) {
-        append_held_letter_in_greek_face(target, letter, codes);
-    } else if (const std::optional<char> character = text_character(letter);
-               character && target.in_face_of_signs && *character != ' ') {
-        append_in_text_font(text, *character, codes);
-    } else if (character && codes.empty()) {
-        append_coded_character(text, *character);
-    } else if (character) {
-        text += '{' + codes;
-        append_coded_character(text, *character);
-        text += '}';
-    } else if (const std::optional<char> greek = platform::symbol_from_unicode(letter)) {
-        text += '{' + codes + rtf_code_string(rtf_code::face, target.index_of_face(greek_face));
-        append_coded_character(text, *greek);
-        text += '}';
-    }
+// The group of a letter of Windows-1252 in a face that would draw its byte as another sign.
+std::string in_text_font(const std::string& codes) {
+    return '{' + rtf_code_string(rtf_code::plain) + codes;
 }
 
 byte_reading reading_of_code_page(int code_page) {
@@ -124,7 +85,7 @@ std::optional<char> face_byte_of_letter(char32_t letter, const byte_reading& rea
 void rtf_letter_writer::append_font_byte(const letter_target& target, char byte, const byte_reading& reading) {
     using kind = byte_reading::kind;
     if (reading.how != kind::code_page || reading.code_page != lead_code_page_)
-        end_bytes(target);
+        end_bytes();
     const bool upper = static_cast<unsigned char>(byte) >= first_upper_byte;
     switch (reading.how) {
     case kind::symbol_face:
@@ -135,12 +96,12 @@ void rtf_letter_writer::append_font_byte(const letter_target& target, char byte,
         if (const std::optional<char32_t> sign = platform::face_sign_to_unicode(reading.face, byte))
             append_letter(target, *sign);
         else
-            append_unknown(target);
+            append_unknown(target.text, target.in_face_of_signs);
         return;
     case kind::list_bullets: append_letter(target, list_bullet); return;
     case kind::unknown:
         if (upper)
-            append_unknown(target);
+            append_unknown(target.text, target.in_face_of_signs);
         else
             append_coded_byte(target, byte, static_cast<unsigned char>(byte));
         return;
@@ -157,7 +118,93 @@ void rtf_letter_writer::append_font_byte(const letter_target& target, char byte,
 void rtf_letter_writer::append_coded_byte(const letter_target& target, char byte, char32_t letter) {
     const std::size_t from = target.text.size();
     append_coded_character(target.text, byte);
-    last_ = written_letter{&target.text, letter, from, target.text.size()};
+    last_ = written_letter{.text = &target.text,
+                           .letter = letter,
+                           .from = from,
+                           .to = target.text.size(),
+                           .groups_opened = groups_opened_};
+}
+
+// In the face Symbol, a letter is its byte there, and one that only Windows-1252 holds is drawn in the Text font,
+// which the face Symbol would draw as another sign.
+void rtf_letter_writer::append_held_letter_in_greek_face(const letter_target& target, const held_bytes& bytes,
+                                                         const std::string& codes) {
+    if (bytes.in_greek_face && codes.empty())
+        append_coded_character(target.text, *bytes.in_greek_face);
+    else if (bytes.in_greek_face)
+        append_in_group(target.text, '{' + codes, *bytes.in_greek_face, false);
+    else if (bytes.in_text)
+        append_in_group(target.text, in_text_font(codes), *bytes.in_text, codes.empty());
+}
+
+// A held letter, in a group where it is raised or lowered or is the face Symbol's.
+void rtf_letter_writer::append_held_letter(const letter_target& target, char32_t letter, letter_place place) {
+    std::string& text = target.text;
+    const std::string codes = place == letter_place::on_line ? std::string() : target.codes_of_place(place);
+    const held_bytes& bytes = held_bytes_of(letter);
+    const std::optional<char> character = bytes.in_text;
+    const std::optional<char> greek = bytes.in_greek_face;
+    if (target.in_greek_face) {
+        append_held_letter_in_greek_face(target, bytes, codes);
+    } else if (character && target.in_face_of_signs && *character != ' ') {
+        append_in_group(text, in_text_font(codes), *character, codes.empty());
+    } else if (character && codes.empty()) {
+        append_coded_character(text, *character);
+    } else if (character) {
+        append_in_group(text, '{' + codes, *character, false);
+    } else if (greek && codes.empty()) {
+        append_in_group(text, greek_face_opening(target), *greek, true);
+    } else if (greek) {
+        append_in_group(text, '{' + codes + rtf_code_string(rtf_code::face, target.index_of_face(greek_face)), *greek,
+                        false);
+    }
+}
+
+// The tables are searched once for each letter, and again only where another letter has taken its place.
+const rtf_letter_writer::letter_forms& rtf_letter_writer::forms_of(char32_t letter) {
+    letter_forms& forms = letter_forms_[letter % letter_forms_.size()];
+    if (forms.letter != letter)
+        forms = {letter, platform::is_combining_mark(letter), platform::nearest_held_form(letter)};
+    return forms;
+}
+
+const rtf_letter_writer::held_bytes& rtf_letter_writer::held_bytes_of(char32_t letter) {
+    held_bytes& bytes = held_bytes_[letter % held_bytes_.size()];
+    if (bytes.letter != letter)
+        bytes = {letter, text_character(letter), platform::symbol_from_unicode(letter)};
+    return bytes;
+}
+
+const std::string& rtf_letter_writer::greek_face_opening(const letter_target& target) {
+    if (greek_face_opening_.empty())
+        greek_face_opening_ = '{' + rtf_code_string(rtf_code::face, target.index_of_face(greek_face));
+    return greek_face_opening_;
+}
+
+// A letter joins the group that the text ends with where it opens the same, so that a word in another face is one
+// group rather than a group to each letter.
+void rtf_letter_writer::append_in_group(std::string& text, std::string opening, char character, bool takes_blanks) {
+    if (joins_group(text, opening)) {
+        const std::size_t brace = group_->end - 1;
+        if (brace < letter_from_)
+            joined_blanks_ = letter_from_ - group_->end;
+        text.erase(brace, 1);
+    } else {
+        text += opening;
+        group_ = letter_group{&text, std::move(opening), 0, takes_blanks};
+        ++groups_opened_;
+    }
+    append_coded_character(text, character);
+    text += '}';
+    group_->end = text.size();
+}
+
+bool rtf_letter_writer::joins_group(const std::string& text, const std::string& opening) const {
+    if (!group_ || group_->text != &text || group_->end == 0 || group_->end > text.size() ||
+        text[group_->end - 1] != '}' || group_->opening != opening)
+        return false;
+    return group_->end == text.size() ||
+           (group_->takes_blanks && text.find_first_not_of(' ', group_->end) == std::string::npos);
 }
 
 // A letter's bytes are gathered until the code page reads them as one; where they read as none, its lead bytes are
@@ -165,6 +212,8 @@ void rtf_letter_writer::append_coded_byte(const letter_target& target, char byte
 void rtf_letter_writer::append_code_page_byte(const letter_target& target, char byte, int code_page) {
     using kind = platform::code_page_reading::kind;
     lead_code_page_ = code_page;
+    if (lead_bytes_.empty())
+        begin_pieces(target);
     lead_bytes_ += byte;
     const platform::code_page_reading reading = platform::read_code_page_letter(code_page, lead_bytes_);
     if (reading.is == kind::unfinished && lead_bytes_.size() < platform::longest_code_page_letter)
@@ -174,10 +223,10 @@ void rtf_letter_writer::append_code_page_byte(const letter_target& target, char 
         append_letter(target, reading.letter);
     } else if (lead_bytes_.size() == 1) {
         lead_bytes_.clear();
-        append_unknown(target);
+        append_unknown(target.text, target.in_face_of_signs);
     } else {
         lead_bytes_.clear();
-        append_unknown(target);
+        append_unknown(target.text, target.in_face_of_signs);
         append_font_byte(target, byte, reading_of_code_page(code_page));
     }
 }
@@ -223,7 +272,8 @@ std::string unicode_text_to_lines(std::string_view utf8, const face_indexer& ind
             letters.append_letter(target, next.letter);
         utf8.remove_prefix(next.length);
     }
-    // Each form that needs codes is a group of its own in the text around it, so the text is normalised already.
+    // Each run of forms that need the same codes is a group of its own in the text around it, so the text is
+    // normalised already.
     return text;
 }
 
@@ -283,15 +333,17 @@ void rtf_letter_writer::append_code_unit(const letter_target& target, char32_t u
         append_letter(target, first_beyond_units + (high << surrogate_bits) + (unit - first_low_surrogate));
         return;
     }
-    end_surrogate(target);
-    if (unit >= first_high_surrogate && unit < first_low_surrogate)
+    end_surrogate();
+    if (unit >= first_high_surrogate && unit < first_low_surrogate) {
+        begin_pieces(target);
         high_surrogate_ = unit;
-    else if (const std::optional<char> byte = face_byte_of_letter(unit, reading))
+    } else if (const std::optional<char> byte = face_byte_of_letter(unit, reading)) {
         append_font_byte(target, *byte, reading);
-    else if (const std::optional<char> sign = face_byte_of_letter(unit, signs))
+    } else if (const std::optional<char> sign = face_byte_of_letter(unit, signs)) {
         append_sign_byte(target, *sign, signs);
-    else
+    } else {
         append_letter(target, unit);
+    }
 }
 
 // A byte of a face of signs that is not the font in force: the sign it shows, in its nearest form. The face Symbol
@@ -311,23 +363,32 @@ void rtf_letter_writer::append_sign_byte(const letter_target& target, char byte,
 
 void rtf_letter_writer::append_letter(const letter_target& target, char32_t letter) {
     using kind = platform::nearest_form::kind;
-    end_bytes(target);
-    end_surrogate(target);
-    if (platform::is_combining_mark(letter)) {
+    end_bytes();
+    end_surrogate();
+    const letter_forms& forms = forms_of(letter);
+    if (forms.is_mark) {
         append_mark(target, letter);
         return;
     }
-    const std::optional<platform::nearest_form> form = platform::nearest_held_form(letter);
+    const std::optional<platform::nearest_form>& form = forms.nearest;
     if (!form) {
-        append_unknown(target);
+        append_unknown(target.text, target.in_face_of_signs);
     } else if (form->is == kind::line_end) {
         target.text += paragraph_end;
         last_.reset();
     } else if (form->is == kind::letters) {
-        const std::size_t from = target.text.size();
+        const int groups_before = groups_opened_;
+        letter_from_ = target.text.size();
+        joined_blanks_.reset();
         for (const char32_t held : form->letters)
             append_held_letter(target, held, form->place);
-        last_ = written_letter{&target.text, letter, from, target.text.size()};
+        last_ = written_letter{.text = &target.text,
+                               .letter = letter,
+                               .from = joined_blanks_ ? letter_from_ - *joined_blanks_ - 1 : letter_from_,
+                               .to = target.text.size(),
+                               .groups_opened = groups_before,
+                               .joined_group = joined_blanks_.has_value(),
+                               .blanks = joined_blanks_.value_or(0)};
     }
 }
 
@@ -339,30 +400,51 @@ void rtf_letter_writer::append_mark(const letter_target& target, char32_t mark) 
     const std::optional<char32_t> composed = platform::composed_letter(last_->letter, mark);
     if (!composed)
         return;
-    target.text.resize(last_->from);
+    remove_last_letter();
     append_letter(target, *composed);
 }
 
-void rtf_letter_writer::append_unknown(const letter_target& target) {
-    if (target.in_face_of_signs)
-        append_in_text_font(target.text, unknown_letter, {});
+// The text goes back to what it was before the last letter: a group that the letter joined ends where it did, and
+// one that the letter opened is gone.
+void rtf_letter_writer::remove_last_letter() {
+    std::string& text = *last_->text;
+    text.resize(last_->from);
+    if (last_->joined_group) {
+        text += '}';
+        text.append(last_->blanks, ' ');
+    }
+    if (groups_opened_ != last_->groups_opened)
+        group_.reset();
+    else if (last_->joined_group)
+        group_->end = last_->from + 1;
+}
+
+void rtf_letter_writer::append_unknown(std::string& text, bool in_face_of_signs) {
+    letter_from_ = text.size();
+    if (in_face_of_signs)
+        append_in_group(text, in_text_font({}), unknown_letter, true);
     else
-        target.text += unknown_letter;
+        text += unknown_letter;
     last_.reset();
 }
 
-void rtf_letter_writer::end_bytes(const letter_target& target) {
+void rtf_letter_writer::begin_pieces(const letter_target& target) {
+    unfinished_text_ = &target.text;
+    unfinished_in_face_of_signs_ = target.in_face_of_signs;
+}
+
+void rtf_letter_writer::end_bytes() {
     if (lead_bytes_.empty())
         return;
     lead_bytes_.clear();
-    append_unknown(target);
+    append_unknown(*unfinished_text_, unfinished_in_face_of_signs_);
 }
 
-void rtf_letter_writer::end_surrogate(const letter_target& target) {
+void rtf_letter_writer::end_surrogate() {
     if (!high_surrogate_)
         return;
     high_surrogate_.reset();
-    append_unknown(target);
+    append_unknown(*unfinished_text_, unfinished_in_face_of_signs_);
 }
 
 } // namespace solvane

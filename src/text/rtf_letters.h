@@ -7,6 +7,7 @@
 #include "platform/code_pages.h"
 #include "text/rtf_reader.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,7 +50,8 @@ struct letter_target {
 
 // Writes the letters of bytes and of Unicode numbers. A letter may come in pieces: the lead bytes of a double-byte
 // letter, the first of a surrogate pair, a letter and the combining marks after it; what it needs of one piece for
-// the next it keeps here.
+// the next it keeps here, and where the first pieces went. A letter that needs codes of its own, such as one in the
+// face Symbol, is written in a group, which the next letter that needs the same codes joins.
 class rtf_letter_writer {
 public:
     // The text's own code page keeps every byte as it is.
@@ -64,9 +66,10 @@ public:
     // letter just written.
     void append_letter(const letter_target& target, char32_t letter);
 
-    // What is left of a letter that its last bytes, or its second surrogate, did not follow: a lost letter.
-    void end_bytes(const letter_target& target);
-    void end_surrogate(const letter_target& target);
+    // What is left of a letter that its last bytes, or its second surrogate, did not follow: a lost letter, where
+    // its first pieces went.
+    void end_bytes();
+    void end_surrogate();
 
     // Whether a letter has begun that its next pieces are to end.
     [[nodiscard]] bool waits_for_more() const { return !lead_bytes_.empty() || high_surrogate_.has_value(); }
@@ -75,21 +78,70 @@ private:
     void append_sign_byte(const letter_target& target, char byte, const byte_reading& signs);
     void append_coded_byte(const letter_target& target, char byte, char32_t letter);
     void append_code_page_byte(const letter_target& target, char byte, int code_page);
+    void append_held_letter(const letter_target& target, char32_t letter, platform::letter_place place);
+    // What the tables say of a letter: whether it is a combining mark, and its nearest form that the text holds;
+    // and of a letter that the text holds, its byte in Windows-1252 and in the face Symbol, where it has one.
+    static constexpr char32_t no_letter = 0xFFFFFFFF;
+    struct letter_forms {
+        char32_t letter = no_letter;
+        bool is_mark = false;
+        std::optional<platform::nearest_form> nearest;
+    };
+    struct held_bytes {
+        char32_t letter = no_letter;
+        std::optional<char> in_text;
+        std::optional<char> in_greek_face;
+    };
+    [[nodiscard]] const letter_forms& forms_of(char32_t letter);
+    [[nodiscard]] const held_bytes& held_bytes_of(char32_t letter);
+    void append_held_letter_in_greek_face(const letter_target& target, const held_bytes& bytes,
+                                          const std::string& codes);
+    void append_in_group(std::string& text, std::string opening, char character, bool takes_blanks);
+    [[nodiscard]] bool joins_group(const std::string& text, const std::string& opening) const;
+    [[nodiscard]] const std::string& greek_face_opening(const letter_target& target);
     void append_mark(const letter_target& target, char32_t mark);
-    void append_unknown(const letter_target& target);
+    void remove_last_letter();
+    void append_unknown(std::string& text, bool in_face_of_signs);
+    void begin_pieces(const letter_target& target);
 
     std::string lead_bytes_;
     int lead_code_page_ = 0;
     std::optional<char32_t> high_surrogate_;
+    // Where the first pieces of an unfinished letter were written.
+    std::string* unfinished_text_ = nullptr;
+    bool unfinished_in_face_of_signs_ = false;
 
-    // The last letter written, as it came, and where its form is in the text.
+    // The group that the last letter with codes of its own was written in. A blank between two letters of a face
+    // is the same blank in the face of the text around, and goes into the group with the letter after it, where
+    // the group only changes the face.
+    struct letter_group {
+        const std::string* text = nullptr;
+        std::string opening; // its brace and codes
+        std::size_t end = 0; // after its closing brace
+        bool takes_blanks = false;
+    };
+    std::optional<letter_group> group_;
+    int groups_opened_ = 0;
+    std::string greek_face_opening_; // the group of a letter in the face Symbol, with no other codes
+    static constexpr std::size_t remembered_letters = 64;
+    std::array<letter_forms, remembered_letters> letter_forms_;
+    std::array<held_bytes, remembered_letters> held_bytes_;
+
+    // The last letter written, as it came, and where its form is in the text. Where it joined the group that the
+    // text ended with, that group ended at `from`, and the blanks after it went into the group with it.
     struct written_letter {
-        const std::string* text = nullptr; // hidden text goes elsewhere
+        std::string* text = nullptr; // hidden text goes elsewhere
         char32_t letter = 0;
         std::size_t from = 0;
         std::size_t to = 0;
+        int groups_opened = 0; // before it
+        bool joined_group = false;
+        std::size_t blanks = 0;
     };
     std::optional<written_letter> last_;
+    // Of the letter being written: where it begins, and whether it joined the group before it.
+    std::size_t letter_from_ = 0;
+    std::optional<std::size_t> joined_blanks_;
 };
 
 // The byte that a letter stands for in a face of signs, if it does: such a face shows its bytes at letters of

@@ -23,12 +23,14 @@
 namespace solvane {
 namespace {
 
+constexpr std::string_view style_sheet = "stylesheet";
+
 // Groups that hold no running text, by the start of their first word. A field shows its result, and keeps its
 // instruction (such as a link's address) to itself. What is there for readers that know no nested tables repeats
 // what those tables' own words say.
 constexpr std::string_view hidden_destinations[] = {
-    "colortbl", "stylesheet", "pict", "atnid", "footnote", "annotation", "header", "footer", "info",
-    "fldinst",  "xe",         "bxe",  "ixe",   "txe",      "rxe",        "tc",     "bkmk",   "nonesttables",
+    "colortbl", style_sheet, "pict", "atnid", "footnote", "annotation", "header", "footer", "info",
+    "fldinst",  "xe",        "bxe",  "ixe",   "txe",      "rxe",        "tc",     "bkmk",   "nonesttables",
 };
 
 // Of the groups marked `\*`, which a reader may pass over whole, those whose text is shown. Some programs mark every
@@ -44,6 +46,17 @@ constexpr std::string_view hidden_shape_parts[] = {"sp", "shprslt"};
 constexpr std::string_view shape_instructions = "shpinst";
 constexpr std::string_view text_box_text = "shptxt";
 constexpr std::string_view shown_shape_parts[] = {text_box_text, "shp", "shpgrp"};
+
+// A character style: the words of its formatting, and the style that it is based on.
+struct style_word {
+    std::string name;
+    std::optional<int> number;
+};
+
+struct character_style {
+    std::vector<style_word> words;
+    std::optional<int> based_on;
+};
 
 // The properties of a nested table's row, which end that row.
 constexpr std::string_view nested_row_properties = "nesttableprops";
@@ -228,9 +241,16 @@ struct group_state {
     bool carries_change = false;     // some code has been written inside it
     int change_depth = 0;            // how many groups that carry a change hold its text, itself once it does
     bool shape_instructions = false; // directly inside a shape's instructions
+    bool styled = false;             // a character style has set some of its state
     letter_kinds kinds;              // the kind of the letters, and the properties of each kind
     paragraph_numbering numbering;   // a paragraph's property, which `\plain` keeps
     std::optional<int> list_font;    // of a list text, the font that its list's level names
+    // What its letters are written in, worked out where the state changes rather than for each letter: how their
+    // font's bytes are read, and their state, that of their kind where it has properties of its own. The state is
+    // worked out at the first letter after a change, since it names its face, and a face that is named becomes
+    // one of the program's faces, which its files list.
+    byte_reading reading;
+    std::optional<rtf_font_state> letters;
 };
 
 // Of the text written so far, a group that is open and the state in force in it.
@@ -267,7 +287,9 @@ std::string codes_between(const rtf_font_state& from, const rtf_font_state& to) 
 class rtf_reader {
 public:
     rtf_reader(std::string_view body, const face_indexer& index_of_face, rtf_binary_data binary)
-        : input_(body, binary), index_of_face_(index_of_face) {}
+        : input_(body, binary), index_of_face_(index_of_face) {
+        letters_changed();
+    }
     rtf_reader(const rtf_reader&) = delete; // its codes of raised letters ask this reader
     rtf_reader& operator=(const rtf_reader&) = delete;
 
@@ -303,12 +325,15 @@ private:
             read_nested_row_properties();
         } else if (group.name == "fldinst") {
             read_field_instruction();
+        } else if (group.name == style_sheet) {
+            read_style_sheet();
         } else if (read_numbering_group(group)) {
         } else if (is_hidden(group) || is_hidden_in_shape(group)) {
             input_.skip_rtf_group();
         } else {
             groups_.push_back(groups_.back());
             groups_.back().carries_change = false;
+            groups_.back().styled = false;
             groups_.back().shape_instructions = group.name == shape_instructions;
             if (group.name == "listtext")
                 groups_.back().list_font = font_of_list_text();
@@ -336,20 +361,25 @@ private:
 
     // The one place that writes control words. The group they are read in gets its brace here, if the text is not
     // nested too deep for it; else they are carried into the group of the text around, where a code that changes
-    // nothing is left out.
+    // nothing is left out. So is one that repeats what a character style has set: writers give a style's
+    // formatting again after it.
     void write_codes(std::string_view codes) {
         if (codes.empty())
             return;
         mark_change();
         open_written_group();
         for_each_item(codes, [this](const coded_item& code) {
-            apply_rtf_code(groups_.back().coded, code.bytes);
+            group_state& group = groups_.back();
+            const rtf_font_state read_before = group.coded;
+            apply_rtf_code(group.coded, code.bytes);
             written_group& written = written_.back();
             const rtf_font_state before = written.state;
             apply_rtf_code(written.state, code.bytes);
-            if (written.owner == innermost_group() || written.state != before)
+            const bool repeats_style = group.styled && group.coded == read_before && written.state == before;
+            if (!repeats_style && (written.owner == innermost_group() || written.state != before))
                 text_ += code.bytes;
         });
+        letters_changed();
     }
 
     // Coded text would have to nest the groups that carry a change, each in the last; nested beyond the state
@@ -450,17 +480,22 @@ private:
             wrong_version_ = wrong_version_ || word.number != 1;
         } else if (word.name == "ansicpg" && word.number > 0) {
             document_code_page_ = *word.number;
+            document_fonts_changed();
         } else if (const auto* set = std::ranges::find(character_set_words, word.name, &character_set_word::name);
                    set != std::end(character_set_words) && !word.number) {
             document_code_page_ = set->code_page;
+            document_fonts_changed();
         } else if (word.name == "deff" && word.number) {
             default_font_ = *word.number;
+            document_fonts_changed();
         } else if (word.name == "f" && word.number) {
             rtf_translate_font(*word.number);
         } else if (word.name == "u" && word.number) {
             read_unicode_letter(*word.number);
         } else if (word.name == "uc" && word.number) {
             groups_.back().stand_in_length = std::max(*word.number, 0);
+        } else if (word.name == "cs" && word.number) {
+            apply_character_style(*word.number);
         } else if (const std::optional<script_position> script = script_of(word)) {
             move_script(*script);
         } else if (word.name == "fs" && word.number && groups_.back().script != script_position::none) {
@@ -470,6 +505,7 @@ private:
                    symbol != std::end(symbol_words) && !word.number) {
             letters_.append_letter(letter_target(), platform::to_unicode(symbol->character));
         } else if (groups_.back().kinds.read_word(word.name, word.number)) {
+            letters_changed();
         } else {
             translate_attribute(word);
             translate_measure(word);
@@ -487,6 +523,7 @@ private:
                  .shape_instructions = group.shape_instructions,
                  .numbering = group.numbering,
                  .list_font = group.list_font};
+        letters_changed();
         mark_change();
         if (written_.back().owner == innermost_group() && written_.back().state != rtf_font_state{}) {
             text_ += '}';
@@ -518,10 +555,11 @@ private:
     // A tab byte is written by programs that do not spell it `\tab`.
     void append_text_character(char character) {
         if (character == '\t') {
-            letters_.end_bytes(letter_target());
+            letters_.end_bytes();
             append_tab();
         } else {
-            letters_.append_font_byte(letter_target(), character, reading_of_font_in_force());
+            const byte_reading reading = groups_.back().reading;
+            letters_.append_font_byte(letter_target(), character, reading);
         }
     }
 
@@ -531,22 +569,40 @@ private:
         if (!letters_.waits_for_more())
             return;
         if (next.kind != rtf_token::type::character)
-            letters_.end_bytes(letter_target());
+            letters_.end_bytes();
         if (next.kind != rtf_token::type::word || (next.name != "u" && next.name != "uc"))
-            letters_.end_surrogate(letter_target());
+            letters_.end_surrogate();
     }
 
     solvane::letter_target letter_target() {
-        const byte_reading::kind face = reading_of_font_in_force().how;
-        return {text_for_visible(state_of_letters()), index_of_face_, codes_of_place_,
+        group_state& group = groups_.back();
+        if (!group.letters)
+            group.letters = state_of_letters_in(group);
+        // Taken first: a paragraph's number, written before its first letter, opens groups of its own.
+        const byte_reading::kind face = group.reading.how;
+        return {text_for_visible(*group.letters), index_of_face_, codes_of_place_,
                 face == byte_reading::kind::symbol_face, face == byte_reading::kind::face_signs};
     }
 
+    // The innermost group's letters follow its font, kind and state: each change to them comes here.
+    void letters_changed() { work_out_letters(groups_.back()); }
+
+    // The font table, the default font and the code page are the document's: every open group follows them.
+    void document_fonts_changed() {
+        for (group_state& group : groups_)
+            work_out_letters(group);
+    }
+
+    void work_out_letters(group_state& group) const {
+        group.reading = reading_of_font_in(group);
+        group.letters.reset();
+    }
+
     // The letters' font: that of their kind, where it is given one.
-    byte_reading reading_of_font_in_force() const {
-        const associated_properties* kind = groups_.back().kinds.of_letters();
+    byte_reading reading_of_font_in(const group_state& group) const {
+        const associated_properties* kind = group.kinds.of_letters();
         const std::optional<int> number = kind != nullptr && kind->font ? kind->font
-                                          : groups_.back().font         ? groups_.back().font
+                                          : group.font                  ? group.font
                                                                         : default_font_;
         return reading_of_font(font_entry(number), document_code_page_);
     }
@@ -557,8 +613,7 @@ private:
     }
 
     // What the letters of the run are drawn in: the usual properties, and those of their kind where it has them.
-    rtf_font_state state_of_letters() const {
-        const group_state& group = groups_.back();
+    rtf_font_state state_of_letters_in(const group_state& group) const {
         rtf_font_state state = group.coded;
         const associated_properties* kind = group.kinds.of_letters();
         if (kind == nullptr)
@@ -716,7 +771,7 @@ private:
     void append_symbol(const symbol_field& field) {
         const rtf_font_entry face{.face = field.face, .character_set = document_character_set};
         const byte_reading reading =
-            field.face.empty() ? reading_of_font_in_force() : reading_of_font(&face, document_code_page_);
+            field.face.empty() ? groups_.back().reading : reading_of_font(&face, document_code_page_);
         const std::optional<char> face_byte = face_byte_of_letter(static_cast<char32_t>(field.number), reading);
         const char byte = face_byte.value_or(static_cast<char>(field.number));
         const bool is_sign = face_byte_of_letter(static_cast<char32_t>(field.number), symbol_signs).has_value();
@@ -730,7 +785,7 @@ private:
         } else {
             letters_.append_font_byte(letter_target(), byte, reading);
         }
-        letters_.end_bytes(letter_target());
+        letters_.end_bytes();
     }
 
     void skip_field_result() {
@@ -771,6 +826,7 @@ private:
             group.coded.points.reset();
             group.coded.position.reset();
         }
+        letters_changed();
     }
 
     int points_in_force() const {
@@ -808,8 +864,8 @@ private:
             return;
         const auto unit = static_cast<char32_t>(number < 0 ? number + code_units : number);
         const bool is_sign = face_byte_of_letter(unit, symbol_signs).has_value();
-        letters_.append_code_unit(letter_target(), unit, reading_of_font_in_force(),
-                                  is_sign ? reading_of_signs_in_force() : symbol_signs);
+        const byte_reading reading = groups_.back().reading;
+        letters_.append_code_unit(letter_target(), unit, reading, is_sign ? reading_of_signs_in_force() : symbol_signs);
         skip_stand_in();
     }
 
@@ -827,6 +883,7 @@ private:
         const auto font = font_table_.find(number);
         if (font != font_table_.end() && !font->second.face.empty())
             write_codes(rtf_code_string(rtf_code::face, index_of_face_(font->second.face)));
+        letters_changed();
     }
 
     // What has been read of an entry of the font table.
@@ -851,6 +908,7 @@ private:
             }
         }
         store_font_entry(std::move(entry));
+        document_fonts_changed();
     }
 
     void read_font_entry() {
@@ -884,6 +942,64 @@ private:
     static bool belongs_to_face_name(const rtf_token& token, std::string_view so_far) {
         const auto byte = static_cast<unsigned char>(token.character);
         return byte > ' ' || (byte == ' ' && !so_far.empty());
+    }
+
+    // A character style (`\*\csN`) stands for the words of its formatting, and for those of the style it is based
+    // on before them; the style sheet's other styles are the paragraphs', whose formatting their writers give
+    // again with each paragraph.
+    [[gnu::cold]] void read_style_sheet() {
+        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
+            if (token.kind == rtf_token::type::open)
+                read_style();
+        }
+    }
+
+    void read_style() {
+        std::optional<int> number;
+        character_style style;
+        for (rtf_token token = input_.next(); !ends_group(token); token = input_.next()) {
+            if (token.kind == rtf_token::type::open)
+                input_.skip_rtf_group();
+            else if (token.kind != rtf_token::type::word)
+                continue;
+            else if (token.name == "cs" && token.number)
+                number = token.number;
+            else if (token.name == "sbasedon" && token.number)
+                style.based_on = token.number;
+            else if (is_style_formatting(token))
+                style.words.push_back({std::string(token.name), token.number});
+        }
+        if (number)
+            character_styles_[*number] = std::move(style);
+    }
+
+    // Of a style's words, those of the formatting that coded text holds and that writers give by a style alone:
+    // bold, italic, underline, and raised and lowered text.
+    static bool is_style_formatting(const rtf_token& word) {
+        const bool attribute =
+            std::ranges::find(attribute_words, word.name, &attribute_word::name) != std::end(attribute_words);
+        return (attribute && word.number.value_or(0) == 0) || script_of(word) ||
+               ((word.name == "up" || word.name == "dn") && word.number);
+    }
+
+    // The style's words are read where `\csN` stands, as if the text gave them there, so that the words after it
+    // change what they set.
+    void apply_character_style(int number) {
+        constexpr std::size_t deepest_basis = 16;   // a style based on itself, by way of others, ends there
+        std::vector<const character_style*> styles; // the style first, its bases after it
+        for (std::optional<int> next = number; next && styles.size() < deepest_basis;) {
+            const auto found = character_styles_.find(*next);
+            if (found == character_styles_.end())
+                break;
+            styles.push_back(&found->second);
+            next = found->second.based_on;
+        }
+        for (auto style = styles.rbegin(); style != styles.rend(); ++style) {
+            for (const style_word& word : (*style)->words) {
+                groups_.back().styled = true;
+                dispatch_rtf_code({.kind = rtf_token::type::word, .name = word.name, .number = word.number});
+            }
+        }
     }
 
     // Lists, notes, text boxes and equations: what the writer leaves to the reader to make. What the reading of
@@ -1014,6 +1130,7 @@ private:
         const rtf_tokenizer around = std::exchange(input_, rtf_tokenizer(group, rtf_binary_data::none));
         groups_.push_back(groups_.back());
         groups_.back().carries_change = false;
+        groups_.back().styled = false;
         groups_.back().shape_instructions = false;
         const std::size_t depth = groups_.size();
         while (groups_.size() >= depth && read_token()) {
@@ -1199,6 +1316,7 @@ private:
         return script_codes(place == platform::letter_place::raised ? rtf_code::raise : rtf_code::lower);
     };
     std::map<int, rtf_font_entry> font_table_;
+    std::map<int, character_style> character_styles_;
     std::optional<int> default_font_;
     int document_code_page_ = platform::windows_code_page;
     std::string text_;

@@ -1,6 +1,7 @@
 // Reads RTF, from a worksheet file or from another program, into coded text. Characters, paragraph ends, faces, sizes,
-// bold, italic, underline and raised or lowered text are kept, a table's row on a line of its own, a field's result and
-// a text box's words; hidden text, tracked deletions and all else are passed over. A group is kept only where it
+// bold, italic, underline and raised or lowered text are kept, also where a character style gives them, a table's row
+// on a line of its own, a field's result and a text box's words; hidden text, tracked deletions and all else are
+// passed over. A group is kept only where it
 // changes the state. Letters come in the nearest form that the text holds (see rtf_letters.h). No input is an
 // error.
 //

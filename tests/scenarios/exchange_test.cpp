@@ -328,7 +328,7 @@ TEST_F(dde, a_text_lands_on_its_region_even_out_of_sight) {
 
 TEST_F(dde, a_poked_paragraph_takes_the_forms_that_rtf_letters_take) {
     EXPECT_TRUE(poke("<label>1", ".TXT H\u2082O \u03B1\u03B2 \uFB01 \u2713 caf\u00E9"));
-    EXPECT_THAT(saved_text(), HasSubstr("{\\plain H{\\fs12 \\dn6 2}O {\\f0 a}{\\f0 b} \nfi {\\f0 \xD6} caf\xE9}"));
+    EXPECT_THAT(saved_text(), HasSubstr("{\\plain H{\\fs12 \\dn6 2}O {\\f0 ab} fi {\\f0 \n\xD6} caf\xE9}"));
 }
 
 // A text is taken whole up to the longest poke, and past it refused whole, not cut. It is counted in letters, as the

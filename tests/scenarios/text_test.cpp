@@ -363,7 +363,7 @@ TEST_F(text_regions, a_paste_from_pandoc_keeps_the_line_before_a_table_raised_te
     EXPECT_EQ(visible_characters(block().text),
               "Intro.\021" + tab + "b" + tab + "\021c" + tab + "d" + tab + "\021\021x2 thin space alfa.\021");
     EXPECT_THAT(block().text, HasSubstr("\\up4 2}"));
-    EXPECT_THAT(block().text, HasSubstr(rtf_code_string(rtf_code::face, intern_face_name("Symbol")) + "a}"));
+    EXPECT_THAT(block().text, HasSubstr(rtf_code_string(rtf_code::face, intern_face_name("Symbol")) + "alfa}"));
 }
 
 TEST_F(text_regions, a_paste_replaces_the_selection_and_keeps_its_codes_to_itself) {

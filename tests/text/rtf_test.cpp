@@ -66,7 +66,7 @@ TEST(rtf_reader, reads_letters_by_their_number_and_the_words_for_signs) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"({\rtf1 caf\u233?, na\u239?ve, 5\u8364? \u8212- \u8220"q\u8221" \u123?})",
          "caf\xE9, na\xEFve, 5\x80 \x97 \x93q\x94 \\{"},
-        {R"({\rtf1 \u945?\u946? \u8734?})", "{\\f6 a}{\\f6 b} {\\f6 \xA5}"},
+        {R"({\rtf1 \u945?\u946? \u8734?})", "{\\f6 ab \xA5}"},
         // A letter of no form here is lost, also for a number written negative; a surrogate pair is one letter.
         // A number beyond 16 bits is no letter, and leaves its stand-in.
         {R"({\rtf1 \u1488?\u55357?\u56832?\u-4096?\u9?\u65536?\u99999999999?})", "??????"},
@@ -135,7 +135,7 @@ TEST(rtf_reader, a_letter_the_text_lacks_comes_in_its_nearest_form) {
         // AbiWord gives no stand-ins.
         {R"({\rtf1 thin\uc0\u8201 space non\uc0\u8209 breaking \uc0\u8212 \uc0\u8722 x \uc0\u8710 \uc0\u8486 )"
          R"(\uc0\u940 \uc0\u972 \uc0\u912 \uc0\u322 \uc0\u378 \uc0\u269 \uc0\u287 \uc0\u337 \uc0\u8213 \uc0\u8210 })",
-         "thin space non-breaking \x97{\\f6 -}x {\\f6 D}{\\f6 W}{\\f6 a}{\\f6 o}{\\f6 i}lzcgo\x97\x96"},
+         "thin space non-breaking \x97{\\f6 -}x {\\f6 DWaoi}lzcgo\x97\x96"},
         // LibreOffice gives them as bytes.
         {R"({\rtf1{\loch thin\u8201\'20space \u8194\'20x \u940\'3f\u8209\'3f})", "thin space  x {\\f6 a}-"},
         // The stand-in is passed over whatever it holds: the writer's guess is for readers that know no letters.
@@ -154,14 +154,14 @@ TEST(rtf_reader, bytes_are_read_in_the_code_page_of_their_font) {
         {"{\\rtf1\\ansi\\ansicpg1252\\deff0" + std::string(fonts) +
              R"(\f0 caf\'e9 {\f1 \'e1\'e2\'e3 \'dc\'eb\'f6\'e1} {\f2 \'e8esk\'fd} {\f3 \'cf\'f0\'e8} {\f4 \'f0\'fd\'de} )"
              R"({\f5 \'c0\'e6} {\f6 \'61\'a5} {\f7 \'f9\'ec} {\f8 \'e1} {\f9 \'e1} {\f10 \'e1} {\f11 \'e1}})",
-         "{\\f5 caf\xE9 }{\\f11 \\f6 a}{\\f11 \\f6 b}{\\f11 \\f6 g}{\\f11  }{\\f11 \\f6 a}{\\f11 \\f6 l}"
-         "{\\f11 \\f6 f}{\\f11 \\f6 a}{\\f5  }{\\f5 \\f8 cesk\xFD}{\\f5  }{\\f5 \\f9 ???}{\\f5  }{\\f5 \\f1 giS}"
+         "{\\f5 caf\xE9 }{\\f11 \\f6 abg alfa}{\\f5  }{\\f5 \\f8 cesk\xFD}{\\f5  }{\\f5 \\f9 ???}{\\f5  }{\\f5 \\f1 "
+         "giS}"
          "{\\f5  }{\\f5 \\f1 Ae}{\\f5  }{\\f5 \\f6 a\xA5}{\\f5  }{\\f5 \\f12 ??}{\\f5  }{\\f1 \\f6 a}{\\f5  }"
          "{\\f5 \\f1 \xE1}{\\f5  }{\\f5 \\f1 \xE1}{\\f5  }{\\f5 \\f6 \xE1}"},
         // The document's code page, for fonts of the default set and text in no font; raw bytes too.
         {"{\\rtf1\\ansi\\ansicpg1253 \\'e1\xE2{\\fonttbl{\\f0\\fcharset0 A;}{\\f9\\fcharset1 D;}}{\\f9 \xE3}{\\f0 "
          "\xE3}}",
-         "{\\f6 a}{\\f6 b}{\\f1 \\f6 g}{\\f1 \xE3}"},
+         "{\\f6 ab}{\\f1 \\f6 g}{\\f1 \xE3}"},
         // A font stays with the text across groups, \plain returns to the Text font (where the document's default
         // font reads its bytes), and \u is Unicode.
         {"{\\rtf1\\deff1" + std::string(fonts) +
@@ -221,7 +221,7 @@ TEST(rtf_reader, compatibility_forms_come_as_the_letters_they_stand_for) {
         {R"({\rtf1 \u55349?\u56421? \uc0\u-1279 nd \u55349 \u56421 })", "x find x"},
         {R"({\rtf1\fs20 x\u8308? {\super y\u8322?}})",
          R"({\fs10 x}{\fs10 \fs6 \up3 4}{\fs10  }{\fs10 \fs6 \up3 y}{\fs6 \up3 \fs6 \dn3 2})"},
-        {R"({\rtf1 \u-10187\'3f\u-8433\'3f \uc2\u-10187\'3f\'3f\u-8433\'3f\'3f.})", "{\\f6 t} {\\f6 t}."},
+        {R"({\rtf1 \u-10187\'3f\u-8433\'3f \uc2\u-10187\'3f\'3f\u-8433\'3f\'3f.})", "{\\f6 t t}."},
         // A half without the other is a lost letter.
         {R"({\rtf1 a\u-8433?b\u-10187?c\u-8433?\u-10187?\u-10187?\u-8433?d\u-10187?})", "a?b?c??{\\f6 t}d?"},
         {R"({\rtf1 e\u769?\u768?, \u945?\u769?, q\u769?, \u769?x, \u1488?\u769?})", "\xE9, {\\f6 a}, q, x, ?"},
@@ -260,12 +260,8 @@ TEST(rtf_reader, faces_of_signs_show_their_signs) {
         {"{\\rtf1" + std::string(fonts) +
              R"({\listtext\pard\plain\f1 \'a7\tab}a{\f1 \'fc\'d8 \'6c\'71\'76\'a8\'9f x\'e8}{\f2 \'62\'b7}{\f3 \'61 })"
              R"({\f4 l})",
-         "{\\f9 \\plain \x95}{\\f9      }a{\\f9 \\f6 \xD6}{\\f9 \\plain \x95}{\\f9  }{\\f9 \\plain \x95}{\\f9 \\plain "
-         "\x95}"
-         "{\\f9 \\plain \x95}{\\f9 \\plain [}{\\f9  }{\\f9 \\plain ]}{\\f9 \\plain \x95}{\\f9  }{\\f9 \\plain ?}{\\f9 "
-         "\\plain ?}{\\f6 "
-         "b\xB7}{\\f8 \\plain ?}"
-         "{\\f8  }{\\f9 \\plain \x95}"},
+         "{\\f9 \\plain \x95}{\\f9      }a{\\f9 \\f6 \xD6}{\\f9 \\plain \x95 \x95\x95\x95[ ]\x95 ??}{\\f6 b\xB7}"
+         "{\\f8 \\plain ?}{\\f8  }{\\f9 \\plain \x95}"},
         // A symbol field shows the instruction's letter, also where the result is empty, and the letter once.
         {"{\\rtf1" + std::string(fonts) +
              R"({\field{\*\fldinst SYMBOL 98 \\f "Symbol" \\s 12}{\fldrslt }})"
@@ -284,8 +280,8 @@ TEST(rtf_reader, faces_of_signs_show_their_signs) {
         // A letter that comes as Unicode in the face Symbol is its byte there, or else drawn in the Text font.
         {"{\\rtf1" + std::string(fonts) +
              R"({\f2 \u169\'a9\u215\'d7\u8226\'b7 \u233\'e9\u65\'41 x\u8322\'3f\u64257\'3f\bullet\endash}})",
-         "{\\f6 \xD3\xB4\xB7 }{\\f6 \\plain \xE9}{\\f6 \\plain A}{\\f6  x}{\\f6 \\fs8 \\dn4 2}"
-         "{\\f6 \\plain f}{\\f6 \\plain i}{\\f6 \xB7}{\\f6 \\plain \x96}"},
+         "{\\f6 \xD3\xB4\xB7 }{\\f6 \\plain \xE9"
+         "A}{\\f6  x}{\\f6 \\fs8 \\dn4 2}{\\f6 \\plain fi}{\\f6 \xB7}{\\f6 \\plain \x96}"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
@@ -296,19 +292,16 @@ TEST(rtf_reader, faces_of_signs_show_their_signs) {
 TEST(rtf_reader, ticks_crosses_and_boxes_keep_their_meaning) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"({\rtf1\uc0 \u10003 \u10004 \u9989 \u-10179\u-8712 .\u10007 \u10008 \u10060 \u10006 \u-10179\u-8274 .\u9744 \u9745 \u9746 \u10062 .\u9083 })",
-         "{\\f6 \xD6}{\\f6 \xD6}{\\f6 \xD6}{\\f6 \xD6}.\xD7\xD7\xD7\xD7\xD7.[ ][{\\f6 \xD6}][\xD7][\xD7].?"},
+         "{\\f6 \xD6\xD6\xD6\xD6}.\xD7\xD7\xD7\xD7\xD7.[ ][{\\f6 \xD6}][\xD7][\xD7].?"},
         // Wingdings' own, drawn out of Wingdings, which would show its own signs at the bytes of brackets and crosses.
         {R"({\rtf1{\fonttbl{\f1\fnil\fcharset2 Wingdings;}}{\f1 \'fb\'fc\'fd\'fe\u-3845\'3f}})",
-         "{\\f9 \\plain \xD7}{\\f9 \\f6 \xD6}{\\f9 \\plain [}{\\f9 \\plain \xD7}{\\f9 \\plain ]}{\\f9 \\plain [}{\\f9 "
-         "\\f6 \xD6}"
-         "{\\f9 \\plain ]}{\\f9 \\plain \xD7}"},
+         "{\\f9 \\plain \xD7}{\\f9 \\f6 \xD6}{\\f9 \\plain [\xD7][}{\\f9 \\f6 \xD6}{\\f9 \\plain ]\xD7}"},
         // A word processor's checklist: its boxes in Wingdings, the list's bullet and the item's words apart. The
         // empty box is the one that the ticked and the crossed boxes are made from.
         {R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset2 Wingdings;}}{\listtext\f1 \'fe\tab}\f0 Done\par)"
          R"({\listtext\f1 \'a7 \'fd\tab}\f0 Failed\par{\listtext\f1 \'a8\tab}\f0 Open})",
-         "{\\f9 \\plain [}{\\f9 \\f6 \xD6}{\\f9 \\plain ]}{\\f9      }{\\f5 Done\021}{\\f9 \\plain \x95}{\\f9  }"
-         "{\\f9 \\plain [}{\\f9 \\plain \xD7}{\\f9 \\plain ]}{\\f9      }{\\f5 \\f5 Failed\021}"
-         "{\\f9 \\plain [}{\\f9  }{\\f9 \\plain ]}{\\f9      }{\\f5 \\f5 Open}"},
+         "{\\f9 \\plain [}{\\f9 \\f6 \xD6}{\\f9 \\plain ]}{\\f9      }{\\f5 Done\021}{\\f9 \\plain \x95 [\xD7]}"
+         "{\\f9      }{\\f5 \\f5 Failed\021}{\\f9 \\plain [ ]}{\\f9      }{\\f5 \\f5 Open}"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
@@ -399,6 +392,31 @@ TEST(plain_text, takes_the_forms_that_rtf_letters_take) {
                                     "d e\x01\xE9"},
     };
     for (const auto& [plain, coded] : cases)
+        EXPECT_EQ(unicode_text_to_lines(plain, length_of, points), coded) << plain;
+}
+
+// Letters that need the same codes, such as Greek in the face Symbol, follow one another in one group, and so do
+// the blanks between them; a change of state, a paragraph's end or a letter of the text around ends the group.
+TEST(rtf_reader, letters_in_one_face_and_state_share_a_group) {
+    const std::pair<std::string_view, std::string_view> rtf_cases[] = {
+        {R"({\rtf1 \u945?\u946?{\b \u947?}\u948?})", R"({\f6 ab}{\b \f6 g}{\f6 d})"},
+        // Hidden text and a tab leave the letters around them in one group.
+        {R"({\rtf1 \u945? {\v hidden}\u946?\tab\u947?\par \u948?})", "{\\f6 a b     g}\021{\\f6 d}"},
+        // A letter and the mark after it are one letter of the group.
+        {R"({\rtf1 \u945?\u769?\u946? \u945?\u769?, x\u8308?\u8309? \u8310?})",
+         R"({\f6 ab a}, x{\fs8 \up4 45} {\fs8 \up4 6})"},
+    };
+    for (const auto& [rtf, coded] : rtf_cases)
+        EXPECT_EQ(read(rtf).text, coded) << rtf;
+
+    constexpr int points = 12;
+    const std::pair<std::string_view, std::string_view> plain_cases[] = {
+        {"\u03B1\u03B2\u03B3 \u03B4\u03B5, \u03B6", R"({\f6 abg de}, {\f6 z})"},
+        {"\u03B1\u03B2 x", R"({\f6 ab} x)"},
+        {"\u03B1\u0301\u03B2 \u03B1\u0301", R"({\f6 ab a})"},
+        {"x\u2074\u2075 \u2076\n\u03B1\u03B2\n\u03B3", "x{\\fs8 \\up4 45} {\\fs8 \\up4 6}\021{\\f6 ab}\021{\\f6 g}"},
+    };
+    for (const auto& [plain, coded] : plain_cases)
         EXPECT_EQ(unicode_text_to_lines(plain, length_of, points), coded) << plain;
 }
 
@@ -649,6 +667,31 @@ TEST(rtf_reader, notes_show_their_numbers_where_the_text_refers_to_them) {
         EXPECT_EQ(read(rtf).text, coded) << rtf;
 }
 
+// A character style sets the state that its words would set where it is used, with those of the style it is based
+// on; the words after it change what they set, and those that repeat it change nothing.
+TEST(rtf_reader, a_character_style_formats_its_text_as_its_words_would) {
+    const std::string_view styles =
+        R"({\stylesheet{\s0\b Normal;}{\*\cs10\additive Default Paragraph Font;})"
+        R"({\*\cs15\additive\super\sbasedon10 footnote reference;}{\*\cs16\additive\rtlch\ab\ltrch\b Strong;})"
+        R"({\*\cs17\i\ul\fs40\cf2\f1{\*\x\b0} Link;}{\*\cs18\i\sbasedon16 Strong Emphasis;}{\*\cs19\sub Low;})"
+        R"({\*\cs20\up6 Raised;}{\*\cs21\b\sbasedon22 A;}{\*\cs22\i\sbasedon21 B;}})";
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        // AbiWord, for a note's mark, which would read as a digit of the word before it.
+        {R"(Word{\cs15\chftn}{\footnote {\cs15\chftn} note}.)", R"(Word{\fs8 \up4 1}.)"},
+        {R"(A {\cs16 strong} {\cs17 link}, {\cs18 both}, H{\cs19 2}O and {\cs20 up}.)",
+         R"(A {\b strong} {\i \ul link}, {\b \i both}, H{\fs8 \dn4 2}O and {\up3 up}.)"},
+        // The commercial word processor gives the style's formatting again after it.
+        {R"({\cs16\b a}{\b\cs16 b}{\cs15\super c})", R"({\b a}{\b b}{\fs8 \up4 c})"},
+        {R"({\cs16\b0 a}{\cs18\i0 b}{\cs15\nosupersub c}{\cs16 d\plain e})", R"({\b \b0 a}{\b \i \i0 b}c{\b d}{e})"},
+        // Styles based on each other in a ring, a paragraph's style and a style that the sheet lacks.
+        {R"({\cs21 a}{\cs0 b}{\cs99 c}{\cs10 d})", R"({\i \b a}bcd)"},
+    };
+    for (const auto& [body, coded] : cases) {
+        const std::string rtf = "{\\rtf1" + std::string(styles) + std::string(body) + '}';
+        EXPECT_EQ(read(rtf).text, coded) << body;
+    }
+}
+
 // A text box's text is a paragraph of its own: the text where the box stands breaks before it and after it, once.
 TEST(rtf_reader, a_text_box_s_text_is_a_paragraph_of_its_own) {
     const std::pair<std::string_view, std::string_view> cases[] = {
@@ -716,7 +759,7 @@ TEST(rtf_reader, reads_a_font_table_with_or_without_braces_round_its_entries) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"({\rtf1\ansi\ansicpg1252\cocoartf2639{\fonttbl\f0\fswiss\fcharset0 Helvetica;\f1\fnil\fcharset161 Arial Greek;})"
          R"({\colortbl;\red255\green255\blue255;}\f1 \'e1\'e2 \f0 caf\'e9})",
-         "{\\f11 \\f6 a}{\\f11 \\f6 b}{\\f11  \\f9 caf\xE9}"},
+         "{\\f11 \\f6 ab}{\\f11  \\f9 caf\xE9}"},
         {R"({\rtf1{\fonttbl\f0\fnil Arial;{\f1\fnil\fcharset161 Greek;}\f2\froman{\*\panose 02}Times New;}\f0 a\f1 \'e1\f2 b})",
          "{\\f5 a\\f5 }{\\f5 \\f6 a}{\\f5 \\f9 b}"},
     };

@@ -1,0 +1,170 @@
+// Pasting other programs' text as a new text region: RTF, by its reader's cost and the paste's against that of its
+// tokens alone, which the reader's changes leave as it is; and plain Greek text, which the text holds in the face
+// Symbol, against Latin, by the time of its paste and the size of what is stored.
+
+#include "core/commands/command_queue.h"
+#include "core/documents/document.h"
+#include "exchange/clipboard.h"
+#include "graphics/fonts/installed_fonts.h"
+#include "support/running_program.h"
+#include "support/targets.h"
+#include "text/coded_text.h"
+#include "text/rtf_reader.h"
+#include "text/rtf_writer.h"
+#include "text/text_region.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+namespace solvane {
+namespace {
+
+constexpr int kilobyte = 1000;
+constexpr int pasted_kilobytes = 1000;
+constexpr int longest_word = 9;
+
+std::string word(std::minstd_rand& random, std::string_view letters) {
+    std::string word;
+    for (auto count = 1 + random() % longest_word; count > 0; --count)
+        word += letters[random() % letters.size()];
+    return word;
+}
+
+std::string words(std::minstd_rand& random, int count) {
+    std::string text;
+    for (int left = count; left > 0; --left)
+        text += word(random, "abcdefghijklmnopqrstuvwxyz") + (left > 1 ? " " : "");
+    return text;
+}
+
+constexpr std::string_view rtf_header = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss\fcharset0 Arial;})"
+                                        R"({\f1\froman\fcharset0 Times New Roman;}})";
+
+// Paragraphs of plain words, each ended by `\par`, as the simplest writers give them.
+std::string paragraphs_rtf() {
+    constexpr int words_to_a_paragraph = 12;
+    std::minstd_rand random;
+    std::string rtf(rtf_header);
+    while (std::ssize(rtf) < pasted_kilobytes * kilobyte)
+        rtf += words(random, words_to_a_paragraph) + "\\par\n";
+    return rtf + '}';
+}
+
+// Paragraphs that give their properties anew, with bold and italic words in groups, as word processors give them.
+std::string formatted_rtf() {
+    std::minstd_rand random;
+    std::string rtf(rtf_header);
+    while (std::ssize(rtf) < pasted_kilobytes * kilobyte) {
+        rtf += "\\pard\\plain \\f1\\fs24 " + words(random, 5) + " {\\b " + words(random, 2) + "} " + words(random, 4) +
+               " {\\i " + words(random, 2) + "} " + words(random, 3) + "\\par\n";
+    }
+    return rtf + '}';
+}
+
+// Plain text in UTF-8 of words in one alphabet, with a line end now and then.
+std::string plain_text(std::string_view letters) {
+    constexpr int words_to_a_line = 50;
+    std::minstd_rand random;
+    std::string text;
+    for (int count = 1; std::ssize(text) < pasted_kilobytes * kilobyte; ++count)
+        text += word(random, letters) + (count % words_to_a_line == 0 ? "\n" : " ");
+    return text;
+}
+
+// Each letter of the lower-case Greek alphabet, in UTF-8, takes two bytes.
+std::string greek_text() {
+    const std::string alphabet = "\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9\u03BA\u03BB\u03BC\u03BD"
+                                 "\u03BE\u03BF\u03C0\u03C1\u03C3\u03C4\u03C5\u03C6\u03C7\u03C8\u03C9";
+    std::string latin = plain_text("abcdefghijklmnopqrstuvwx");
+    std::string greek;
+    for (const char letter : latin)
+        greek += letter >= 'a' && letter <= 'x' ? alphabet.substr(2 * static_cast<std::size_t>(letter - 'a'), 2)
+                                                : std::string(1, letter);
+    return greek;
+}
+
+std::string load_empty_sheet() {
+    const std::string path = test::running_program().home().write("empty.swd", ".SLVN 303020000 1 74 0 0\n");
+    post_command(command_code::load, path);
+    return path;
+}
+
+// Through the clipboard into the worksheet, as the user pastes; the sheet is loaded again, untimed, after each.
+void paste_rtf(benchmark::State& state, const std::string& rtf) {
+    const std::string path = load_empty_sheet();
+    clipboard_clear();
+    clipboard_put_rtf(rtf);
+    for (auto _ : state) {
+        post_command(command_code::paste);
+        state.PauseTiming();
+        post_command(command_code::load, path);
+        state.ResumeTiming();
+    }
+}
+
+// The reader alone, which the paste calls, as it reads the clipboard's RTF with the program's faces.
+void read_rtf(benchmark::State& state, const std::string& rtf) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read_rtf_text(rtf, intern_face_name, rtf_binary_data::follows));
+}
+
+// The reference: the same RTF's tokens alone, which the reader reads once each.
+void tokenize_rtf(benchmark::State& state, const std::string& rtf) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rtf_document_length(rtf));
+}
+
+// Plain text comes into a new region by the poke's path, which converts it as a paste of plain text does.
+void paste_plain(benchmark::State& state, const std::string& text) {
+    const std::string path = load_empty_sheet();
+    for (auto _ : state) {
+        replace_text_region_content(text);
+        state.PauseTiming();
+        post_command(command_code::load, path);
+        state.ResumeTiming();
+    }
+}
+
+// What the coded text of Greek costs in the worksheet's RTF, for each byte that the same words in Latin cost.
+void stored_size(benchmark::State& state) {
+    const auto rtf_bytes = [](const std::string& utf8) {
+        std::size_t bytes = 0;
+        const std::string text = unicode_text_to_lines(
+            utf8, [](std::string_view) { return 0; }, 10);
+        for (const std::string& record : write_rtf_text(text, 0, length_of(text), {}))
+            bytes += record.size() + 1;
+        return static_cast<double>(bytes);
+    };
+    const std::string greek = greek_text();
+    const std::string latin = plain_text("abcdefghijklmnopqrstuvwx");
+    for (auto _ : state)
+        state.counters["greek_to_latin"] = rtf_bytes(greek) / rtf_bytes(latin);
+}
+
+const std::string paragraphs = paragraphs_rtf();
+const std::string formatted = formatted_rtf();
+
+BENCHMARK_CAPTURE(paste_rtf, paragraphs, paragraphs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(read_rtf, paragraphs, paragraphs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tokenize_rtf, paragraphs, paragraphs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paste_rtf, formatted, formatted)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(read_rtf, formatted, formatted)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tokenize_rtf, formatted, formatted)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paste_plain, greek, greek_text())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paste_plain, latin, plain_text("abcdefghijklmnopqrstuvwx"))->Unit(benchmark::kMillisecond);
+BENCHMARK(stored_size)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The reader takes its time of before its letters came in their nearest forms, some 19 and 17 times the tokens'
+// alone for `\par` paragraphs and for formatted ones, against 31 and 25 in between; the paste then takes 28 times
+// the tokens' for paragraphs, against 41.
+const bench::ratio_target quick_paragraphs{"read_rtf/paragraphs", "tokenize_rtf/paragraphs", 23.0};
+const bench::ratio_target quick_formatting{"read_rtf/formatted", "tokenize_rtf/formatted", 21.5};
+const bench::ratio_target quick_paste{"paste_rtf/paragraphs", "tokenize_rtf/paragraphs", 34.0};
+// A group to each Greek letter made the text six times the size of Latin, and its paste thirteen times as long.
+const bench::ratio_target quick_greek{"paste_plain/greek", "paste_plain/latin", 2.5};
+const bench::counter_target small_greek{"stored_size", "greek_to_latin", 1.2};
+
+} // namespace
+} // namespace solvane
