@@ -284,6 +284,76 @@ std::string codes_between(const rtf_font_state& from, const rtf_font_state& to) 
     return codes;
 }
 
+// The RTF of an equation's base text. The instruction's groups and words stand as its writer wrote them, and those
+// that the reading makes, such as a raised numerator, are opened around the letters alone, inside the instruction's
+// groups: a writer who formats a part of the equation, or saved it in pieces, ends a group of the instruction inside
+// a part, and a made group that spanned it would end there instead, leaving the rest of the part on the line.
+class equation_base_rtf {
+public:
+    explicit equation_base_rtf(std::string_view start) : text_(start) {}
+
+    // A brace or a word of the instruction.
+    void add_instruction(std::string_view rtf) {
+        close_made();
+        text_ += rtf;
+    }
+
+    // What the reading makes before a letter: the openings and ends of its groups, and signs such as a slash.
+    void add_made(std::string_view rtf) {
+        rtf_tokenizer made(rtf, rtf_binary_data::none);
+        for (;;) {
+            const char* from = made.position();
+            const rtf_token token = made.next();
+            if (token.kind == rtf_token::type::end)
+                return;
+            if (token.kind == rtf_token::type::open) {
+                close_made();
+                made_.emplace_back("{");
+            } else if (token.kind == rtf_token::type::close) {
+                close_made();
+                if (!made_.empty())
+                    made_.pop_back();
+            } else if (token.kind == rtf_token::type::word && !is_letter_word(token) && !made_.empty()) {
+                add_made_word(word_rtf(made, from, token));
+            } else {
+                add_letter(word_rtf(made, from, token));
+            }
+        }
+    }
+
+    // A letter that shows, in the groups made around it.
+    void add_letter(std::string_view rtf) {
+        if (!made_written_) {
+            for (const std::string& opening : made_)
+                text_ += opening;
+            made_written_ = true;
+        }
+        text_ += rtf;
+    }
+
+    [[nodiscard]] std::string finish() {
+        close_made();
+        return std::move(text_);
+    }
+
+private:
+    void add_made_word(std::string_view rtf) {
+        made_.back() += rtf;
+        if (made_written_)
+            text_ += rtf;
+    }
+
+    void close_made() {
+        if (made_written_)
+            text_.append(made_.size(), '}');
+        made_written_ = false;
+    }
+
+    std::string text_;
+    std::vector<std::string> made_; // the openings of the made groups that are open, the outermost first
+    bool made_written_ = false;     // whether they are open in the text
+};
+
 class rtf_reader {
 public:
     rtf_reader(std::string_view body, const face_indexer& index_of_face, rtf_binary_data binary)
@@ -1281,14 +1351,17 @@ private:
         const std::optional<std::vector<equation_letter>> shown = equation_base_text(letters);
         if (!shown)
             return;
-        std::string base(without_stand_ins);
+        equation_base_rtf base(without_stand_ins);
         for (const auto& [rtf, letter] : parts) {
-            if (letter)
-                base += (*shown)[*letter].made;
-            if (!letter || (*shown)[*letter].shown)
-                base += rtf;
+            if (!letter) {
+                base.add_instruction(rtf);
+                continue;
+            }
+            base.add_made((*shown)[*letter].made);
+            if ((*shown)[*letter].shown)
+                base.add_letter(rtf);
         }
-        read_fragment(base);
+        read_fragment(base.finish());
         skip_field_result();
     }
 

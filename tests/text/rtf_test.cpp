@@ -734,6 +734,14 @@ TEST(rtf_reader, an_equation_field_with_an_empty_result_shows_its_base_text_fait
          "x{\\up8 2}y{\\dn3 n}"},
         {R"({\rtf1 {\field{\*\fldinst {EQ \\b(a) \\b\\bc\\[(b) \\b\\lc\\|\\rc\\|(c) \\b\\bc\\\{(\\l(d,e))}}{\fldrslt }}})",
          "(a)[b]|c|\\{d,e\\}"},
+        // An instruction in pieces, as its writer saves it where a part is formatted or was typed at another time:
+        // what is raised or lowered is so across the pieces, and the pieces' formatting stays theirs.
+        {R"({\rtf1 3{\field{\*\fldinst {\insrsid1  EQ \\f(}{\i 1}{\insrsid1 ,2)}}{\fldrslt }} cups})",
+         "3{\\i \\fs8 \\up4 1}/{\\fs8 \\dn4 2} cups"},
+        {R"({\rtf1 x{\field{\*\fldinst {EQ \\s\\up8(}{2}{)}}{\fldrslt }}y{\field{\*\fldinst {EQ \\r(3,}{\i x}{)}}}z})",
+         "x{\\up8 2}y{\\fs8 \\up4 3}{\\f6 \xD6}{\\i x}z"},
+        {R"({\rtf1 {\b a{\field{\*\fldinst {EQ \\f(}{1}{,}{\i 2)} x}{\fldrslt }}b}c})",
+         "{\\b a}{\\b \\fs8 \\up4 1}{\\b /}{\\b \\i \\fs8 \\dn4 2}{\\b xb}c"},
         // Forms that text would run together, and any form that holds one, show nothing.
         {R"({\rtf1 a{\field{\*\fldinst { EQ \\a\\al\\co2(1,2,3,4)}}{\fldrslt }}b})", "ab"},
         {R"({\rtf1 a{\field{\*\fldinst { EQ \\f(\\a(1,2),3)}}{\fldrslt }}b})", "ab"},
