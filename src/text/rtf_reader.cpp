@@ -235,8 +235,8 @@ constexpr script_word script_words[] = {
     {"nosupersub", script_position::none},
 };
 
-// What the reader does with a word that it takes. Each word is taken by one of these, which looks at its number:
-// where the number is not what that one wants, nothing takes the word.
+// What the reader does with a word that it takes. Each word is taken by one of these, by its name: where the number
+// is not what that one wants, nothing takes the word.
 enum class word_handler : std::uint8_t {
     paragraph_end,
     numbering,
@@ -267,50 +267,61 @@ enum class word_handler : std::uint8_t {
 };
 
 // The words that are taken one by one; the families of words above have their own tables.
-constexpr std::pair<std::string_view, word_handler> single_words[] = {
-    {"pard", word_handler::numbering},
-    {"ls", word_handler::numbering},
-    {"ilvl", word_handler::numbering},
-    {"chftn", word_handler::numbering},
-    {"fet", word_handler::numbering},
-    {"ftnstart", word_handler::numbering},
-    {"aftnstart", word_handler::numbering},
-    {"tab", word_handler::tab},
-    {"trowd", word_handler::table_start},
-    {"intbl", word_handler::table_start},
-    {"itap", word_handler::table_depth},
-    {"cell", word_handler::cell},
-    {"nestcell", word_handler::nested_cell},
-    {"row", word_handler::row},
-    {"nestrow", word_handler::nested_row},
-    {"fldinst", word_handler::field_instruction},
-    {"plain", word_handler::plain},
-    {"v", word_handler::hidden},
-    {"deleted", word_handler::deleted},
-    {"rtf", word_handler::version},
-    {"ansicpg", word_handler::code_page},
-    {"deff", word_handler::default_font},
-    {"f", word_handler::font},
-    {"u", word_handler::unicode_letter},
-    {"uc", word_handler::stand_in_length},
-    {"cs", word_handler::character_style},
-    // The kinds of letters and their own properties, which `letter_kinds` reads.
-    {"rtlch", word_handler::letter_kind},
-    {"ltrch", word_handler::letter_kind},
-    {"dbch", word_handler::letter_kind},
-    {"loch", word_handler::letter_kind},
-    {"hich", word_handler::letter_kind},
-    {"ab", word_handler::letter_kind},
-    {"ai", word_handler::letter_kind},
-    {"af", word_handler::letter_kind},
-    {"afs", word_handler::letter_kind},
+// Whether a handler takes its word with a number, without one, or either way; it looks at the number itself where
+// it takes some numbers and not others.
+enum class with_number : std::uint8_t { absent, present, any };
+
+struct single_word {
+    std::string_view name;
+    word_handler handler;
+    with_number number;
 };
 
-// A word's name, its handler, and its place in the handler's own table.
+constexpr single_word single_words[] = {
+    {"pard", word_handler::numbering, with_number::any},
+    {"ls", word_handler::numbering, with_number::any},
+    {"ilvl", word_handler::numbering, with_number::any},
+    {"chftn", word_handler::numbering, with_number::any},
+    {"fet", word_handler::numbering, with_number::any},
+    {"ftnstart", word_handler::numbering, with_number::any},
+    {"aftnstart", word_handler::numbering, with_number::any},
+    {"tab", word_handler::tab, with_number::absent},
+    {"trowd", word_handler::table_start, with_number::absent},
+    {"intbl", word_handler::table_start, with_number::absent},
+    {"itap", word_handler::table_depth, with_number::present},
+    {"cell", word_handler::cell, with_number::absent},
+    {"nestcell", word_handler::nested_cell, with_number::absent},
+    {"row", word_handler::row, with_number::absent},
+    {"nestrow", word_handler::nested_row, with_number::absent},
+    {"fldinst", word_handler::field_instruction, with_number::absent},
+    {"plain", word_handler::plain, with_number::any},
+    {"v", word_handler::hidden, with_number::any},
+    {"deleted", word_handler::deleted, with_number::any},
+    {"rtf", word_handler::version, with_number::any},
+    {"ansicpg", word_handler::code_page, with_number::present},
+    {"deff", word_handler::default_font, with_number::present},
+    {"f", word_handler::font, with_number::present},
+    {"u", word_handler::unicode_letter, with_number::present},
+    {"uc", word_handler::stand_in_length, with_number::present},
+    {"cs", word_handler::character_style, with_number::present},
+    // The kinds of letters and their own properties, which `letter_kinds` reads.
+    {"rtlch", word_handler::letter_kind, with_number::any},
+    {"ltrch", word_handler::letter_kind, with_number::any},
+    {"dbch", word_handler::letter_kind, with_number::any},
+    {"loch", word_handler::letter_kind, with_number::any},
+    {"hich", word_handler::letter_kind, with_number::any},
+    {"ab", word_handler::letter_kind, with_number::any},
+    {"ai", word_handler::letter_kind, with_number::any},
+    {"af", word_handler::letter_kind, with_number::any},
+    {"afs", word_handler::letter_kind, with_number::any},
+};
+
+// A word's name, its handler, what number the handler takes, and the word's place in the handler's own table.
 struct known_word {
     std::uint64_t key;
     std::string_view name;
     word_handler handler;
+    with_number number;
     std::uint8_t index;
 };
 
@@ -342,20 +353,20 @@ constexpr auto known_words = [] {
                                std::size(measure_words)>
         words{};
     std::size_t count = 0;
-    const auto add = [&](const auto& table, word_handler handler) {
+    const auto add = [&](const auto& table, word_handler handler, with_number number) {
         for (std::size_t index = 0; index < std::size(table); ++index) {
             const std::string_view name = name_of_word(table[index]);
-            words.at(count++) = {key_of_word(name), name, handler, static_cast<std::uint8_t>(index)};
+            words.at(count++) = {key_of_word(name), name, handler, number, static_cast<std::uint8_t>(index)};
         }
     };
-    add(paragraph_words, word_handler::paragraph_end);
-    for (const auto& [name, handler] : single_words)
-        words.at(count++) = {key_of_word(name), name, handler, 0};
-    add(character_set_words, word_handler::character_set);
-    add(script_words, word_handler::script);
-    add(symbol_words, word_handler::symbol);
-    add(attribute_words, word_handler::attribute);
-    add(measure_words, word_handler::measure);
+    add(paragraph_words, word_handler::paragraph_end, with_number::absent);
+    for (const single_word& word : single_words)
+        words.at(count++) = {key_of_word(word.name), word.name, word.handler, word.number, 0};
+    add(character_set_words, word_handler::character_set, with_number::absent);
+    add(script_words, word_handler::script, with_number::absent);
+    add(symbol_words, word_handler::symbol, with_number::absent);
+    add(attribute_words, word_handler::attribute, with_number::any); // off with 0
+    add(measure_words, word_handler::measure, with_number::present);
     std::ranges::sort(words, {}, [](const known_word& word) { return std::pair{word.key, word.name}; });
     return words;
 }();
@@ -683,44 +694,19 @@ private:
             return;
         }
         const bool numbered = word.number.has_value();
+        if ((known->number == with_number::absent && numbered) || (known->number == with_number::present && !numbered))
+            return;
         switch (known->handler) {
-        case word_handler::paragraph_end:
-            if (!numbered)
-                end_paragraph(word);
-            break;
+        case word_handler::paragraph_end: end_paragraph(word); break;
         case word_handler::numbering: read_numbering_word(word); break;
-        case word_handler::tab:
-            if (!numbered)
-                append_tab();
-            break;
-        case word_handler::table_start:
-            if (!numbered)
-                begin_table();
-            break;
-        case word_handler::table_depth:
-            if (numbered)
-                nest_tables(*word.number);
-            break;
-        case word_handler::cell:
-            if (!numbered)
-                end_cell(table_level::outermost);
-            break;
-        case word_handler::nested_cell:
-            if (!numbered)
-                end_cell(table_level::innermost);
-            break;
-        case word_handler::row:
-            if (!numbered)
-                end_row();
-            break;
-        case word_handler::nested_row:
-            if (!numbered)
-                end_nested_row();
-            break;
-        case word_handler::field_instruction:
-            if (!numbered)
-                skip_field_instruction();
-            break;
+        case word_handler::tab: append_tab(); break;
+        case word_handler::table_start: begin_table(); break;
+        case word_handler::table_depth: nest_tables(*word.number); break;
+        case word_handler::cell: end_cell(table_level::outermost); break;
+        case word_handler::nested_cell: end_cell(table_level::innermost); break;
+        case word_handler::row: end_row(); break;
+        case word_handler::nested_row: end_nested_row(); break;
+        case word_handler::field_instruction: skip_field_instruction(); break;
         case word_handler::plain: return_to_plain(); break;
         case word_handler::hidden:
             if (const std::optional<bool> hides = switch_of(word))
@@ -732,53 +718,33 @@ private:
             break;
         case word_handler::version: wrong_version_ = wrong_version_ || word.number != 1; break;
         case word_handler::code_page:
-            if (word.number > 0) {
+            if (*word.number > 0) {
                 document_code_page_ = *word.number;
                 document_fonts_changed();
             }
             break;
         case word_handler::character_set:
-            if (!numbered) {
-                document_code_page_ = character_set_words[known->index].code_page;
-                document_fonts_changed();
-            }
+            document_code_page_ = character_set_words[known->index].code_page;
+            document_fonts_changed();
             break;
         case word_handler::default_font:
-            if (numbered) {
-                default_font_ = *word.number;
-                document_fonts_changed();
-            }
+            default_font_ = *word.number;
+            document_fonts_changed();
             break;
-        case word_handler::font:
-            if (numbered)
-                rtf_translate_font(*word.number);
-            break;
-        case word_handler::unicode_letter:
-            if (numbered)
-                read_unicode_letter(*word.number);
-            break;
-        case word_handler::stand_in_length:
-            if (numbered)
-                groups_.back().stand_in_length = std::max(*word.number, 0);
-            break;
-        case word_handler::character_style:
-            if (numbered)
-                apply_character_style(*word.number);
-            break;
-        case word_handler::script:
-            if (!numbered)
-                move_script(script_words[known->index].position);
-            break;
+        case word_handler::font: rtf_translate_font(*word.number); break;
+        case word_handler::unicode_letter: read_unicode_letter(*word.number); break;
+        case word_handler::stand_in_length: groups_.back().stand_in_length = std::max(*word.number, 0); break;
+        case word_handler::character_style: apply_character_style(*word.number); break;
+        case word_handler::script: move_script(script_words[known->index].position); break;
         case word_handler::symbol:
-            if (!numbered)
-                letters_.append_letter(letter_target(), platform::to_unicode(symbol_words[known->index].character));
+            letters_.append_letter(letter_target(), platform::to_unicode(symbol_words[known->index].character));
             break;
         case word_handler::letter_kind:
             if (groups_.back().kinds.read_word(word.name, word.number))
                 letters_changed();
             break;
         case word_handler::attribute: translate_attribute(attribute_words[known->index], word); break;
-        case word_handler::measure: translate_measure(measure_words[known->index], word); break;
+        case word_handler::measure: translate_measure(measure_words[known->index], *word.number); break;
         }
     }
 
@@ -1113,18 +1079,16 @@ private:
     }
 
     // Inside raised or lowered text a size changes the codes that raise or lower it, which follow the size in force.
-    void translate_measure(const measure_word& measure, const rtf_token& word) {
-        if (!word.number)
-            return;
+    void translate_measure(const measure_word& measure, int half_points) {
         const bool size = measure.code == rtf_code::size;
         if (size && groups_.back().script != script_position::none) {
-            groups_.back().half_points = *word.number;
+            groups_.back().half_points = half_points;
             write_codes(script_codes());
             return;
         }
-        write_codes(halve_rtf_number(measure, *word.number));
+        write_codes(halve_rtf_number(measure, half_points));
         if (size)
-            groups_.back().half_points = *word.number;
+            groups_.back().half_points = half_points;
     }
 
     // The writer's stand-in is for readers that do not know the letter; a letter that the text holds in no form
