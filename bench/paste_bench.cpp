@@ -1,6 +1,7 @@
 // Pasting other programs' text as a new text region: RTF, by its reader's cost and the paste's against that of its
-// tokens alone, which the reader's changes leave as it is; and plain Greek text, which the text holds in the face
-// Symbol, against Latin, by the time of its paste and the size of what is stored.
+// tokens alone, which the reader's changes leave as it is, in the forms of simple writers and of a word processor; and
+// plain Greek text, which the text holds in the face Symbol, against Latin, by the time of its paste and the size of
+// what is stored.
 
 #include "core/commands/command_queue.h"
 #include "core/documents/document.h"
@@ -59,6 +60,29 @@ std::string formatted_rtf() {
     while (std::ssize(rtf) < pasted_kilobytes * kilobyte) {
         rtf += "\\pard\\plain \\f1\\fs24 " + words(random, 5) + " {\\b " + words(random, 2) + "} " + words(random, 4) +
                " {\\i " + words(random, 2) + "} " + words(random, 3) + "\\par\n";
+    }
+    return rtf + '}';
+}
+
+// Paragraphs as a word processor gives them: every run in a group of its own that repeats its properties, most of
+// them words that the text holds nothing of (the kind of letters, the language, the revision that typed it).
+std::string word_processor_rtf() {
+    constexpr std::string_view paragraph_properties =
+        "\\pard\\plain \\ltrpar\\s0\\ql \\li0\\ri0\\sa160\\sl259\\slmult1\\widctlpar\\wrapdefault\\aspalpha\\aspnum"
+        "\\faauto\\adjustright\\rin0\\lin0\\itap0 \\rtlch\\fcs1 \\af0\\afs22\\alang1025 \\ltrch\\fcs0 "
+        "\\fs22\\lang1033\\langfe1033\\cgrid\\langnp1033\\langfenp1033 ";
+    // The properties of a run's kind of letters come first, then its own.
+    const auto run = [](std::string_view kind, std::string_view own, const std::string& text) {
+        return "{\\rtlch\\fcs1 " + std::string(kind) + "\\af0 \\ltrch\\fcs0 " + std::string(own) + "\\insrsid123 " +
+               text + "}";
+    };
+    std::minstd_rand random;
+    std::string rtf(rtf_header);
+    while (std::ssize(rtf) < pasted_kilobytes * kilobyte) {
+        rtf += std::string(paragraph_properties) + run("", "", words(random, 6) + ", ") +
+               run("\\ab", "\\b", words(random, 2)) + run("", "", " " + words(random, 4) + " ") +
+               run("\\ai", "\\i", words(random, 2)) + run("", "", ", x") + run("", "\\super", "2") +
+               run("", "", " caf\\'e9 " + words(random, 3) + ".") + run("", "", "\\par ") + '\n';
     }
     return rtf + '}';
 }
@@ -145,6 +169,7 @@ void stored_size(benchmark::State& state) {
 
 const std::string paragraphs = paragraphs_rtf();
 const std::string formatted = formatted_rtf();
+const std::string word_processor = word_processor_rtf();
 
 BENCHMARK_CAPTURE(paste_rtf, paragraphs, paragraphs)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_rtf, paragraphs, paragraphs)->Unit(benchmark::kMillisecond);
@@ -152,6 +177,9 @@ BENCHMARK_CAPTURE(tokenize_rtf, paragraphs, paragraphs)->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(paste_rtf, formatted, formatted)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_rtf, formatted, formatted)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(tokenize_rtf, formatted, formatted)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paste_rtf, word_processor, word_processor)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(read_rtf, word_processor, word_processor)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tokenize_rtf, word_processor, word_processor)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(paste_plain, greek, greek_text())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(paste_plain, latin, plain_text("abcdefghijklmnopqrstuvwx"))->Unit(benchmark::kMillisecond);
 BENCHMARK(stored_size)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -162,6 +190,11 @@ BENCHMARK(stored_size)->Iterations(1)->Unit(benchmark::kMillisecond);
 const bench::ratio_target quick_paragraphs{"read_rtf/paragraphs", "tokenize_rtf/paragraphs", 23.0};
 const bench::ratio_target quick_formatting{"read_rtf/formatted", "tokenize_rtf/formatted", 21.5};
 const bench::ratio_target quick_paste{"paste_rtf/paragraphs", "tokenize_rtf/paragraphs", 34.0};
+// A word processor's RTF, where most words are none that the text holds, was read in 6.9 times its tokens' time and
+// pasted in 11.5 times, then in 8.4 and 13.1 times while each word went down a long chain of names to its handler;
+// with a look-up in 5.4 and 10.5 times.
+const bench::ratio_target quick_word_processor{"read_rtf/word_processor", "tokenize_rtf/word_processor", 7.5};
+const bench::ratio_target quick_word_processor_paste{"paste_rtf/word_processor", "tokenize_rtf/word_processor", 12.0};
 // A group to each Greek letter made the text six times the size of Latin, and its paste thirteen times as long.
 const bench::ratio_target quick_greek{"paste_plain/greek", "paste_plain/latin", 2.5};
 const bench::counter_target small_greek{"stored_size", "greek_to_latin", 1.2};

@@ -14,7 +14,9 @@
 #include "text/rtf_tokens.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
@@ -220,6 +222,169 @@ constexpr int rtf_default_half_points = 24;
 // Raised and lowered text is drawn smaller and moved by a third of the size in force, as the program's own
 // superscript does it.
 enum class script_position { none, raised, lowered };
+
+// Words that raise, lower and return the text to the line.
+struct script_word {
+    std::string_view name;
+    script_position position;
+};
+
+constexpr script_word script_words[] = {
+    {"super", script_position::raised},
+    {"sub", script_position::lowered},
+    {"nosupersub", script_position::none},
+};
+
+// What the reader does with a word that it takes. Each word is taken by one of these, by its name: where the number
+// is not what that one wants, nothing takes the word.
+enum class word_handler : std::uint8_t {
+    paragraph_end,
+    numbering,
+    tab,
+    table_start,
+    table_depth,
+    cell,
+    nested_cell,
+    row,
+    nested_row,
+    field_instruction,
+    plain,
+    hidden,
+    deleted,
+    version,
+    code_page,
+    character_set,
+    default_font,
+    font,
+    unicode_letter,
+    stand_in_length,
+    character_style,
+    script,
+    symbol,
+    letter_kind,
+    attribute,
+    measure,
+};
+
+// The words that are taken one by one; the families of words above have their own tables.
+// Whether a handler takes its word with a number, without one, or either way; it looks at the number itself where
+// it takes some numbers and not others.
+enum class with_number : std::uint8_t { absent, present, any };
+
+struct single_word {
+    std::string_view name;
+    word_handler handler;
+    with_number number;
+};
+
+constexpr single_word single_words[] = {
+    {"pard", word_handler::numbering, with_number::any},
+    {"ls", word_handler::numbering, with_number::any},
+    {"ilvl", word_handler::numbering, with_number::any},
+    {"chftn", word_handler::numbering, with_number::any},
+    {"fet", word_handler::numbering, with_number::any},
+    {"ftnstart", word_handler::numbering, with_number::any},
+    {"aftnstart", word_handler::numbering, with_number::any},
+    {"tab", word_handler::tab, with_number::absent},
+    {"trowd", word_handler::table_start, with_number::absent},
+    {"intbl", word_handler::table_start, with_number::absent},
+    {"itap", word_handler::table_depth, with_number::present},
+    {"cell", word_handler::cell, with_number::absent},
+    {"nestcell", word_handler::nested_cell, with_number::absent},
+    {"row", word_handler::row, with_number::absent},
+    {"nestrow", word_handler::nested_row, with_number::absent},
+    {"fldinst", word_handler::field_instruction, with_number::absent},
+    {"plain", word_handler::plain, with_number::any},
+    {"v", word_handler::hidden, with_number::any},
+    {"deleted", word_handler::deleted, with_number::any},
+    {"rtf", word_handler::version, with_number::any},
+    {"ansicpg", word_handler::code_page, with_number::present},
+    {"deff", word_handler::default_font, with_number::present},
+    {"f", word_handler::font, with_number::present},
+    {"u", word_handler::unicode_letter, with_number::present},
+    {"uc", word_handler::stand_in_length, with_number::present},
+    {"cs", word_handler::character_style, with_number::present},
+    // The kinds of letters and their own properties, which `letter_kinds` reads.
+    {"rtlch", word_handler::letter_kind, with_number::any},
+    {"ltrch", word_handler::letter_kind, with_number::any},
+    {"dbch", word_handler::letter_kind, with_number::any},
+    {"loch", word_handler::letter_kind, with_number::any},
+    {"hich", word_handler::letter_kind, with_number::any},
+    {"ab", word_handler::letter_kind, with_number::any},
+    {"ai", word_handler::letter_kind, with_number::any},
+    {"af", word_handler::letter_kind, with_number::any},
+    {"afs", word_handler::letter_kind, with_number::any},
+};
+
+// A word's name, its handler, what number the handler takes, and the word's place in the handler's own table.
+struct known_word {
+    std::uint64_t key;
+    std::string_view name;
+    word_handler handler;
+    with_number number;
+    std::uint8_t index;
+};
+
+// A word's length and first letters in one number, by which the reader finds it among those it takes without
+// comparing names: a name that shares its key with one there is told apart by the whole name.
+constexpr std::uint64_t key_of_word(std::string_view name) {
+    constexpr std::size_t letters_in_key = 7;
+    constexpr int bits_in_letter = 8;
+    constexpr std::size_t longest_counted = 0xFF;
+    std::uint64_t key = std::min(name.size(), longest_counted);
+    for (std::size_t at = 0; at < letters_in_key; ++at)
+        key = key << bits_in_letter | (at < name.size() ? static_cast<unsigned char>(name[at]) : 0U);
+    return key;
+}
+
+constexpr std::string_view name_of_word(std::string_view name) {
+    return name;
+}
+
+template <typename word>
+constexpr std::string_view name_of_word(const word& entry) {
+    return entry.name;
+}
+
+// Every word that the reader takes, in the order of their keys.
+constexpr auto known_words = [] {
+    std::array<known_word, std::size(paragraph_words) + std::size(single_words) + std::size(character_set_words) +
+                               std::size(script_words) + std::size(symbol_words) + std::size(attribute_words) +
+                               std::size(measure_words)>
+        words{};
+    std::size_t count = 0;
+    const auto add = [&](const auto& table, word_handler handler, with_number number) {
+        for (std::size_t index = 0; index < std::size(table); ++index) {
+            const std::string_view name = name_of_word(table[index]);
+            words.at(count++) = {key_of_word(name), name, handler, number, static_cast<std::uint8_t>(index)};
+        }
+    };
+    add(paragraph_words, word_handler::paragraph_end, with_number::absent);
+    for (const single_word& word : single_words)
+        words.at(count++) = {key_of_word(word.name), word.name, word.handler, word.number, 0};
+    add(character_set_words, word_handler::character_set, with_number::absent);
+    add(script_words, word_handler::script, with_number::absent);
+    add(symbol_words, word_handler::symbol, with_number::absent);
+    add(attribute_words, word_handler::attribute, with_number::any); // off with 0
+    add(measure_words, word_handler::measure, with_number::present);
+    std::ranges::sort(words, {}, [](const known_word& word) { return std::pair{word.key, word.name}; });
+    return words;
+}();
+
+// Each word has one handler, which decides alone what the word does.
+static_assert(std::ranges::adjacent_find(known_words, [](const known_word& one, const known_word& next) {
+                  return one.name == next.name;
+              }) == std::end(known_words));
+
+const known_word* find_known_word(std::string_view name) {
+    const std::uint64_t key = key_of_word(name);
+    for (auto word = std::ranges::lower_bound(known_words, key, {}, &known_word::key);
+         word != std::end(known_words) && word->key == key; ++word) {
+        if (word->name == name)
+            return word;
+    }
+    return nullptr;
+}
 
 // What numbers the paragraphs of a group: a list of the list table, by the number of its use (`\lsN`) and its level
 // (`\ilvlN`), or else the older numbering given with the paragraph, by its place among those read.
@@ -520,65 +685,66 @@ private:
                std::ranges::find(shown_marked_destinations, group.name) == std::end(shown_marked_destinations);
     }
 
+    // Each word finds its handler at once, by its name; most words of a writer's formatting are none that the text
+    // holds, and cost that alone.
     void dispatch_rtf_code(const rtf_token& word) {
-        if (is_word_of(paragraph_words, word)) {
-            end_paragraph(word);
-        } else if (read_numbering_word(word)) {
-        } else if (word.name == "tab" && !word.number) {
-            append_tab();
-        } else if (!word.number && (word.name == "trowd" || word.name == "intbl")) {
-            begin_table();
-        } else if (word.name == "itap" && word.number) {
-            nest_tables(*word.number);
-        } else if (word.name == "cell" && !word.number) {
-            end_cell(table_level::outermost);
-        } else if (word.name == "nestcell" && !word.number) {
-            end_cell(table_level::innermost);
-        } else if (word.name == "row" && !word.number) {
-            end_row();
-        } else if (word.name == "nestrow" && !word.number) {
-            end_nested_row();
-        } else if (word.name == "fldinst" && !word.number) {
-            skip_field_instruction();
-        } else if (word.name == "plain") {
-            return_to_plain();
-        } else if (const std::optional<bool> hides = switch_of(word, "v")) {
-            groups_.back().hidden = *hides;
-        } else if (const std::optional<bool> deletes = switch_of(word, "deleted")) {
-            groups_.back().deleted = *deletes;
-        } else if (word.name == "rtf") {
-            wrong_version_ = wrong_version_ || word.number != 1;
-        } else if (word.name == "ansicpg" && word.number > 0) {
-            document_code_page_ = *word.number;
+        const known_word* known = find_known_word(word.name);
+        if (known == nullptr) {
+            read_note_format(word);
+            return;
+        }
+        const bool numbered = word.number.has_value();
+        if ((known->number == with_number::absent && numbered) || (known->number == with_number::present && !numbered))
+            return;
+        switch (known->handler) {
+        case word_handler::paragraph_end: end_paragraph(word); break;
+        case word_handler::numbering: read_numbering_word(word); break;
+        case word_handler::tab: append_tab(); break;
+        case word_handler::table_start: begin_table(); break;
+        case word_handler::table_depth: nest_tables(*word.number); break;
+        case word_handler::cell: end_cell(table_level::outermost); break;
+        case word_handler::nested_cell: end_cell(table_level::innermost); break;
+        case word_handler::row: end_row(); break;
+        case word_handler::nested_row: end_nested_row(); break;
+        case word_handler::field_instruction: skip_field_instruction(); break;
+        case word_handler::plain: return_to_plain(); break;
+        case word_handler::hidden:
+            if (const std::optional<bool> hides = switch_of(word))
+                groups_.back().hidden = *hides;
+            break;
+        case word_handler::deleted:
+            if (const std::optional<bool> deletes = switch_of(word))
+                groups_.back().deleted = *deletes;
+            break;
+        case word_handler::version: wrong_version_ = wrong_version_ || word.number != 1; break;
+        case word_handler::code_page:
+            if (*word.number > 0) {
+                document_code_page_ = *word.number;
+                document_fonts_changed();
+            }
+            break;
+        case word_handler::character_set:
+            document_code_page_ = character_set_words[known->index].code_page;
             document_fonts_changed();
-        } else if (const auto* set = std::ranges::find(character_set_words, word.name, &character_set_word::name);
-                   set != std::end(character_set_words) && !word.number) {
-            document_code_page_ = set->code_page;
-            document_fonts_changed();
-        } else if (word.name == "deff" && word.number) {
+            break;
+        case word_handler::default_font:
             default_font_ = *word.number;
             document_fonts_changed();
-        } else if (word.name == "f" && word.number) {
-            rtf_translate_font(*word.number);
-        } else if (word.name == "u" && word.number) {
-            read_unicode_letter(*word.number);
-        } else if (word.name == "uc" && word.number) {
-            groups_.back().stand_in_length = std::max(*word.number, 0);
-        } else if (word.name == "cs" && word.number) {
-            apply_character_style(*word.number);
-        } else if (const std::optional<script_position> script = script_of(word)) {
-            move_script(*script);
-        } else if (word.name == "fs" && word.number && groups_.back().script != script_position::none) {
-            groups_.back().half_points = *word.number;
-            write_codes(script_codes());
-        } else if (const auto* symbol = std::ranges::find(symbol_words, word.name, &symbol_word::name);
-                   symbol != std::end(symbol_words) && !word.number) {
-            letters_.append_letter(letter_target(), platform::to_unicode(symbol->character));
-        } else if (groups_.back().kinds.read_word(word.name, word.number)) {
-            letters_changed();
-        } else {
-            translate_attribute(word);
-            translate_measure(word);
+            break;
+        case word_handler::font: rtf_translate_font(*word.number); break;
+        case word_handler::unicode_letter: read_unicode_letter(*word.number); break;
+        case word_handler::stand_in_length: groups_.back().stand_in_length = std::max(*word.number, 0); break;
+        case word_handler::character_style: apply_character_style(*word.number); break;
+        case word_handler::script: move_script(script_words[known->index].position); break;
+        case word_handler::symbol:
+            letters_.append_letter(letter_target(), platform::to_unicode(symbol_words[known->index].character));
+            break;
+        case word_handler::letter_kind:
+            if (groups_.back().kinds.read_word(word.name, word.number))
+                letters_changed();
+            break;
+        case word_handler::attribute: translate_attribute(attribute_words[known->index], word); break;
+        case word_handler::measure: translate_measure(measure_words[known->index], *word.number); break;
         }
     }
 
@@ -603,23 +769,17 @@ private:
     }
 
     // A word that switches something on, or off when followed by 0.
-    static std::optional<bool> switch_of(const rtf_token& word, std::string_view name) {
-        if (word.name != name || word.number.value_or(0) != 0)
+    static std::optional<bool> switch_of(const rtf_token& word) {
+        if (word.number.value_or(0) != 0)
             return std::nullopt;
         return !word.number;
     }
 
     static std::optional<script_position> script_of(const rtf_token& word) {
-        constexpr std::pair<std::string_view, script_position> script_words[] = {
-            {"super", script_position::raised},
-            {"sub", script_position::lowered},
-            {"nosupersub", script_position::none},
-        };
-        const auto* found =
-            std::ranges::find(script_words, word.name, &std::pair<std::string_view, script_position>::first);
+        const auto* found = std::ranges::find(script_words, word.name, &script_word::name);
         if (found == std::end(script_words) || word.number)
             return std::nullopt;
-        return found->second;
+        return found->position;
     }
 
     // A tab byte is written by programs that do not spell it `\tab`.
@@ -913,18 +1073,22 @@ private:
                                points_in_force());
     }
 
-    void translate_attribute(const rtf_token& word) {
-        const auto* attribute = std::ranges::find(attribute_words, word.name, &attribute_word::name);
-        if (attribute != std::end(attribute_words) && word.number.value_or(0) == 0)
-            write_codes(rtf_code_string(word.number ? attribute->off : attribute->on));
+    void translate_attribute(const attribute_word& attribute, const rtf_token& word) {
+        if (word.number.value_or(0) == 0)
+            write_codes(rtf_code_string(word.number ? attribute.off : attribute.on));
     }
 
-    void translate_measure(const rtf_token& word) {
-        const auto* measure = std::ranges::find(measure_words, word.name, &measure_word::name);
-        if (measure != std::end(measure_words) && word.number)
-            write_codes(halve_rtf_number(*measure, *word.number));
-        if (word.name == "fs" && word.number)
-            groups_.back().half_points = *word.number;
+    // Inside raised or lowered text a size changes the codes that raise or lower it, which follow the size in force.
+    void translate_measure(const measure_word& measure, int half_points) {
+        const bool size = measure.code == rtf_code::size;
+        if (size && groups_.back().script != script_position::none) {
+            groups_.back().half_points = half_points;
+            write_codes(script_codes());
+            return;
+        }
+        write_codes(halve_rtf_number(measure, half_points));
+        if (size)
+            groups_.back().half_points = half_points;
     }
 
     // The writer's stand-in is for readers that do not know the letter; a letter that the text holds in no form
@@ -1105,9 +1269,7 @@ private:
     }
 
     // The words of paragraphs' numbers and of notes' marks.
-    [[gnu::noinline]] bool read_numbering_word(const rtf_token& word) {
-        if (!may_be_numbering_word(word.name))
-            return false;
+    [[gnu::noinline]] void read_numbering_word(const rtf_token& word) {
         paragraph_numbering& numbering = groups_.back().numbering;
         if (word.name == "pard" && !word.number)
             numbering = {};
@@ -1121,27 +1283,12 @@ private:
             endnotes_only_ = *word.number == 1;
         else if ((word.name == "ftnstart" || word.name == "aftnstart") && word.number)
             notes_.set_start(word.name.starts_with('a'), *word.number);
-        else if (const std::optional<std::pair<bool, number_format>> format = note_format_of(word))
-            notes_.set_format(format->first, format->second);
-        else
-            return false;
-        return true;
     }
 
-    // Most words are none of those, which their first letters tell at once.
-    static bool may_be_numbering_word(std::string_view name) {
-        constexpr std::size_t shortest_note_word = 3;
-        if (name.size() < 2)
-            return false;
-        switch (name.front()) {
-        case 'p': return name == "pard";
-        case 'l': return name == "ls";
-        case 'i': return name == "ilvl";
-        case 'c': return name == "chftn";
-        case 'f': return name.size() >= shortest_note_word && (name[1] == 't' || name == "fet");
-        case 'a': return name.size() > shortest_note_word && name[1] == 'f' && name[2] == 't';
-        default: return false;
-        }
+    // The formats of notes' marks are a family of words, by their start.
+    void read_note_format(const rtf_token& word) {
+        if (const std::optional<std::pair<bool, number_format>> format = note_format_of(word))
+            notes_.set_format(format->first, format->second);
     }
 
     // A list paragraph's number as its writer shows it. Some writers leave it empty, and the number to the reader;
