@@ -4,6 +4,7 @@
 
 #include "core/base/text.h"
 #include "platform/encoding.h"
+#include "text/rtf_tokens.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -374,6 +375,59 @@ private:
 
 std::optional<std::vector<equation_letter>> equation_base_text(std::string_view instruction) {
     return equation_reader(instruction).read();
+}
+
+void equation_base_rtf::add_instruction(std::string_view rtf) {
+    close_made();
+    text_ += rtf;
+}
+
+void equation_base_rtf::add_made(std::string_view rtf) {
+    rtf_tokenizer made(rtf, rtf_binary_data::none);
+    for (;;) {
+        const char* from = made.position();
+        const rtf_token token = made.next();
+        if (token.kind == rtf_token::type::end)
+            return;
+        if (token.kind == rtf_token::type::open) {
+            close_made();
+            made_.emplace_back("{");
+        } else if (token.kind == rtf_token::type::close) {
+            close_made();
+            if (!made_.empty())
+                made_.pop_back();
+        } else if (token.kind == rtf_token::type::word && !is_letter_word(token) && !made_.empty()) {
+            add_made_word(word_rtf(made, from, token));
+        } else {
+            add_letter(word_rtf(made, from, token));
+        }
+    }
+}
+
+void equation_base_rtf::add_letter(std::string_view rtf) {
+    if (!made_written_) {
+        for (const std::string& opening : made_)
+            text_ += opening;
+        made_written_ = true;
+    }
+    text_ += rtf;
+}
+
+std::string equation_base_rtf::finish() {
+    close_made();
+    return std::move(text_);
+}
+
+void equation_base_rtf::add_made_word(std::string_view rtf) {
+    made_.back() += rtf;
+    if (made_written_)
+        text_ += rtf;
+}
+
+void equation_base_rtf::close_made() {
+    if (made_written_)
+        text_.append(made_.size(), '}');
+    made_written_ = false;
 }
 
 } // namespace solvane

@@ -25,4 +25,29 @@ struct equation_letter {
 // an array, an integral, a box, a stack or an overstrike, which ran their parts together as other text.
 [[nodiscard]] std::optional<std::vector<equation_letter>> equation_base_text(std::string_view instruction);
 
+// The RTF of an equation's base text. The instruction's groups and words stand as its writer wrote them, and those
+// that the reading makes, such as a raised numerator, are opened around the letters alone, inside the instruction's
+// groups: a writer who formats a part of the equation, or saved it in pieces, ends a group of the instruction inside
+// a part, and a made group that spanned it would end there instead, leaving the rest of the part on the line.
+class equation_base_rtf {
+public:
+    explicit equation_base_rtf(std::string_view start) : text_(start) {}
+
+    // A brace or a word of the instruction.
+    void add_instruction(std::string_view rtf);
+    // What the reading makes before a letter: the openings and ends of its groups, and signs such as a slash.
+    void add_made(std::string_view rtf);
+    // A letter that shows, in the groups made around it.
+    void add_letter(std::string_view rtf);
+    [[nodiscard]] std::string finish();
+
+private:
+    void add_made_word(std::string_view rtf);
+    void close_made();
+
+    std::string text_;
+    std::vector<std::string> made_; // the openings of the made groups that are open, the outermost first
+    bool made_written_ = false;     // whether they are open in the text
+};
+
 } // namespace solvane

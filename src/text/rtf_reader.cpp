@@ -12,11 +12,10 @@
 #include "text/rtf_list_tables.h"
 #include "text/rtf_numbering.h"
 #include "text/rtf_tokens.h"
+#include "text/rtf_words.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
@@ -62,54 +61,6 @@ struct character_style {
 
 // The properties of a nested table's row, which end that row.
 constexpr std::string_view nested_row_properties = "nesttableprops";
-
-// Words that end a paragraph here, which has no other kind of break: a line, a page, a section or a column broken
-// inside the text. A backslash before a line end is an older spelling of `\par`.
-constexpr std::string_view paragraph_words[] = {"par", "line", "page", "sect", "column", "\n", "\r"};
-
-// A word that switches an attribute on, and off when followed by 0.
-struct attribute_word {
-    std::string_view name;
-    rtf_code on;
-    rtf_code off;
-};
-
-constexpr attribute_word attribute_words[] = {
-    {"b", rtf_code::bold, rtf_code::bold_off},
-    {"i", rtf_code::italic, rtf_code::italic_off},
-    {"ul", rtf_code::underline, rtf_code::underline_off},
-    {"ulw", rtf_code::underline, rtf_code::underline_off},
-    {"uld", rtf_code::underline, rtf_code::underline_off},
-    {"uldb", rtf_code::underline, rtf_code::underline_off},
-    // The kinds of line that later writers give, all drawn here as the one underline there is.
-    {"ulth", rtf_code::underline, rtf_code::underline_off},
-    {"ulwave", rtf_code::underline, rtf_code::underline_off},
-    {"ulhwave", rtf_code::underline, rtf_code::underline_off},
-    {"ululdbwave", rtf_code::underline, rtf_code::underline_off},
-    {"uldash", rtf_code::underline, rtf_code::underline_off},
-    {"uldashd", rtf_code::underline, rtf_code::underline_off},
-    {"uldashdd", rtf_code::underline, rtf_code::underline_off},
-    {"ulldash", rtf_code::underline, rtf_code::underline_off},
-    {"ulthd", rtf_code::underline, rtf_code::underline_off},
-    {"ulthdash", rtf_code::underline, rtf_code::underline_off},
-    {"ulthdashd", rtf_code::underline, rtf_code::underline_off},
-    {"ulthdashdd", rtf_code::underline, rtf_code::underline_off},
-    {"ulthldash", rtf_code::underline, rtf_code::underline_off},
-    {"ulnone", rtf_code::underline_off, rtf_code::underline_off},
-};
-
-// A word whose number is in half points.
-struct measure_word {
-    std::string_view name;
-    rtf_code code;
-    int least_points;
-};
-
-constexpr measure_word measure_words[] = {
-    {"fs", rtf_code::size, 1},
-    {"up", rtf_code::raise, 0},
-    {"dn", rtf_code::lower, 0},
-};
 
 // Whether the word, with no number, is one of these.
 template <std::size_t count>
@@ -196,19 +147,6 @@ std::optional<symbol_field> symbol_field_of(std::string_view instruction) {
 // Tables nested deeper than this are read as if they lay at this depth.
 constexpr int largest_table_depth = 64;
 
-// Words that name the document's code page, other than `\ansicpgN`.
-struct character_set_word {
-    std::string_view name;
-    int code_page;
-};
-
-constexpr character_set_word character_set_words[] = {
-    {"ansi", platform::windows_code_page},
-    {"mac", 10000}, // Macintosh Roman
-    {"pc", 437},    // the first PCs'
-    {"pca", 850},   // the PCs' Western European
-};
-
 // A Unicode letter is written as its number, followed by a stand-in for readers that do not know it. The number is
 // a signed 16-bit one, so that those above 32767 come negative.
 constexpr int first_code_unit = -32768;
@@ -218,173 +156,6 @@ constexpr int usual_stand_in_length = 1;
 
 // RTF's size where the text gives none, in half points.
 constexpr int rtf_default_half_points = 24;
-
-// Raised and lowered text is drawn smaller and moved by a third of the size in force, as the program's own
-// superscript does it.
-enum class script_position { none, raised, lowered };
-
-// Words that raise, lower and return the text to the line.
-struct script_word {
-    std::string_view name;
-    script_position position;
-};
-
-constexpr script_word script_words[] = {
-    {"super", script_position::raised},
-    {"sub", script_position::lowered},
-    {"nosupersub", script_position::none},
-};
-
-// What the reader does with a word that it takes. Each word is taken by one of these, by its name: where the number
-// is not what that one wants, nothing takes the word.
-enum class word_handler : std::uint8_t {
-    paragraph_end,
-    numbering,
-    tab,
-    table_start,
-    table_depth,
-    cell,
-    nested_cell,
-    row,
-    nested_row,
-    field_instruction,
-    plain,
-    hidden,
-    deleted,
-    version,
-    code_page,
-    character_set,
-    default_font,
-    font,
-    unicode_letter,
-    stand_in_length,
-    character_style,
-    script,
-    symbol,
-    letter_kind,
-    attribute,
-    measure,
-};
-
-// The words that are taken one by one; the families of words above have their own tables.
-// Whether a handler takes its word with a number, without one, or either way; it looks at the number itself where
-// it takes some numbers and not others.
-enum class with_number : std::uint8_t { absent, present, any };
-
-struct single_word {
-    std::string_view name;
-    word_handler handler;
-    with_number number;
-};
-
-constexpr single_word single_words[] = {
-    {"pard", word_handler::numbering, with_number::any},
-    {"ls", word_handler::numbering, with_number::any},
-    {"ilvl", word_handler::numbering, with_number::any},
-    {"chftn", word_handler::numbering, with_number::any},
-    {"fet", word_handler::numbering, with_number::any},
-    {"ftnstart", word_handler::numbering, with_number::any},
-    {"aftnstart", word_handler::numbering, with_number::any},
-    {"tab", word_handler::tab, with_number::absent},
-    {"trowd", word_handler::table_start, with_number::absent},
-    {"intbl", word_handler::table_start, with_number::absent},
-    {"itap", word_handler::table_depth, with_number::present},
-    {"cell", word_handler::cell, with_number::absent},
-    {"nestcell", word_handler::nested_cell, with_number::absent},
-    {"row", word_handler::row, with_number::absent},
-    {"nestrow", word_handler::nested_row, with_number::absent},
-    {"fldinst", word_handler::field_instruction, with_number::absent},
-    {"plain", word_handler::plain, with_number::any},
-    {"v", word_handler::hidden, with_number::any},
-    {"deleted", word_handler::deleted, with_number::any},
-    {"rtf", word_handler::version, with_number::any},
-    {"ansicpg", word_handler::code_page, with_number::present},
-    {"deff", word_handler::default_font, with_number::present},
-    {"f", word_handler::font, with_number::present},
-    {"u", word_handler::unicode_letter, with_number::present},
-    {"uc", word_handler::stand_in_length, with_number::present},
-    {"cs", word_handler::character_style, with_number::present},
-    // The kinds of letters and their own properties, which `letter_kinds` reads.
-    {"rtlch", word_handler::letter_kind, with_number::any},
-    {"ltrch", word_handler::letter_kind, with_number::any},
-    {"dbch", word_handler::letter_kind, with_number::any},
-    {"loch", word_handler::letter_kind, with_number::any},
-    {"hich", word_handler::letter_kind, with_number::any},
-    {"ab", word_handler::letter_kind, with_number::any},
-    {"ai", word_handler::letter_kind, with_number::any},
-    {"af", word_handler::letter_kind, with_number::any},
-    {"afs", word_handler::letter_kind, with_number::any},
-};
-
-// A word's name, its handler, what number the handler takes, and the word's place in the handler's own table.
-struct known_word {
-    std::uint64_t key;
-    std::string_view name;
-    word_handler handler;
-    with_number number;
-    std::uint8_t index;
-};
-
-// A word's length and first letters in one number, by which the reader finds it among those it takes without
-// comparing names: a name that shares its key with one there is told apart by the whole name.
-constexpr std::uint64_t key_of_word(std::string_view name) {
-    constexpr std::size_t letters_in_key = 7;
-    constexpr int bits_in_letter = 8;
-    constexpr std::size_t longest_counted = 0xFF;
-    std::uint64_t key = std::min(name.size(), longest_counted);
-    for (std::size_t at = 0; at < letters_in_key; ++at)
-        key = key << bits_in_letter | (at < name.size() ? static_cast<unsigned char>(name[at]) : 0U);
-    return key;
-}
-
-constexpr std::string_view name_of_word(std::string_view name) {
-    return name;
-}
-
-template <typename word>
-constexpr std::string_view name_of_word(const word& entry) {
-    return entry.name;
-}
-
-// Every word that the reader takes, in the order of their keys.
-constexpr auto known_words = [] {
-    std::array<known_word, std::size(paragraph_words) + std::size(single_words) + std::size(character_set_words) +
-                               std::size(script_words) + std::size(symbol_words) + std::size(attribute_words) +
-                               std::size(measure_words)>
-        words{};
-    std::size_t count = 0;
-    const auto add = [&](const auto& table, word_handler handler, with_number number) {
-        for (std::size_t index = 0; index < std::size(table); ++index) {
-            const std::string_view name = name_of_word(table[index]);
-            words.at(count++) = {key_of_word(name), name, handler, number, static_cast<std::uint8_t>(index)};
-        }
-    };
-    add(paragraph_words, word_handler::paragraph_end, with_number::absent);
-    for (const single_word& word : single_words)
-        words.at(count++) = {key_of_word(word.name), word.name, word.handler, word.number, 0};
-    add(character_set_words, word_handler::character_set, with_number::absent);
-    add(script_words, word_handler::script, with_number::absent);
-    add(symbol_words, word_handler::symbol, with_number::absent);
-    add(attribute_words, word_handler::attribute, with_number::any); // off with 0
-    add(measure_words, word_handler::measure, with_number::present);
-    std::ranges::sort(words, {}, [](const known_word& word) { return std::pair{word.key, word.name}; });
-    return words;
-}();
-
-// Each word has one handler, which decides alone what the word does.
-static_assert(std::ranges::adjacent_find(known_words, [](const known_word& one, const known_word& next) {
-                  return one.name == next.name;
-              }) == std::end(known_words));
-
-const known_word* find_known_word(std::string_view name) {
-    const std::uint64_t key = key_of_word(name);
-    for (auto word = std::ranges::lower_bound(known_words, key, {}, &known_word::key);
-         word != std::end(known_words) && word->key == key; ++word) {
-        if (word->name == name)
-            return word;
-    }
-    return nullptr;
-}
 
 // What numbers the paragraphs of a group: a list of the list table, by the number of its use (`\lsN`) and its level
 // (`\ilvlN`), or else the older numbering given with the paragraph, by its place among those read.
@@ -448,76 +219,6 @@ std::string codes_between(const rtf_font_state& from, const rtf_font_state& to) 
         codes += rtf_code_string(rtf_code::raise, 0);
     return codes;
 }
-
-// The RTF of an equation's base text. The instruction's groups and words stand as its writer wrote them, and those
-// that the reading makes, such as a raised numerator, are opened around the letters alone, inside the instruction's
-// groups: a writer who formats a part of the equation, or saved it in pieces, ends a group of the instruction inside
-// a part, and a made group that spanned it would end there instead, leaving the rest of the part on the line.
-class equation_base_rtf {
-public:
-    explicit equation_base_rtf(std::string_view start) : text_(start) {}
-
-    // A brace or a word of the instruction.
-    void add_instruction(std::string_view rtf) {
-        close_made();
-        text_ += rtf;
-    }
-
-    // What the reading makes before a letter: the openings and ends of its groups, and signs such as a slash.
-    void add_made(std::string_view rtf) {
-        rtf_tokenizer made(rtf, rtf_binary_data::none);
-        for (;;) {
-            const char* from = made.position();
-            const rtf_token token = made.next();
-            if (token.kind == rtf_token::type::end)
-                return;
-            if (token.kind == rtf_token::type::open) {
-                close_made();
-                made_.emplace_back("{");
-            } else if (token.kind == rtf_token::type::close) {
-                close_made();
-                if (!made_.empty())
-                    made_.pop_back();
-            } else if (token.kind == rtf_token::type::word && !is_letter_word(token) && !made_.empty()) {
-                add_made_word(word_rtf(made, from, token));
-            } else {
-                add_letter(word_rtf(made, from, token));
-            }
-        }
-    }
-
-    // A letter that shows, in the groups made around it.
-    void add_letter(std::string_view rtf) {
-        if (!made_written_) {
-            for (const std::string& opening : made_)
-                text_ += opening;
-            made_written_ = true;
-        }
-        text_ += rtf;
-    }
-
-    [[nodiscard]] std::string finish() {
-        close_made();
-        return std::move(text_);
-    }
-
-private:
-    void add_made_word(std::string_view rtf) {
-        made_.back() += rtf;
-        if (made_written_)
-            text_ += rtf;
-    }
-
-    void close_made() {
-        if (made_written_)
-            text_.append(made_.size(), '}');
-        made_written_ = false;
-    }
-
-    std::string text_;
-    std::vector<std::string> made_; // the openings of the made groups that are open, the outermost first
-    bool made_written_ = false;     // whether they are open in the text
-};
 
 class rtf_reader {
 public:
