@@ -4,6 +4,7 @@
 
 #include "core/base/text.h"
 #include "platform/encoding.h"
+#include "text/font_state.h"
 #include "text/rtf_tokens.h"
 
 #include <algorithm>
@@ -124,7 +125,9 @@ base_part script(const std::vector<switch_option>& options, switch_arguments arg
     if (up == nullptr && down == nullptr)
         return part;
     const bool raised = up != nullptr && (down == nullptr || down < up); // the later of the two counts
-    const int half_points = (raised ? up : down)->number.value_or(default_script_points) * half_points_per_point;
+    // No text is moved further than the largest size of a font, which also keeps a writer's wild number in range.
+    const int points = std::clamp((raised ? up : down)->number.value_or(default_script_points), 0, largest_font_points);
+    const int half_points = points * half_points_per_point;
     part.make(arguments.separators.front(), format_text(raised ? "{\\up%d " : "{\\dn%d ", half_points));
     part.make(arguments.separators.back(), "}");
     part.letters = part.one_term = false;

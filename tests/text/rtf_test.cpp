@@ -732,6 +732,8 @@ TEST(rtf_reader, an_equation_field_with_an_empty_result_shows_its_base_text_fait
          "{\\fs8 \\up4 3}{\\f6 \xD6}x {\\f6 \xD6}(x+1)"},
         {R"({\rtf1 x{\field{\*\fldinst {eq \\s\\up8(2)}}{\fldrslt }}y{\field{\*\fldinst {EQ \\s\\do3 (n)}}{\fldrslt }}})",
          "x{\\up8 2}y{\\dn3 n}"},
+        // A writer's wild distance moves the text no further than the largest size of a font.
+        {R"({\rtf1 x{\field{\*\fldinst {EQ \\s\\up 1177777777(2)}}{\fldrslt }}})", "x{\\up500 2}"},
         {R"({\rtf1 {\field{\*\fldinst {EQ \\b(a) \\b\\bc\\[(b) \\b\\lc\\|\\rc\\|(c) \\b\\bc\\\{(\\l(d,e))}}{\fldrslt }}})",
          "(a)[b]|c|\\{d,e\\}"},
         // An instruction in pieces, as its writer saves it where a part is formatted or was typed at another time:
