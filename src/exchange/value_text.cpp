@@ -99,10 +99,10 @@ bool is_unsigned_exponent(std::string_view before, std::string_view after) {
 
 // The digits that `text` begins with, and the decimal separators among them.
 std::size_t exponent_length(std::string_view text) {
-    return static_cast<std::size_t>(std::ranges::find_if_not(text, [](char character) {
-                                        return is_digit(character) || character == decimal_separator();
-                                    }) -
-                                    text.begin());
+    return static_cast<std::size_t>(
+        std::ranges::find_if_not(
+            text, [](char character) { return is_digit(character) || character == decimal_separator(); }) -
+        text.begin());
 }
 
 // Whether `text` begins with the letter of an exponent to the number that `before` ends in.

@@ -63,7 +63,7 @@ constexpr std::pair<const char*, const char*> numbers_and_their_values[] = {
 
 // A number has one exponent, whatever the sign of either: with two it does not read whole.
 constexpr const char* numbers_with_two_exponents[] = {
-    "1e1e1",  "1e-1e1",  "1e+1e1",   "2e+1e-1", "1.5e-2e3", "1E-1E+1", "1e-1e-1",
+    "1e1e1",   "1e-1e1",  "1e+1e1",  "2e+1e-1",  "1.5e-2e3",          "1E-1E+1",      "1e-1e-1",
     "1e-1e1i", "1E+2E3j", "1e1.5e1", "1e-1.5e2", "1\t2\n3\t1e-1e1\n", "2e+1e-1\t1\n",
 };
 
@@ -246,8 +246,8 @@ TEST_F(dde, a_poked_number_is_read_whole_or_refused) {
     }
     ASSERT_TRUE(poke("a", "3"));
     const std::string before = saved_text();
-    std::vector<std::string> unreadable = {"1.2.3",  "4ee2",   "7e", "3E-2i5", "3E-2ih", "1E999i", "1.2.3\t1\n2\t3\n",
-                                           "1\t2\n3\t7e\n"};
+    std::vector<std::string> unreadable = {
+        "1.2.3", "4ee2", "7e", "3E-2i5", "3E-2ih", "1E999i", "1.2.3\t1\n2\t3\n", "1\t2\n3\t7e\n"};
     unreadable.insert(unreadable.end(), std::begin(numbers_with_two_exponents), std::end(numbers_with_two_exponents));
     for (const std::string& poked : unreadable) {
         for (const char* item : {"a", "<label>1"})
