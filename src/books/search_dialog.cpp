@@ -26,7 +26,8 @@ constexpr int previous_hit_id = 2802;
 
 struct search_dialog_state {
     modeless_dialog window;
-    int searched_word = -1; // whose sections are listed
+    int searched_word = -1;         // whose sections are listed
+    std::vector<int> listed_groups; // of hits, one for each line of the list of sections
 };
 
 search_dialog_state search_dialog;
@@ -62,12 +63,17 @@ void list_words(platform::dialog& dialog) {
     dialog.set_entries(control::words, entries);
 }
 
+// A hit in a section that the book lacks, as an index made for another edition has, leads nowhere: it is not listed.
 void list_sections(platform::dialog& dialog) {
     std::vector<std::string> entries;
-    for (const hit_group& group : book_search.groups) {
-        const book_entry* entry = nth_book_entry(group.section);
-        const std::string title(entry != nullptr ? trim_blanks(entry->title) : "");
-        entries.push_back(format_text("%s  (%zu)", title.c_str(), group.regions.size()));
+    search_dialog.listed_groups.clear();
+    for (int group = 0; group < std::ssize(book_search.groups); ++group) {
+        const book_entry* entry = nth_book_entry(book_search.groups[group].section);
+        if (entry == nullptr)
+            continue;
+        const std::string title(trim_blanks(entry->title));
+        entries.push_back(format_text("%s  (%zu)", title.c_str(), book_search.groups[group].regions.size()));
+        search_dialog.listed_groups.push_back(group);
     }
     dialog.set_entries(control::sections, entries);
     dialog.select(control::sections, entries.empty() ? -1 : 0);
@@ -106,7 +112,7 @@ void post_search_word_command(platform::dialog& dialog) {
     dialog.set_text(control::result, found);
     select_search_word(dialog, word);
     update_search_dialog_buttons(dialog);
-    if (!book_search.groups.empty())
+    if (!search_dialog.listed_groups.empty())
         dialog.focus(control::go_to_section);
 }
 
@@ -126,6 +132,11 @@ void post_move_command(book_request request, int argument) {
         select_search_word(*dialog, search_dialog.searched_word);
 }
 
+void go_to_listed_section(int line) {
+    const bool listed = line >= 0 && line < std::ssize(search_dialog.listed_groups);
+    post_move_command(book_request::search_section, listed ? search_dialog.listed_groups[line] : -1);
+}
+
 void handle_event(platform::dialog& dialog, const platform::dialog_event& event) {
     if (event.action == dialog_action::opened)
         list_words(dialog);
@@ -140,7 +151,7 @@ void handle_event(platform::dialog& dialog, const platform::dialog_event& event)
     else if (event.is_click(control::search) || event.is(dialog_action::double_clicked, control::words))
         post_search_word_command(dialog);
     else if (event.is_click(control::go_to_section) || event.is(dialog_action::double_clicked, control::sections))
-        post_move_command(book_request::search_section, dialog.selection(control::sections));
+        go_to_listed_section(dialog.selection(control::sections));
     else if (event.is_click(control::next_hit))
         post_move_command(book_request::next_hit, search_dialog.searched_word);
     else if (event.is_click(previous_hit_id))

@@ -97,6 +97,22 @@ bool is_unsigned_exponent(std::string_view before, std::string_view after) {
            (past_digits.empty() || !is_letter(past_digits.front()) || is_imaginary_suffix(past_digits));
 }
 
+// The digits that `text` begins with, and the decimal separators among them.
+std::size_t exponent_length(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::ranges::find_if_not(
+            text, [](char character) { return is_digit(character) || character == decimal_separator(); }) -
+        text.begin());
+}
+
+// Whether `text` begins with the letter of an exponent to the number that `before` ends in.
+bool starts_exponent(std::string_view before, std::string_view text) {
+    if (text.empty() || to_upper(text.front()) != 'E')
+        return false;
+    const std::string_view after = text.substr(1);
+    return after.starts_with('+') || after.starts_with('-') || is_unsigned_exponent(before, after);
+}
+
 // The decimal number that ends `text`, or 0.
 double number_before(std::string_view text) {
     std::string number(text.substr(text.find_last_not_of(std::string("0123456789") + decimal_separator()) + 1));
@@ -288,6 +304,13 @@ std::string_view exponent_to_power_of_ten(std::string_view text, std::string& ou
     if (digits > 0 && is_imaginary_suffix(text.substr(digits))) {
         out.append(text.substr(0, digits)).append("*I");
         text.remove_prefix(digits + 1);
+    } else if (const std::size_t length = exponent_length(text);
+               length > 0 && starts_exponent(text.substr(0, length), text.substr(length))) {
+        // A number has one exponent. Its digits and the second letter stay together, so that "1e-1e1" does not read,
+        // as "1e1e1" does not, instead of being taken for two powers of ten.
+        for (const char character : text.substr(0, length + 1))
+            out += character == decimal_separator() ? '.' : character;
+        text.remove_prefix(length + 1);
     }
     return text;
 }

@@ -53,7 +53,8 @@ void paste_clipboard_number();
 // For `text` that starts at an exponent letter: appends "*10^" or "*10^-" to `out` when a sign follows or it
 // stands between the digits of a decimal number, else the letter. Returns what is left of `text`, past the sign and the
 // exponent's leading zeros; and when an "i" or "j" ends the exponent's digits, past them too, with the digits and
-// "*I" appended, so that the imaginary unit multiplies the whole number.
+// "*I" appended, so that the imaginary unit multiplies the whole number; and when a second exponent follows them, past
+// its letter too, with the digits and the letter appended as they are, so that the number does not read.
 [[nodiscard]] std::string_view exponent_to_power_of_ten(std::string_view text, std::string& out);
 
 } // namespace solvane

@@ -235,6 +235,24 @@ TEST_F(books, a_search_lists_sections_and_goes_to_hits_without_losing_edits) {
     EXPECT_EQ(region_count(), regions_in_waves);
 }
 
+// An index made for another edition may name a section that the book lacks: that hit is not listed, and every line
+// goes to its own section.
+TEST_F(books, a_hit_in_a_section_the_book_lacks_is_not_listed) {
+    write_demo_book(home());
+    home().write("demo/demo.dct", "a[E],2,0\nwaves,3,8\n");
+    home().write("demo/demo.rfs", std::string{2, 0, 2, 0, 2, 0, 3, 0, 1, 0, 1, 0, 9, 0, 1, 0, 2, 0, 1, 0});
+    drop_files({home().path("demo.hbk")});
+    dialog_user search = search_for("waves");
+    EXPECT_EQ(search->text(book_search_control::result), "Found 3  <waves>:");
+    EXPECT_THAT(search->entries(book_search_control::sections), ElementsAre("Contents  (1)", "Waves  (1)"));
+    search.double_click(book_search_control::sections, 1);
+    EXPECT_EQ(caption(), "Demo: Waves");
+    search.click(book_search_control::next_hit);
+    EXPECT_FALSE(search->is_enabled(book_search_control::next_hit));
+    search.double_click(book_search_control::sections, 0);
+    EXPECT_EQ(caption(), "Demo: Contents");
+}
+
 TEST_F(books, text_found_in_an_authors_region_is_let_go_at_the_next_click) {
     open_waves();
     post_command(command_code::search, "+ave");

@@ -58,6 +58,13 @@ constexpr std::pair<const char*, const char*> numbers_and_their_values[] = {
     {"3i", "3*i"},         {"0.03i", "0.03*i"},
     {"3E-2*i", "0.03*i"},  {"1E5h", "485"},
     {"1E+5h", "1E+5"},     {"3E-2i\t1E+2i\n1e5\t2\n", "0.03*i\t100*i\r\n1E+5\t2\r\n"},
+    {"1E+1Eh", "1E+30"},   {"1e-1e1h", "0"},
+};
+
+// A number has one exponent, whatever the sign of either: with two it does not read whole.
+constexpr const char* numbers_with_two_exponents[] = {
+    "1e1e1",   "1e-1e1",  "1e+1e1",  "2e+1e-1",  "1.5e-2e3",          "1E-1E+1",      "1e-1e-1",
+    "1e-1e1i", "1E+2E3j", "1e1.5e1", "1e-1.5e2", "1\t2\n3\t1e-1e1\n", "2e+1e-1\t1\n",
 };
 
 // ---- The clipboard
@@ -118,6 +125,18 @@ TEST_F(pasted_numbers, numbers_read_as_they_do_when_they_are_poked) {
         paste(text);
         type("\nb=\n");
         EXPECT_EQ(dde_request_region(current_document(), "b").value_or("refused"), value) << text;
+        command(menu_id::select_all);
+        command(menu_id::cut);
+    }
+}
+
+TEST_F(pasted_numbers, a_number_with_two_exponents_gives_no_value) {
+    for (const char* text : numbers_with_two_exponents) {
+        click({40, 40});
+        type("b:");
+        paste(text);
+        type("\nb=\n");
+        EXPECT_EQ(dde_request_region(current_document(), "b").value_or("refused"), "refused") << text;
         command(menu_id::select_all);
         command(menu_id::cut);
     }
@@ -227,8 +246,10 @@ TEST_F(dde, a_poked_number_is_read_whole_or_refused) {
     }
     ASSERT_TRUE(poke("a", "3"));
     const std::string before = saved_text();
-    for (const char* poked :
-         {"1.2.3", "4ee2", "7e", "3E-2i5", "3E-2ih", "1E999i", "1.2.3\t1\n2\t3\n", "1\t2\n3\t7e\n"}) {
+    std::vector<std::string> unreadable = {
+        "1.2.3", "4ee2", "7e", "3E-2i5", "3E-2ih", "1E999i", "1.2.3\t1\n2\t3\n", "1\t2\n3\t7e\n"};
+    unreadable.insert(unreadable.end(), std::begin(numbers_with_two_exponents), std::end(numbers_with_two_exponents));
+    for (const std::string& poked : unreadable) {
         for (const char* item : {"a", "<label>1"})
             EXPECT_FALSE(poke(item, poked)) << item << ' ' << poked;
         EXPECT_EQ(request("a"), "3") << poked;

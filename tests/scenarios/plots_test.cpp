@@ -369,6 +369,32 @@ TEST_F(plots, a_polar_plot_is_read_and_zoomed) {
     EXPECT_EQ(mapping_at(2).y.upper, 1.5);
 }
 
+// A dragged radius is kept as a number; Full View gives the radius back to the data, as it gives an X-Y plot's limits,
+// so that the plot is as it was before any zoom.
+TEST_F(plots, a_polar_zoom_keeps_a_dragged_radius_and_full_view_takes_it_out) {
+    plot_format format;
+    format.kind = plot_kind::polar;
+    open_plot("3+i", "i", format);
+    const std::string automatic = brief_body(equation_at(2));
+    const double outer_radius = mapping_at(2).y.upper;
+    select_plot();
+    command(menu_id::polar_zoom);
+    drag(place_of(2, {0, 0.5}), place_of(2, {0, 6}));
+    dialog("Polar Zoom").ok();
+    EXPECT_THAT(brief_body(equation_at(2)), testing::StartsWith("6."));
+    EXPECT_LT(mapping_at(2).y.upper, outer_radius);
+
+    select_plot();
+    command(menu_id::polar_zoom);
+    dialog("Polar Zoom").click(plot_zoom_control::polar_full_view);
+    dialog("Polar Zoom").ok();
+    EXPECT_EQ(brief_body(equation_at(2)), automatic);
+    EXPECT_EQ(mapping_at(2).y.upper, outer_radius);
+    open_worksheet(saved_text(), "zoomed.swd");
+    EXPECT_EQ(brief_body(equation_at(2)), automatic);
+    EXPECT_EQ(mapping_at(2).y.upper, outer_radius);
+}
+
 TEST_F(plots, a_cancelled_polar_zoom_leaves_no_trace) {
     plot_format format;
     format.kind = plot_kind::polar;

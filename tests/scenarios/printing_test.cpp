@@ -16,6 +16,8 @@
 #include "support/plot_sheet.h"
 #include "support/run_tool.h"
 
+#include <filesystem>
+
 namespace solvane::test {
 namespace {
 
@@ -437,6 +439,33 @@ TEST_F(printing, the_print_dialog_sets_the_quality_and_has_help) {
     command(menu_id::print);
     EXPECT_EQ(selected_printer()->resolution, 1152);
     EXPECT_THAT(printed_pages(), testing::SizeIs(3));
+}
+
+// The view may be moved past the last page, where Current Page has nothing to print: the dialog says so, as it does for
+// a page number past the end, and stays open.
+TEST_F(printing, the_current_page_is_printed_unless_it_lies_past_the_last) {
+    open_section();
+    press("Shift+PgDown");
+    on_dialog([](dialog_user& form) {
+        form.click(print_control::current_page);
+        form.ok();
+    });
+    command(menu_id::print);
+    EXPECT_THAT(printed_pages(), ElementsAre(AllOf(HasSubstr("second"), Not(HasSubstr("third")))));
+
+    std::filesystem::remove(home().path("out.pdf"));
+    for (int page = 2; page <= 3; ++page)
+        press("Shift+PgDown");
+    ASSERT_EQ(status(platform::status_field::page), "Page 4");
+    on_dialog([this](dialog_user& form) {
+        form.click(print_control::current_page);
+        form.ok();
+        EXPECT_THAT(take_boxes(), ElementsAre("The current page must be between 1 and 3."));
+        EXPECT_TRUE(form->is_open());
+        form.cancel();
+    });
+    command(menu_id::print);
+    EXPECT_FALSE(std::filesystem::exists(home().path("out.pdf")));
 }
 
 // A file holds no count of copies: it holds the pages that many times, one copy after the other.

@@ -29,7 +29,7 @@ enum control_id {
     help_id = static_cast<int>(print_control::help),
     to_file_id = 1040,
     all_id = 1056,
-    current_page_id = 1057,
+    current_page_id = static_cast<int>(print_control::current_page),
     pages_id = 1058,
     printer_name_id = 1088,
     quality_id = static_cast<int>(print_control::quality),
@@ -117,22 +117,31 @@ void set_up_printer(dialog& form) {
 }
 
 // Nothing, after a box, when the field does not hold such a number.
+void show_bounds(const char* name, int least, int most) {
+    show_error(format_text("%s must be between %d and %d.", name, least, most));
+}
+
 std::optional<int> read_number(dialog& form, int id, const char* name, int least, int most) {
     const std::optional<int> number = parse_integer(form.text(id));
     if (number && *number >= least && *number <= most)
         return number;
     form.select_dialog_edit(id);
-    show_error(format_text("%s must be between %d and %d.", name, least, most));
+    show_bounds(name, least, most);
     return std::nullopt;
 }
 
-// 0 to 0 is all the pages.
+// 0 to 0 is all the pages. The view may have been moved past the last page, where there is nothing to print.
 std::optional<page_range> read_pages(dialog& form) {
-    if (form.is_checked(current_page_id))
-        return page_range{current_page_number(this_document), current_page_number(this_document)};
+    const page_range& pages = state.document_pages;
+    if (form.is_checked(current_page_id)) {
+        const int current = current_page_number(this_document);
+        if (current >= pages.first && current <= pages.last)
+            return page_range{current, current};
+        show_bounds("The current page", pages.first, pages.last);
+        return std::nullopt;
+    }
     if (!form.is_checked(pages_id))
         return page_range{0, 0};
-    const page_range& pages = state.document_pages;
     const std::optional<int> from = read_number(form, from_id, "The first page", pages.first, pages.last);
     const std::optional<int> to = from ? read_number(form, to_id, "The last page", *from, pages.last) : std::nullopt;
     if (!to)
