@@ -6,6 +6,7 @@
 #include "core/commands/command_queue.h"
 #include "core/documents/document.h"
 #include "core/documents/view.h"
+#include "core/regions/region_ids.h"
 #include "core/regions/region_list.h"
 #include "graphics/print/printer_setup.h"
 #include "platform/frame.h"
@@ -16,6 +17,7 @@
 #include "support/fixtures.h"
 #include "support/pdf_printer.h"
 #include "support/run_tool.h"
+#include "support/worksheet_view.h"
 
 #include <algorithm>
 #include <set>
@@ -26,6 +28,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 std::vector<const region_record*> shown_regions() {
@@ -54,7 +57,7 @@ protected:
     // The window keeps its first width, but is tall enough to paint a whole section. The book is the one that
     // `./run` opens, so edits that a user saved beside it are set aside.
     handbook() : program({.arguments = {SOLVANE_BIN_DIR "/handbook/start.hbk"}, .prepare = prepare}) {
-        constexpr int frame_height = 1200;
+        constexpr int frame_height = 1600;
         platform::window& frame = main_frame()->as_window();
         frame.set_bounds(platform::rect_at({}, {frame.bounds().width(), frame_height}));
         settle();
@@ -126,12 +129,12 @@ TEST_F(handbook, every_link_leads_somewhere) {
     EXPECT_THAT(followed, Contains("units"));
 }
 
-TEST_F(handbook, every_section_prints_on_one_page) {
+TEST_F(handbook, every_section_prints_on_one_page_but_the_room_to_practise_takes_another) {
     for_each_section([this](const book_entry& entry) {
         post_command(command_code::print, "0 0 0");
         settle();
         const std::string text = run_tool("pdftotext '" + home().path("out.pdf") + "' -");
-        EXPECT_EQ(std::ranges::count(text, '\f'), 1);
+        EXPECT_EQ(std::ranges::count(text, '\f'), entry.file == "equations.swd" ? 2 : 1);
         EXPECT_THAT(text, HasSubstr(entry.title.substr(1)));
     });
 }
@@ -154,6 +157,63 @@ TEST_F(handbook, the_plot_of_the_start_page_follows_the_change_that_it_invites) 
     for (int column = plot.left; column < plot.right; ++column)
         changed += before.at(column, row) != after.at(column, row);
     EXPECT_GT(changed, 0);
+}
+
+// Typed at the foot of "Typing equations", as its text invites, each row of its table, and a few more, becomes an
+// equation that shows what the table says it shows.
+TEST_F(handbook, the_room_to_practise_takes_the_whole_table_and_more) {
+    go_to_topic("equations");
+    settle();
+    const std::vector<const region_record*> book = shown_regions();
+    const auto last_link = std::find_if(book.rbegin(), book.rend(), [](const region_record* region) {
+        return region->attributes != nullptr && region->attributes->action == region_action::popup;
+    });
+    ASSERT_NE(last_link, book.rend());
+    const box below = doc_to_window((*last_link)->bounds);
+    const box rule = (*std::prev(last_link, 1))->bounds; // the footer: a rule above two links
+    click({below.left + 20, below.bottom + 24});
+
+    struct row {
+        std::string_view keys; // then Enter
+        std::string_view body; // as the table shows it
+    };
+    const std::vector<row> rows = {
+        {"17*23=", "17*23={0}?_"},
+        {"a:3", "a:3"},
+        {"a^2 +1=", "(a)^(2)+1={0}?_"},
+        {"a+5 /2=", "(a+5)/(2)={0}?_"},
+        {"\\a=", "\\(a)={0}?_"},
+        {"f(x):2*x+1", "f(x):2*x+1"},
+        {"f(4i)=", "f(4i)={0}?_"},
+        {"a+1=", ""},
+        {"a+2=", ""},
+        {"a+3=", ""},
+    };
+    for (const row& typed : rows) {
+        keys(typed.keys);
+        EXPECT_THAT(status(), Not(HasSubstr("No edits allowed"))) << typed.keys;
+        type("\n");
+    }
+
+    std::vector<int> practised;
+    for (int number = 1; number <= region_count(); ++number) {
+        if (region_is_user_annotation(&region(number)))
+            practised.push_back(number);
+    }
+    ASSERT_EQ(practised.size(), rows.size());
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        SCOPED_TRACE(rows[index].keys);
+        const int number = practised[index];
+        EXPECT_EQ(shown_error(number), "");
+        EXPECT_LT(region(number).bounds.bottom, rule.top);
+        if (rows[index].body.empty())
+            continue;
+        EXPECT_EQ(brief_body(equation_at(number)), rows[index].body);
+        const int shown_in_table = find_equation(rows[index].body);
+        ASSERT_NE(shown_in_table, 0);
+        EXPECT_EQ(shown_result(number), shown_result(shown_in_table));
+    }
+    EXPECT_EQ(shown_result(practised.back()), "6");
 }
 
 TEST_F(handbook, can_be_searched) {
