@@ -116,11 +116,11 @@ void set_up_printer(dialog& form) {
     }
 }
 
-// Nothing, after a box, when the field does not hold such a number.
 void show_bounds(const char* name, int least, int most) {
     show_error(format_text("%s must be between %d and %d.", name, least, most));
 }
 
+// Nothing, after a box, when the field does not hold such a number.
 std::optional<int> read_number(dialog& form, int id, const char* name, int least, int most) {
     const std::optional<int> number = parse_integer(form.text(id));
     if (number && *number >= least && *number <= most)
