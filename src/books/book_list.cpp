@@ -12,6 +12,7 @@
 #include "core/base/text.h"
 #include "core/documents/document.h"
 #include "platform/dialog.h"
+#include "platform/encoding.h"
 #include "platform/pickers.h"
 #include "platform/profile.h"
 #include "shell/services.h"
@@ -75,13 +76,17 @@ std::vector<std::string> all_book_files() {
     return paths;
 }
 
-std::string title_case(std::string text) {
-    bool starts_word = true;
-    for (char& character : text) {
-        character = starts_word ? to_upper(character) : to_lower(character);
-        starts_word = is_blank(character);
+// A contents file may spell its title in UTF-8 as well as in Windows-1252: each word is cased letter by letter.
+std::string title_case(std::string_view text) {
+    std::string cased;
+    while (!text.empty()) {
+        const std::size_t word = count_leading_nonblanks(text);
+        const std::size_t blanks = count_leading_blanks(text.substr(word));
+        cased += platform::title_cased_word(text.substr(0, word));
+        cased += text.substr(word, blanks);
+        text.remove_prefix(word + blanks);
     }
-    return text;
+    return cased;
 }
 
 std::string read_book_title_for_list(const std::string& path) {

@@ -12,6 +12,7 @@
 #include "core/documents/document.h"
 #include "core/documents/document_windows.h"
 #include "dialogs/modeless.h"
+#include "platform/encoding.h"
 #include "shell/services.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ void select_search_word(platform::dialog& dialog, int index) {
 void select_word_that_starts_as_typed(platform::dialog& dialog) {
     const std::string typed = dialog.text(control::typed_word);
     const auto found = std::ranges::find_if(book_search.words, [&](const search_word_entry& entry) {
-        return starts_with_ignoring_case(entry.word, typed);
+        return platform::starts_with_text_ignoring_case(entry.word, typed);
     });
     if (found != book_search.words.end())
         dialog.select(control::words, static_cast<int>(found - book_search.words.begin()));

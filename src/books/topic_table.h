@@ -1,5 +1,6 @@
 // The names by which a book's entries are reached: topics and section files share one name space, in which case does
-// not count.
+// not count. A name may be Windows-1252 or UTF-8, as the contents file, a link or a path spells it, and a name meets
+// another only where their letters meet.
 
 #pragma once
 
@@ -18,7 +19,7 @@ public:
     [[nodiscard]] std::optional<int> topic_entry(std::string_view name) const;
 
 private:
-    std::unordered_map<std::string, int> entries_;
+    std::unordered_map<std::u32string, int> entries_; // by the names' folded letters
 };
 
 } // namespace solvane

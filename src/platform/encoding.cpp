@@ -95,6 +95,17 @@ void append_utf8(std::string& text, char32_t code) {
     text += static_cast<char>(code);
 }
 
+// A letter in the case that Windows-1252 gives it where it has the letter, else in Unicode's.
+template <class CodePageChange, class UnicodeChange>
+char32_t in_case(char32_t letter, CodePageChange code_page_change, UnicodeChange unicode_change) {
+    const std::optional<char> byte = from_unicode(letter);
+    return byte ? to_unicode(code_page_change(*byte)) : unicode_change(letter);
+}
+
+char32_t folded_letter(char32_t letter) {
+    return in_case(letter, small_letter_of, unicode_folded_letter);
+}
+
 } // namespace
 
 char32_t to_unicode(char character) {
@@ -196,18 +207,41 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, small_letter_of, small_letter_of);
 }
 
+std::u32string folded_letters(std::string_view text) {
+    std::u32string letters;
+    while (!text.empty()) {
+        const utf8_letter next = first_utf8_letter(text);
+        letters += folded_letter(next.letter);
+        text.remove_prefix(next.length);
+    }
+    return letters;
+}
+
+bool same_text_ignoring_case(std::string_view a, std::string_view b) {
+    return folded_letters(a) == folded_letters(b);
+}
+
+bool starts_with_text_ignoring_case(std::string_view text, std::string_view prefix) {
+    return folded_letters(text).starts_with(folded_letters(prefix));
+}
+
 bool same_name_ignoring_case(std::string_view a, std::string_view b) {
-    const auto small_letters = [](std::string_view name) {
-        std::u32string letters;
-        while (!name.empty()) {
-            const utf8_letter next = first_utf8_letter(name);
-            const std::optional<char> letter = from_unicode(next.letter);
-            letters += letter ? to_unicode(small_letter_of(*letter)) : next.letter;
-            name.remove_prefix(next.length);
-        }
-        return letters;
-    };
-    return small_letters(a) == small_letters(b);
+    return same_text_ignoring_case(a, b);
+}
+
+std::string title_cased_word(std::string_view word) {
+    std::string cased;
+    for (bool first = true; !word.empty(); first = false) {
+        const utf8_letter next = first_utf8_letter(word);
+        // A byte that is not UTF-8 stays a byte of Windows-1252, and a letter of UTF-8 stays UTF-8.
+        if (next.length == 1)
+            cased += first ? capital_letter_of(word.front()) : small_letter_of(word.front());
+        else
+            append_utf8(cased, first ? in_case(next.letter, capital_letter_of, unicode_title_letter)
+                                     : in_case(next.letter, small_letter_of, unicode_small_letter));
+        word.remove_prefix(next.length);
+    }
+    return cased;
 }
 
 } // namespace solvane::platform

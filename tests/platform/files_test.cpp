@@ -241,6 +241,84 @@ TEST(encoding, every_letter_of_windows_1252_has_its_case) {
     EXPECT_FALSE(same_ignoring_case("\xD7", "\xF7"));
 }
 
+// Text from a file written elsewhere, a path or the desktop is read letter by letter, as UTF-8 where it is that and as
+// Windows-1252 elsewhere, and a letter meets its own capital and no other letter, in either encoding or across them.
+// In UTF-8 the bytes of Ê and Ú differ only where those of Š and š do, and so do those of Κ and Ί, К and Њ, Č and Ĝ.
+TEST(encoding, a_letter_meets_only_its_own_capital_whatever_its_encoding) {
+    struct meeting {
+        std::string_view a, b;
+        bool meet;
+    };
+    constexpr meeting cases[] = {
+        // Windows-1252
+        {"\xC9t\xE9", "\xE9T\xC9", true},
+        {"\x8A\x8C\x8E\x9F\xDE", "\x9A\x9C\x9E\xFF\xFE", true},
+        {"\xCA", "\xDA", false},
+        {"\xD7", "\xF7", false},
+        // UTF-8
+        {"Ê", "ê", true},
+        {"Ê", "Ú", false},
+        {"Ì", "Ü", false},
+        {"Î", "Þ", false},
+        {"Κ", "κ", true},
+        {"Κ", "Ί", false},
+        {"К", "к", true},
+        {"К", "Њ", false},
+        {"Č", "č", true},
+        {"Č", "Ĝ", false},
+        {"ΣΟΦΌΣ", "σοφός", true},
+        {"ẞ", "ß", true},
+        // across them
+        {"\xCAtre", "êTRE", true},
+        {"\x8Cuvre", "œuvre", true},
+        {"\xCA", "Ú", false},
+        // The micro sign has no capital in Windows-1252, in whichever encoding it comes.
+        {"\xB5", "µ", true},
+        {"µ", "Μ", false},
+    };
+    for (const auto& [a, b, meet] : cases) {
+        EXPECT_EQ(same_text_ignoring_case(a, b), meet) << a << " " << b;
+        EXPECT_EQ(same_name_ignoring_case(b, a), meet) << a << " " << b;
+        EXPECT_EQ(starts_with_text_ignoring_case(std::string(a) + "s", b), meet) << a << " " << b;
+    }
+    EXPECT_FALSE(starts_with_text_ignoring_case("Ú", "\xC3"));
+}
+
+// A word of a title begins with its capital, and each letter stays in the encoding that it came in.
+TEST(encoding, a_word_is_title_cased_letter_by_letter) {
+    constexpr std::pair<std::string_view, std::string_view> cases[] = {
+        {"gr\xFCne", "Gr\xFCne"},
+        {"\xE9T\xC9", "\xC9t\xE9"},
+        {"\xFFv", "\x9Fv"},
+        {"\xDF\xB5", "\xDF\xB5"},
+        {"grüne", "Grüne"},
+        {"ÉTÉ", "Été"},
+        {"ÿÊ", "Ÿê"},
+        {"ÚÊ", "Úê"},
+        {"κόσΜΟς", "Κόσμος"},
+        {"čECH", "Čech"},
+        {"ǆUNGLA", "ǅungla"},
+        {"µm", "µm"},
+        {"(ÊTRE)", "(être)"},
+        {"", ""},
+    };
+    for (const auto& [word, cased] : cases)
+        EXPECT_EQ(title_cased_word(word), cased) << word;
+}
+
+// A letter of Windows-1252 that is not part of UTF-8 is compared and cased exactly as Windows-1252 has it.
+TEST(encoding, windows_1252_letters_keep_their_cases) {
+    for (int a = 0; a < 256; ++a) {
+        const std::string one(1, static_cast<char>(a));
+        for (int b = 0; b < 256; ++b) {
+            const std::string other(1, static_cast<char>(b));
+            ASSERT_EQ(same_text_ignoring_case(one, other), same_ignoring_case(one, other)) << a << " " << b;
+        }
+        const std::string cased{capital_letter_of(one[0]), 'x', small_letter_of(one[0])};
+        EXPECT_EQ(title_cased_word(one + "X" + one), cased) << a;
+    }
+}
+
 TEST(encoding, every_byte_survives_unicode) {
     std::string all;
     for (int code = 0; code < 256; ++code)

@@ -10,6 +10,7 @@
 #include "core/documents/document.h"
 #include "core/documents/view.h"
 #include "core/regions/region_list.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "resources/menu_id.h"
 #include "shell/services.h"
@@ -29,6 +30,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
+using testing::UnorderedElementsAreArray;
 
 constexpr platform::point heading{16, 20};
 constexpr platform::point blank_space{300, 20}; // a section takes edits only down to its last region
@@ -181,6 +183,104 @@ TEST_F(books, accented_capitals_are_matched_whatever_their_case) {
     EXPECT_EQ(search->selection(book_search_control::words), 6);
     search.click(book_search_control::search);
     EXPECT_EQ(search->text(book_search_control::result), "Found 1  <\xE9t\xE9>:");
+}
+
+// A book may be spelt in Windows-1252, as its format has it, or in UTF-8, as the desktop's editors write it. In
+// either, a link reaches the topic that it spells in small letters and no other, though in UTF-8 the bytes of Ê and Ú,
+// or of Κ and Ί, differ only where a capital and a small letter of Windows-1252 do; the Books menu and Select Book
+// show the title with each word's first letter a capital; the indexer lists the words in small letters, and Search
+// Book finds one typed in capitals.
+struct spelt_book {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> topics; // each topic, and a link to it in its small letters
+    std::string title;
+    std::string shown_title; // as the menu shows it, in UTF-8
+    std::string text;        // of the contents section
+    std::string dictionary;
+    std::string typed;
+    std::string found;
+};
+
+const spelt_book spelt_books[] = {
+    {"windows",
+     {{"\xC9t\xE9", "\xE9T\xC9"}, {"\xDA", "\xFA"}, {"\x8A", "\x9A"}, {"\x8C", "\x9C"}, {"\xDE", "\xFE"}},
+     "gr\xFCne w\xF6rter \xE9T\xC9",
+     "Grüne Wörter Été",
+     R"({\rtf1\ansi Gr\'fcne \'c9T\'c9 \'8cuvre})",
+     "gr\xFC"
+     "ne,1,0\r\n\x9Cuvre,1,4\r\n\xE9t\xE9,1,8\r\n",
+     "\x8CU",
+     "Found 1  <\x9Cuvre>:"},
+    {"utf8",
+     {{"Ê", "ê"}, {"Ú", "ú"}, {"Κ", "κ"}, {"Ί", "ί"}, {"К", "к"}, {"Њ", "њ"}, {"Č", "č"}, {"Ĝ", "ĝ"}, {"Þ", "þ"}},
+     "grüne wörter ÉTÉ κόσμος",
+     "Grüne Wörter Été Κόσμος",
+     R"({\rtf1\ansi\ansicpg65001 Grüne ÉTÉ Œuvre})",
+     "gr\xFC"
+     "ne,1,0\r\n\x9Cuvre,1,4\r\n\xE9t\xE9,1,8\r\n",
+     "ÉT",
+     "Found 1  <\xE9t\xE9>:"},
+};
+
+TEST_F(books, a_book_in_either_encoding_meets_only_its_own_letters) {
+    const auto section = [](std::string_view text, std::string_view link) {
+        return ".SLVN 303020000 0 0 1 0\n.TXT 3 1 1 0\nCg a30.0,30.0,40\n" + std::string(text) + "\n.ATT\n.GOTO " +
+               std::string(link) + "\n.ATT_END\n";
+    };
+    const std::string_view filler = R"({\rtf1\ansi x x x x x x x x})";
+    for (const spelt_book& book : spelt_books) {
+        std::string contents = ".version 3.0\n.title " + book.title + "\nTOC toc.swd: Contents\n";
+        for (std::size_t at = 0; at < book.topics.size(); ++at) {
+            const std::string next = at + 1 < book.topics.size() ? book.topics[at + 1].second : "toc";
+            home().write(book.name + "/s" + std::to_string(at) + ".swd", section(filler, next));
+            contents += book.topics[at].first + " s" + std::to_string(at) + ".swd: S" + std::to_string(at) + "\n";
+        }
+        home().write(book.name + "/toc.swd", section(book.text, book.topics.front().second));
+        home().write(book.name + ".hbk", contents);
+    }
+
+    std::vector<std::string> shown_titles;
+    for (const spelt_book& book : spelt_books) {
+        SCOPED_TRACE(book.name);
+        run_tool(INDEX_BOOK " '" + home().path(book.name + ".hbk") + "'");
+        EXPECT_EQ(home().read(book.name + "/" + book.name + ".dct"), book.dictionary);
+
+        drop_files({home().path(book.name + ".hbk")});
+        for (std::size_t at = 0; at < book.topics.size(); ++at) {
+            double_click(heading);
+            EXPECT_THAT(caption(), testing::EndsWith(": S" + std::to_string(at)));
+        }
+        double_click(heading);
+        EXPECT_THAT(caption(), testing::EndsWith(": Contents"));
+        EXPECT_EQ(search_for(book.typed)->text(book_search_control::result), book.found);
+        shown_titles.push_back(book.shown_title);
+    }
+    const auto as_shown = [](const std::vector<std::string>& texts) {
+        std::vector<std::string> shown;
+        std::ranges::transform(texts, std::back_inserter(shown), platform::to_display_text);
+        return shown;
+    };
+    EXPECT_THAT(as_shown(menu_texts("Books")), testing::IsSupersetOf(shown_titles));
+    on_dialog([&](dialog_user& pick) {
+        EXPECT_THAT(as_shown(pick->entries(pick_book_control::books)), UnorderedElementsAreArray(shown_titles));
+        pick.cancel();
+    });
+    EXPECT_FALSE(run_pick_book_dialog(0));
+    EXPECT_THAT(take_boxes(), IsEmpty());
+}
+
+// A dictionary that another tool wrote may spell its words in UTF-8: a word typed in other capitals selects the word
+// of its own letters, not one whose bytes differ where a capital and a small letter of Windows-1252 do.
+TEST_F(books, search_book_selects_a_word_of_a_dictionary_in_utf_8) {
+    open_demo();
+    home().write("demo/demo.dct", "Úbung,1,0\r\nÊtre,1,0\r\nΊris,1,0\r\nΚappa,1,0\r\n");
+    command(menu_id::search_book);
+    dialog_user search = dialog("Search Book");
+    const std::pair<std::string_view, int> typed[] = {{"\xEA", 1}, {"ÊT", 1}, {"\xFA", 0}, {"κ", 3}, {"ί", 2}};
+    for (const auto& [word, selected] : typed) {
+        search.fill(book_search_control::typed_word, word);
+        EXPECT_EQ(search->selection(book_search_control::words), selected) << word;
+    }
 }
 
 TEST_F(books, a_popup_shows_its_note_and_an_equation_copies_to_the_scratchpad) {

@@ -1,6 +1,8 @@
 // Formatting, comparing and scanning of the program's Windows-1252 text. Nothing here depends on the user's locale.
 // A byte of 128 or more is never a blank, a digit or a letter of a name (`is_letter`), but the letters of Windows-1252
-// have their cases all the same, so that words and names compared ignoring case are so whatever their letters.
+// have their cases all the same, so that words and names compared ignoring case are so whatever their letters. Text
+// that may be UTF-8 as well, from a file written elsewhere, a path or the desktop, is compared letter by letter by the
+// platform's `same_text_ignoring_case` instead.
 
 #pragma once
 

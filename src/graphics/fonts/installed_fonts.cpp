@@ -5,6 +5,7 @@
 #include "core/documents/grid.h"
 #include "graphics/draw/draw_state.h"
 #include "graphics/print/printer_setup.h"
+#include "platform/encoding.h"
 #include "platform/font.h"
 #include "platform/profile.h"
 
@@ -105,8 +106,9 @@ std::span<const installed_font> installed_fonts() {
 
 const installed_font* find_installed_font(std::string_view face) {
     const std::vector<installed_font>& faces = loaded_lists().faces;
-    const auto found =
-        std::ranges::find_if(faces, [&](const installed_font& font) { return equal_ignoring_case(font.face, face); });
+    // The desktop and the settings may spell a face in UTF-8, and documents in Windows-1252.
+    const auto found = std::ranges::find_if(
+        faces, [&](const installed_font& font) { return platform::same_text_ignoring_case(font.face, face); });
     return found != faces.end() ? &*found : nullptr;
 }
 
