@@ -217,12 +217,31 @@ std::u32string folded_letters(std::string_view text) {
     return letters;
 }
 
+namespace {
+
+// Reads both texts a letter at a time, as far as the shorter goes and while their letters meet; what is left of each.
+// Faces and names are compared often, so nothing is built for it.
+std::pair<std::string_view, std::string_view> past_letters_that_meet(std::string_view a, std::string_view b) {
+    while (!a.empty() && !b.empty()) {
+        const utf8_letter of_a = first_utf8_letter(a);
+        const utf8_letter of_b = first_utf8_letter(b);
+        if (folded_letter(of_a.letter) != folded_letter(of_b.letter))
+            break;
+        a.remove_prefix(of_a.length);
+        b.remove_prefix(of_b.length);
+    }
+    return {a, b};
+}
+
+} // namespace
+
 bool same_text_ignoring_case(std::string_view a, std::string_view b) {
-    return folded_letters(a) == folded_letters(b);
+    const auto [rest_of_a, rest_of_b] = past_letters_that_meet(a, b);
+    return rest_of_a.empty() && rest_of_b.empty();
 }
 
 bool starts_with_text_ignoring_case(std::string_view text, std::string_view prefix) {
-    return folded_letters(text).starts_with(folded_letters(prefix));
+    return past_letters_that_meet(text, prefix).second.empty();
 }
 
 bool same_name_ignoring_case(std::string_view a, std::string_view b) {
