@@ -11,7 +11,9 @@
 #include "core/base/stream.h"
 #include "core/commands/editing_commands.h"
 #include "core/documents/document.h"
+#include "core/documents/grid.h"
 #include "core/documents/scrolling.h"
+#include "core/documents/view.h"
 #include "core/files/header_records.h"
 #include "core/files/region_buffer.h"
 #include "core/regions/active_region.h"
@@ -177,6 +179,17 @@ void fill_popup_stream(const region_attributes* attributes, stream& output) {
         else
             status_show_message(message::file_not_found);
     }
+}
+
+void forget_region_action_message(sheet_point pointer) {
+    const region_record* link = rcbl_current(this_document);
+    if (link != nullptr && region_at_box(this_document, box_at(pointer)) != link)
+        forget_region_action_message(*link);
+}
+
+void forget_region_action_message(const region_record& link) {
+    if (link.attributes && !link.attributes->status_text.empty() && status_text() == link.attributes->status_text)
+        status_clear_message();
 }
 
 void show_region_action_message() {

@@ -198,6 +198,30 @@ TEST_F(books, a_popup_shows_its_note_and_an_equation_copies_to_the_scratchpad) {
     EXPECT_THAT(saved_text(), testing::HasSubstr("{0:a}NAME:3"));
 }
 
+TEST_F(books, a_links_prompt_goes_once_the_pointer_has_left_the_link_or_its_note_was_shown) {
+    constexpr std::string_view prompt = "Double-click for a note";
+    write_demo_book(home());
+    std::string waves = home().read("demo/waves.swd");
+    waves.insert(waves.find(".POPUP"), ".STATUS " + std::string(prompt) + "\n");
+    drop_files({home().write("demo/waves.swd", waves)});
+    const auto move_to = [&](platform::point at) {
+        mouse({platform::mouse_action::move, platform::mouse_button::none, at, {}});
+    };
+
+    click(heading);
+    EXPECT_EQ(status(), prompt);
+    move_to({heading.x + 2, heading.y + 1});
+    EXPECT_EQ(status(), prompt);
+    move_to(blank_space);
+    EXPECT_EQ(status(), "");
+
+    double_click(heading);
+    ASSERT_TRUE(is_popup_shown());
+    press("Esc");
+    EXPECT_FALSE(is_popup_shown());
+    EXPECT_EQ(status(), "");
+}
+
 TEST_F(books, paste_actions_need_a_companion_and_report_what_happened) {
     const region_attributes paste_note{.action = region_action::paste_file, .target_text = "note.swd"};
     open_demo();
