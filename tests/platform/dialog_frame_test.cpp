@@ -1,4 +1,5 @@
-// What dialogs, message boxes and note windows tell the window manager of their frames, and message boxes with no display.
+// What dialogs, message boxes and note windows tell the window manager of their frames, and message boxes with no
+// display.
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "support/window_frames.h"
