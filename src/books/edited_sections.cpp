@@ -127,7 +127,7 @@ void cache_current_section() {
     if (!shown_section_changed())
         return;
     if (std::optional<section_cache_entry> entry = capture_shown_section())
-        store_section_in_cache(std::move(*entry), switches.annotate);
+        store_section_in_cache(std::move(*entry));
 }
 
 bool save_edited_section(bool silent) {
@@ -178,7 +178,7 @@ bool export_book_section(const std::string& path) {
 annotations_answer ask_save_annotations() {
     using namespace platform::controls;
     constexpr int discard_id = platform::ok_id;
-    constexpr int sections_id = 5623;
+    constexpr int sections_id = static_cast<int>(save_annotations_control::sections);
     const platform::dialog_form form{
         "Save Annotations", column({label("Changes made to book. Would you like to save edited sections ?"),
                                     button_row({button(save_annotations_control::save_all, "Save &All").as_default(),

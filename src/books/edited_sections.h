@@ -46,7 +46,7 @@ void view_original_section();
 void restore_original_section(bool silent);
 void restore_original_book();
 
-enum class save_annotations_control { save_all = 5622 };
+enum class save_annotations_control { save_all = 5622, sections };
 
 enum class annotations_answer { discard, cancel, save_all, choose_sections };
 

@@ -11,7 +11,9 @@
 #include "core/base/stream.h"
 #include "core/commands/editing_commands.h"
 #include "core/documents/document.h"
+#include "core/documents/grid.h"
 #include "core/documents/scrolling.h"
+#include "core/documents/view.h"
 #include "core/files/header_records.h"
 #include "core/files/region_buffer.h"
 #include "core/regions/active_region.h"
@@ -107,6 +109,11 @@ bool paste_target_file(std::string_view name) {
     return file && paste_region_file(*file);
 }
 
+bool shows_action_message_of(const region_record& region) {
+    return region.attributes && !region.attributes->status_text.empty() &&
+           status_text() == region.attributes->status_text;
+}
+
 } // namespace
 
 void book_navigate(book_request request) {
@@ -177,6 +184,18 @@ void fill_popup_stream(const region_attributes* attributes, stream& output) {
         else
             status_show_message(message::file_not_found);
     }
+}
+
+void forget_region_action_message(sheet_point pointer) {
+    // The status text is looked at first: the pointer moves often, and the bar seldom holds a link's text.
+    const region_record* link = rcbl_current(this_document);
+    if (link != nullptr && shows_action_message_of(*link) && region_at_box(this_document, box_at(pointer)) != link)
+        status_clear_message();
+}
+
+void forget_region_action_message(const region_record& link) {
+    if (shows_action_message_of(link))
+        status_clear_message();
 }
 
 void show_region_action_message() {

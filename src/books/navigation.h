@@ -9,6 +9,8 @@ namespace solvane {
 
 class stream;
 struct region_attributes;
+struct region_record;
+struct sheet_point;
 
 // What the book window is asked to do. The numbers travel in engine commands, and region actions share them.
 enum class book_request : int {
@@ -49,5 +51,10 @@ void fill_popup_stream(const region_attributes* attributes, stream& output);
 
 // Shows the status text of the list's current region, if it has one.
 void show_region_action_message();
+
+// A link's status text says what a double-click on it does, so it goes when the pointer, at a point of the document,
+// is no longer on the link, and when the link's note has been shown, so that closing the note does not bring it back.
+void forget_region_action_message(sheet_point pointer);
+void forget_region_action_message(const region_record& link);
 
 } // namespace solvane

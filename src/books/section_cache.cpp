@@ -11,17 +11,9 @@
 namespace solvane {
 namespace {
 
-constexpr std::size_t cache_capacity = 10;
-
+// As many sections as the reader edits: a reader may work through a whole book without being asked to save or drop
+// an earlier section's edits, and no edit is lost until the reader chooses.
 std::vector<section_cache_entry> cache;
-
-// Edits that the reader wants but that could not be written stay, and the cache is over-full for a while.
-void evict_oldest_section(bool offer_to_save) {
-    const section_cache_entry oldest = cache.front();
-    const bool save = offer_to_save && ask_ok_cancel(message_text(message::too_many_edited_sections) + oldest.title);
-    if (!save || write_cached_section(oldest))
-        drop_cache_entry(oldest.path);
-}
 
 } // namespace
 
@@ -34,10 +26,8 @@ const section_cache_entry* find_cached_section(const std::string& path) {
     return found != cache.end() ? &*found : nullptr;
 }
 
-void store_section_in_cache(section_cache_entry entry, bool offer_to_save) {
+void store_section_in_cache(section_cache_entry entry) {
     drop_cache_entry(entry.path);
-    if (cache.size() >= cache_capacity)
-        evict_oldest_section(offer_to_save);
     cache.push_back(std::move(entry));
 }
 

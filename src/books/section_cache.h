@@ -19,8 +19,8 @@ struct section_cache_entry {
 // Null when the section is not there. Valid until the cache changes.
 [[nodiscard]] const section_cache_entry* find_cached_section(const std::string& path);
 
-// Makes room first when the cache is full: with `offer_to_save`, the reader may save the oldest section.
-void store_section_in_cache(section_cache_entry entry, bool offer_to_save);
+// A section stored again leaves its old place and becomes the newest.
+void store_section_in_cache(section_cache_entry entry);
 
 // Writes the entry's edited copy. False, after a message, when that failed.
 [[nodiscard]] bool write_cached_section(const section_cache_entry& entry);

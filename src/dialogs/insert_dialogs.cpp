@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace solvane {
 namespace {
@@ -38,12 +39,22 @@ void select_entry(dialog& form, id list, const std::string& entry) {
 // In the order of unit_system.
 constexpr message system_names[] = {message::units_none, message::units_mks, message::units_cgs, message::units_us};
 
+// The first class lists every unit, the dimensionless ones among them, and is the one chosen when nothing under the
+// cursor has units; so it is named for what it lists, and stands first.
+constexpr std::string_view every_unit = "All";
+
+std::string shown_class_name(dimension_class unit_class) {
+    return unit_class == dimension_class::dimensionless ? std::string(every_unit) : dimension_class_name(unit_class);
+}
+
 std::vector<dimension_class> classes_by_name() {
     std::vector<dimension_class> classes;
     classes.reserve(dimension_class_count);
     for (int number = 0; number < dimension_class_count; ++number)
         classes.push_back(static_cast<dimension_class>(number));
-    std::ranges::sort(classes, {}, dimension_class_name);
+    std::ranges::sort(classes, {}, [](dimension_class unit_class) {
+        return std::pair(unit_class != dimension_class::dimensionless, dimension_class_name(unit_class));
+    });
     return classes;
 }
 
@@ -51,7 +62,7 @@ platform::dialog_form unit_form(const std::vector<dimension_class>& classes) {
     std::vector<std::string> names;
     names.reserve(classes.size());
     for (const dimension_class unit_class : classes)
-        names.push_back(dimension_class_name(unit_class));
+        names.push_back(shown_class_name(unit_class));
 
     const bool for_result = units_placeholder_selected(true);
     const bool inserts = cursor_on_placeholder() || !eqn_cursor_set();
@@ -132,7 +143,7 @@ std::optional<std::string> run_insert_unit_dialog() {
         const dimension_class selected = classes[std::max(form.selection(id::classes), 0)];
         if (event.action == dialog_action::opened) {
             const unit_choice match = match_units_for_result();
-            select_entry(form, id::classes, dimension_class_name(match.unit_class));
+            select_entry(form, id::classes, shown_class_name(match.unit_class));
             show_units(form, match.unit_class, match.unit);
             form.focus(id::units);
         } else if (event.is(dialog_action::selected, id::classes)) {

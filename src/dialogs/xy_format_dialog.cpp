@@ -86,11 +86,9 @@ const char* name_of(std::span<const char* const> names, Choice choice) {
     return names[static_cast<std::size_t>(choice)];
 }
 
+// The legend is shown whole: the list's columns are as wide as what they hold.
 std::string trace_list_line(const plot_format& format, int index) {
-    constexpr std::size_t longest_shown = 10;
-    std::string legend = replace_char(legend_text(format, index), '\t', ' ');
-    if (legend.size() > longest_shown)
-        legend = legend.substr(0, longest_shown - 1) + "..";
+    const std::string legend = replace_char(legend_text(format, index), '\t', ' ');
     const trace_format& trace = format.traces[index];
     const bool lines = trace.type == trace_type::lines;
     return format_text("%s\t%s\t%s\t%s\t%s", legend.c_str(), lines ? name_of(symbol_names, trace.symbol) : "***",

@@ -328,7 +328,6 @@ enum class message : int {
     cannot_load_dictionary = 520,
     cannot_overwrite_section = 522,
     book_window_must_be_open = 523,
-    too_many_edited_sections = 530,
     search_in_modified_section = 531,
     edited_book = 533,
     edited_section = 534,

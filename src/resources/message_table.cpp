@@ -316,7 +316,6 @@ constexpr message_row rows[] = {
     {message::cannot_load_dictionary, "Could not load the book dictionary."},
     {message::cannot_overwrite_section, "Can't overwrite book section."},
     {message::book_window_must_be_open, "Book window must be open."},
-    {message::too_many_edited_sections, "Maximum of 10 unsaved edited files reached.\nSave changes to this section:\n"},
     {message::search_in_modified_section,
      "Search may not work right, because this section was modified!\nDo you want to view the original book section?"},
     {message::edited_book, "This is an edited book."},

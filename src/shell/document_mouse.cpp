@@ -2,6 +2,7 @@
 
 #include "shell/document_mouse.h"
 
+#include "books/navigation.h"
 #include "core/base/status_bar.h"
 #include "core/base/text.h"
 #include "core/commands/command_queue.h"
@@ -180,6 +181,8 @@ void on_move(platform::window& window, const platform::mouse_event& mouse) {
     const point at = unzoomed(mouse.position);
     if (state.drag_window == nullptr) {
         set_region_drag_cursor(window, at);
+        if (in_book_window())
+            forget_region_action_message(window_to_doc(sheet_point{at.y, at.x}));
     } else if (mouse.button == platform::mouse_button::none) {
         end_mouse_drag(at);
     } else if (is_inside(window, mouse.position)) {

@@ -9,6 +9,7 @@
 #include "dialogs/result_format_dialog.h"
 #include "dialogs/text_font_dialog.h"
 #include "dialogs/unit_dialogs.h"
+#include "eval/units/unit_systems.h"
 #include "exchange/clipboard.h"
 #include "resources/menu_id.h"
 #include "support/fixtures.h"
@@ -201,6 +202,28 @@ TEST_F(scratchpad, insert_unit_starts_on_the_dimension_of_the_result) {
     press("Ctrl+U");
     type("\n");
     EXPECT_EQ(shown_result(1), "2*10^5");
+}
+
+// Where nothing under the cursor has units, every unit is listed, under a class that says so.
+TEST_F(scratchpad, insert_unit_in_blank_space_starts_on_all_units) {
+    on_dialog([](dialog_user& user) {
+        const std::vector<std::string> classes = user->entries(insert_control::classes);
+        ASSERT_THAT(classes, testing::SizeIs(dimension_class_count));
+        EXPECT_EQ(classes.front(), "All");
+        EXPECT_THAT(classes, testing::Not(testing::Contains("Dimensionless")));
+        EXPECT_TRUE(std::ranges::is_sorted(classes.begin() + 1, classes.end()));
+        EXPECT_EQ(user->text(insert_control::classes), "All");
+        EXPECT_THAT(user->entries(insert_control::units), testing::SizeIs(current_units().size()));
+        EXPECT_THAT(user->entries(insert_control::units), testing::Contains("Moles [mole]"));
+
+        user.choose(insert_control::classes, "Mass");
+        EXPECT_THAT(user->entries(insert_control::units), testing::Contains("Kilograms [kg]"));
+        EXPECT_THAT(user->entries(insert_control::units), testing::Not(testing::Contains("Moles [mole]")));
+        user.choose(insert_control::classes, "All");
+        EXPECT_THAT(user->entries(insert_control::units), testing::SizeIs(current_units().size()));
+        user.cancel();
+    });
+    press("Ctrl+U");
 }
 
 TEST_F(scratchpad, modify_font_tag_needs_names_and_posts_the_changes) {

@@ -1,4 +1,5 @@
-// What dialogs and message boxes tell the window manager of their frames, and message boxes with no display.
+// What dialogs, message boxes and note windows tell the window manager of their frames, and message boxes with no
+// display.
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "support/window_frames.h"
@@ -81,6 +82,19 @@ TEST(dialog_frames, have_no_minimise_or_maximise_and_are_wide_enough_for_their_c
     // The box that has the program's name for its caption.
     const window_frame not_found = box_frame("");
     EXPECT_GE(not_found.size.width, not_found.caption_width);
+}
+
+// A note is as large as what it holds. Window managers draw a resize handle along the foot of a window that may
+// change its size, where it looks like an empty strip.
+TEST(note_windows, keep_the_size_that_their_contents_ask_for) {
+    const std::unique_ptr<frame> main = create_frame({});
+    const std::unique_ptr<window> note =
+        main->create_popup_window({.menu = {{1, "&Copy", {}}}}, [](window&, const event&) {});
+    for (const rect bounds : {rect{100, 120, 400, 300}, rect{50, 60, 300, 500}}) {
+        note->set_bounds(bounds);
+        EXPECT_FALSE(frame_of(*note).resizable);
+        EXPECT_EQ(note->bounds(), bounds);
+    }
 }
 
 TEST(message_boxes, with_no_display_write_their_text_to_standard_error_and_take_the_safe_answer) {

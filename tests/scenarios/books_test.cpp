@@ -15,6 +15,7 @@
 #include "resources/menu_id.h"
 #include "shell/services.h"
 #include "support/demo_book.h"
+#include "support/equation_text.h"
 #include "support/failing_write.h"
 #include "support/fixtures.h"
 #include "support/read_only_folder.h"
@@ -297,6 +298,30 @@ TEST_F(books, a_popup_shows_its_note_and_an_equation_copies_to_the_scratchpad) {
     EXPECT_THAT(saved_text(), testing::HasSubstr("{0:a}NAME:3"));
 }
 
+TEST_F(books, a_links_prompt_goes_once_the_pointer_has_left_the_link_or_its_note_was_shown) {
+    constexpr std::string_view prompt = "Double-click for a note";
+    write_demo_book(home());
+    std::string waves = home().read("demo/waves.swd");
+    waves.insert(waves.find(".POPUP"), ".STATUS " + std::string(prompt) + "\n");
+    drop_files({home().write("demo/waves.swd", waves)});
+    const auto move_to = [&](platform::point at) {
+        mouse({platform::mouse_action::move, platform::mouse_button::none, at, {}});
+    };
+
+    click(heading);
+    EXPECT_EQ(status(), prompt);
+    move_to({heading.x + 2, heading.y + 1});
+    EXPECT_EQ(status(), prompt);
+    move_to(blank_space);
+    EXPECT_EQ(status(), "");
+
+    double_click(heading);
+    ASSERT_TRUE(is_popup_shown());
+    press("Esc");
+    EXPECT_FALSE(is_popup_shown());
+    EXPECT_EQ(status(), "");
+}
+
 TEST_F(books, paste_actions_need_a_companion_and_report_what_happened) {
     const region_attributes paste_note{.action = region_action::paste_file, .target_text = "note.swd"};
     open_demo();
@@ -505,18 +530,71 @@ TEST_F(books, a_copy_never_replaces_a_section_or_leaves_the_books_folder) {
     EXPECT_TRUE(platform::file_exists(home().path("other/outside.swu")));
 }
 
-TEST_F(books, the_eleventh_edited_section_offers_to_save_the_oldest) {
-    std::vector<std::string> files;
-    for (char letter = 'a'; letter <= 'l'; ++letter)
-        files.push_back(letter + std::string(".swd"));
-    open_book_of(files);
-    answer_box(answer::ok);
-    for (int section = 0; section < 11; ++section) {
-        annotate();
-        command(menu_id::next_section);
+// Twelve sections are edited in turn, each with its own number, and left for a thirteenth.
+class twelve_edited_sections : public books {
+protected:
+    static constexpr int edited = 12;
+
+    void SetUp() override {
+        std::vector<std::string> files;
+        for (char letter = 'a'; letter <= 'm'; ++letter)
+            files.push_back(letter + std::string(".swd"));
+        open_book_of(files);
+        regions_ = region_count();
+        for (int section = 1; section <= edited; ++section) {
+            click(blank_space);
+            type("n:" + std::to_string(section) + "\n");
+            command(menu_id::next_section);
+        }
     }
-    EXPECT_THAT(take_boxes(), ElementsAre(testing::EndsWith("section:\n a.swd")));
-    EXPECT_TRUE(platform::file_exists(home().path("other/a.swu")));
+
+    static std::string file_of(int section) { return std::string(1, static_cast<char>('a' + section - 1)) + ".swd"; }
+    std::string copy_of(int section) const { return home().path("other/" + file_of(section).replace(4, 1, "u")); }
+
+    // Walks back from the thirteenth section to the first; each of the twelve shows its own edit.
+    void expect_every_edit_back(std::string_view mark) {
+        for (int section = edited; section >= 1; --section) {
+            command(menu_id::previous_section);
+            EXPECT_EQ(caption(), "Other:" + std::string(mark) + " " + file_of(section));
+            ASSERT_EQ(region_count(), regions_ + 1);
+            EXPECT_EQ(brief_body(equation_at(region_count())), "n:" + std::to_string(section));
+        }
+    }
+
+    int regions_ = 0;
+};
+
+TEST_F(twelve_edited_sections, come_back_unasked_and_are_all_saved_together) {
+    EXPECT_THAT(take_boxes(), IsEmpty());
+    EXPECT_EQ(caption(), "Other: m.swd");
+    expect_every_edit_back("");
+    EXPECT_THAT(take_boxes(), IsEmpty());
+
+    answer_box(answer::ok);
+    command(menu_id::save_all_edits);
+    EXPECT_THAT(take_boxes(), ElementsAre("This will save all changes made to this book."));
+    for (int section = 1; section <= edited; ++section)
+        EXPECT_THAT(home().read(copy_of(section)), StartsWith(".SWDCOMPRESSION")) << file_of(section);
+    EXPECT_FALSE(platform::file_exists(home().path("other/m.swu")));
+    EXPECT_FALSE(book_edits_pending());
+
+    // What comes back now is read from the copies.
+    for (int section = 1; section <= edited; ++section)
+        command(menu_id::next_section);
+    expect_every_edit_back("*");
+}
+
+TEST_F(twelve_edited_sections, are_each_offered_when_the_book_closes) {
+    on_dialog([](dialog_user& question) { question.click(save_annotations_control::sections); });
+    for (int section = 1; section <= edited; ++section)
+        answer_box(section == 3 ? answer::cancel : answer::ok);
+    open_book_of({"other.swd"});
+    const std::vector<std::string> questions = take_boxes();
+    ASSERT_THAT(questions, SizeIs(edited));
+    for (int section = 1; section <= edited; ++section) {
+        EXPECT_THAT(questions[section - 1], testing::EndsWith(file_of(section)));
+        EXPECT_EQ(platform::file_exists(copy_of(section)), section != 3) << file_of(section);
+    }
 }
 
 TEST_F(books, back_returns_to_the_row_that_was_left) {

@@ -224,6 +224,24 @@ TEST_F(plots, odd_data_give_a_plot_or_a_message) {
     }
 }
 
+TEST_F(plots, the_trace_list_shows_every_legend_whole) {
+    const std::string longest(max_legend_length, 'w');
+    plot_format format;
+    set_legend_text(format, 0, "light damping");
+    set_legend_text(format, 1, longest);
+    open_plot("i,2*i", "i", format);
+    select_plot();
+    on_dialog([&](dialog_user& form) {
+        const std::vector<std::string> entries = form->entries(xy_format_control::traces);
+        ASSERT_THAT(entries, testing::SizeIs(max_plot_traces));
+        EXPECT_THAT(entries[0], testing::StartsWith("light damping\t"));
+        EXPECT_THAT(entries[1], testing::StartsWith(longest + "\t"));
+        EXPECT_THAT(entries[2], testing::StartsWith("trace 3\t"));
+        form.cancel();
+    });
+    command(menu_id::xy_edit_format);
+}
+
 TEST_F(plots, the_format_dialog_checks_before_it_stores) {
     open_plot("i,2*i");
     select_plot();

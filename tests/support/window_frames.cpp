@@ -1,10 +1,11 @@
-// What the window manager hears of a dialog's or a message box's frame.
+// What the window manager hears of the frame of a dialog, a message box or a window.
 #include "support/window_frames.h"
 
 #include "platform/qt/dialog_frame.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/native_dialog.h"
 #include "platform/qt/toolkit.h"
+#include "platform/qt/widget_window.h"
 #include "support/event_turns.h"
 
 #include <QMessageBox>
@@ -36,6 +37,11 @@ window_frame frame_of(const QWidget& window) {
 window_frame frame_of(const platform::dialog& shown) {
     settle_events();
     return frame_of(dynamic_cast<const platform::qt::native_dialog&>(shown).widget());
+}
+
+window_frame frame_of(const platform::window& shown) {
+    settle_events();
+    return frame_of(dynamic_cast<const platform::qt::widget_window&>(shown).outer());
 }
 
 window_frame frame_of(const platform::message_box& box) {

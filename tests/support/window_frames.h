@@ -1,7 +1,8 @@
-// What the window manager hears of a dialog's or a message box's frame.
+// What the window manager hears of the frame of a dialog, a message box or a window.
 #pragma once
 
 #include "platform/dialog.h"
+#include "platform/frame.h"
 #include "platform/geometry.h"
 #include "platform/message_box.h"
 
@@ -20,6 +21,7 @@ struct window_frame {
 };
 
 [[nodiscard]] window_frame frame_of(const platform::dialog& shown);
+[[nodiscard]] window_frame frame_of(const platform::window& shown);
 // Shows the box as the user would see it, but waits for no answer.
 [[nodiscard]] window_frame frame_of(const platform::message_box& box);
 

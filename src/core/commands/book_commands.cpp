@@ -74,6 +74,7 @@ void show_popup_of(region_record& region) {
         reset_memory_stream(contents);
         make_nested_region_list(contents);
     }
+    forget_region_action_message(region);
     show_nested_region_list(message_text(message::book_popup_caption));
 }
 

@@ -93,6 +93,25 @@ private:
     }
 };
 
+// The columns of a list under headings share its width, and one whose entries need more grows, with a scroll bar
+// when they no longer fit, so that no entry is cut short.
+class columns_share_width final : public QObject {
+public:
+    explicit columns_share_width(QTreeWidget* list) : QObject(list), list_(list) {
+        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        list->viewport()->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* target, QEvent* what) override {
+        if (what->type() == QEvent::Resize && list_->columnCount() > 0)
+            list_->header()->setMinimumSectionSize(list_->viewport()->width() / list_->columnCount());
+        return QObject::eventFilter(target, what);
+    }
+
+    QTreeWidget* list_;
+};
+
 class painted_canvas final : public QWidget {
 public:
     explicit painted_canvas(const control& declared) : painter_(declared.painter) {
@@ -343,7 +362,7 @@ private:
             headings << display_text(heading);
         if (!headings.isEmpty()) {
             list->setHeaderLabels(headings);
-            list->header()->setSectionResizeMode(QHeaderView::Stretch);
+            new columns_share_width(list);
             list->header()->setSectionsMovable(false);
         }
         report_on(list, &QTreeWidget::itemSelectionChanged, dialog_action::selected, declared);

@@ -40,8 +40,12 @@ public:
         return qt::from_qt(outer().geometry().adjusted(0, menu_height(), 0, 0));
     }
 
+    // A note is as large as what it holds, and the reader moves it but has no use for another size. A window of one
+    // size also has no resize handle, which window managers draw as an empty strip along its foot.
     void set_bounds(const rect& area) override {
-        outer().setGeometry(qt::to_qt(area).adjusted(0, -menu_height(), 0, 0));
+        const QRect outer_area = qt::to_qt(area).adjusted(0, -menu_height(), 0, 0);
+        outer().setFixedSize(outer_area.size());
+        outer().setGeometry(outer_area);
     }
 
 private:
