@@ -23,7 +23,12 @@ constexpr int half_points_per_point = 2;
 // The square root sign, which the text draws in the face Symbol.
 constexpr std::string_view root_sign = "\\u8730 ";
 
-// The base text of an element, or of a run of them.
+// Where a raised part begins a form: a reader takes it into a raised digit before it, as in x²¹/₂, and a root's
+// index into any digit before it, as in 2³√x; then the two are kept apart. A fraction after a digit on the line
+// reads as the number and its fraction.
+enum class raised_start { none, numerator, index };
+
+// The base part of an element, or of a run of them.
 struct base_part {
     std::vector<std::size_t> shown;
     std::vector<std::pair<std::size_t, std::string>> made;
@@ -33,6 +38,8 @@ struct base_part {
     bool raised = false;   // a raised text alone, blanks aside, as a ruby's annotation is
     bool lowered = false;  // a lowered text alone, blanks aside
     bool nonblank = false; // shows more than blanks
+    raised_start starts = raised_start::none;
+    equation_neighbour ends = equation_neighbour::other;
 
     [[nodiscard]] bool empty() const { return shown.empty() && made.empty(); }
 
@@ -40,6 +47,9 @@ struct base_part {
         faithful = faithful && other.faithful;
         if (other.empty())
             return;
+        if (empty())
+            starts = other.starts;
+        ends = other.ends;
         one_term = empty() ? other.one_term : one_term && letters && other.letters;
         letters = letters && other.letters;
         if (other.nonblank) {
@@ -57,6 +67,17 @@ struct base_part {
     }
 };
 
+std::string word_of(std::string_view name, std::optional<int> number = std::nullopt) {
+    std::string word = '\\' + std::string(name);
+    if (number)
+        word += std::to_string(*number);
+    return word + ' ';
+}
+
+std::string superscript_opening() {
+    return '{' + word_of(equation_superscript);
+}
+
 base_part unfaithful() {
     base_part part;
     part.faithful = false;
@@ -65,7 +86,19 @@ base_part unfaithful() {
 
 base_part shown_letter(std::size_t at, char letter) {
     const bool term_letter = is_letter(letter) || is_digit(letter) || letter == '.';
-    return {.shown = {at}, .letters = term_letter, .one_term = term_letter, .nonblank = !is_blank(letter)};
+    return {.shown = {at},
+            .letters = term_letter,
+            .one_term = term_letter,
+            .nonblank = !is_blank(letter),
+            .ends = is_digit(letter) ? equation_neighbour::digit : equation_neighbour::other};
+}
+
+// A form that begins raised, after what it would run into, begins with a blank.
+void keep_apart(equation_neighbour before, base_part& form, std::size_t at) {
+    const bool runs_in = (form.starts == raised_start::numerator && before == equation_neighbour::raised_digit) ||
+                         (form.starts == raised_start::index && before != equation_neighbour::other);
+    if (runs_in)
+        form.made.insert(form.made.begin(), {at, " "});
 }
 
 // Such as `\ad`, `\up 11`, `\co4` and a bracket's sign, `\bc\{`.
@@ -80,10 +113,11 @@ struct switch_arguments {
     std::vector<std::size_t> separators; // the opening bracket, the commas, the closing bracket
 };
 
+// Options are named in either case, as switches are.
 const switch_option* last_option(const std::vector<switch_option>& options, std::string_view name) {
     const switch_option* last = nullptr;
     for (const switch_option& option : options) {
-        if (option.name == name)
+        if (platform::same_ignoring_case(option.name, name))
             last = &option;
     }
     return last;
@@ -128,12 +162,15 @@ base_part script(const std::vector<switch_option>& options, switch_arguments arg
     // No text is moved further than the largest size of a font, which also keeps a writer's wild number in range.
     const int points = std::clamp((raised ? up : down)->number.value_or(default_script_points), 0, largest_font_points);
     const int half_points = points * half_points_per_point;
-    part.make(arguments.separators.front(), format_text(raised ? "{\\up%d " : "{\\dn%d ", half_points));
+    part.make(arguments.separators.front(), '{' + word_of(raised ? equation_raise : equation_lower, half_points));
     part.make(arguments.separators.back(), "}");
     part.letters = part.one_term = false;
     part.raised = raised;
     part.lowered = !raised;
     part.nonblank = true;
+    part.starts = raised_start::none;
+    part.ends =
+        raised && part.ends != equation_neighbour::other ? equation_neighbour::raised_digit : equation_neighbour::other;
     return part;
 }
 
@@ -146,15 +183,19 @@ base_part fraction(switch_arguments arguments, bool on_line) {
     const bool numerator_term = on_line || arguments.parts[0].one_term;
     const bool denominator_term = on_line || arguments.parts[1].one_term;
     base_part part;
-    part.make(separators[0], on_line ? "{\\super " : bracket_unless(numerator_term, "("));
-    part.make(separators[1], on_line ? "}/{\\sub "
+    part.make(separators[0], on_line ? superscript_opening() : std::string(bracket_unless(numerator_term, "(")));
+    part.make(separators[1], on_line ? "}/{" + word_of(equation_subscript)
                                      : std::string(bracket_unless(numerator_term, ")")) + "/" +
                                            std::string(bracket_unless(denominator_term, "(")));
     part.make(separators[2], on_line ? "}" : bracket_unless(denominator_term, ")"));
+    const raised_start numerator_starts = numerator_term ? arguments.parts[0].starts : raised_start::none;
+    const equation_neighbour denominator_ends = denominator_term ? arguments.parts[1].ends : equation_neighbour::other;
     part.add(std::move(arguments.parts[0]));
     part.add(std::move(arguments.parts[1]));
     part.letters = part.one_term = part.raised = false;
     part.nonblank = true;
+    part.starts = on_line ? raised_start::numerator : numerator_starts;
+    part.ends = on_line ? equation_neighbour::other : denominator_ends;
     return part;
 }
 
@@ -167,16 +208,19 @@ base_part root(switch_arguments arguments) {
     const bool radicand_term = arguments.parts.back().one_term;
     base_part part;
     if (count == 2) {
-        part.make(separators[0], "{\\super ");
+        part.make(separators[0], superscript_opening());
         part.make(separators[1], "}" + std::string(root_sign) + std::string(bracket_unless(radicand_term, "(")));
     } else {
         part.make(separators[0], std::string(root_sign) + std::string(bracket_unless(radicand_term, "(")));
     }
     part.make(separators.back(), bracket_unless(radicand_term, ")"));
+    const equation_neighbour radicand_ends = radicand_term ? arguments.parts.back().ends : equation_neighbour::other;
     for (base_part& argument : arguments.parts)
         part.add(std::move(argument));
     part.letters = part.one_term = part.raised = false;
     part.nonblank = true;
+    part.starts = count == 2 ? raised_start::index : raised_start::none;
+    part.ends = radicand_ends;
     return part;
 }
 
@@ -210,6 +254,8 @@ base_part bracket(const std::vector<switch_option>& options, switch_arguments ar
     part.make(arguments.separators.back(), escaped_sign(*closing));
     part.letters = part.raised = false;
     part.one_term = part.nonblank = true;
+    part.starts = raised_start::none;
+    part.ends = equation_neighbour::other;
     return part;
 }
 
@@ -234,7 +280,7 @@ base_part displacement(const std::vector<switch_option>& options, const switch_a
 
 class equation_reader {
 public:
-    explicit equation_reader(std::string_view instruction) : text_(instruction) {}
+    equation_reader(std::string_view instruction, equation_neighbour before) : text_(instruction), before_(before) {}
 
     std::optional<std::vector<equation_letter>> read() {
         skip_blanks();
@@ -258,13 +304,17 @@ private:
     // Up to the end of an argument, inside brackets, or of the instruction. Blanks between the elements of the
     // instruction itself are not text. On the line, a form is read among the text, not inside another form's part.
     base_part elements(int depth, bool on_line) {
+        const equation_neighbour before = depth == 0 ? before_ : equation_neighbour::other;
         base_part shown;
         while (at_ < text_.size()) {
             const char character = text_[at_];
             if (depth > 0 && (character == ')' || character == ',' || character == ';'))
                 break;
             if (character == '\\' && at_ + 1 < text_.size() && is_letter(text_[at_ + 1])) {
-                shown.add(element(depth, on_line));
+                const std::size_t form_at = at_;
+                base_part form = element(depth, on_line);
+                keep_apart(shown.empty() ? before : shown.ends, form, form_at);
+                shown.add(std::move(form));
             } else if (character == '\\' && at_ + 1 < text_.size() && text_[at_ + 1] == '*') {
                 at_ += 2;
                 skip_format_switch();
@@ -370,14 +420,16 @@ private:
     }
 
     std::string_view text_;
+    equation_neighbour before_;
     std::size_t at_ = 0;
     bool too_deep_ = false;
 };
 
 } // namespace
 
-std::optional<std::vector<equation_letter>> equation_base_text(std::string_view instruction) {
-    return equation_reader(instruction).read();
+std::optional<std::vector<equation_letter>> equation_base_text(std::string_view instruction,
+                                                               equation_neighbour before) {
+    return equation_reader(instruction, before).read();
 }
 
 void equation_base_rtf::add_instruction(std::string_view rtf) {

@@ -11,6 +11,14 @@
 
 namespace solvane {
 
+// The words by which the base text raises and lowers its parts. RTF's own words move text from the line; these move
+// it from the level of the text around, so that a part inside a raised part, or an equation in raised text, is moved
+// by both. A number of half points, as `\upN` and `\dnN` take; or as a script, as `\super` and `\sub` move it.
+inline constexpr std::string_view equation_raise = "equp";
+inline constexpr std::string_view equation_lower = "eqdn";
+inline constexpr std::string_view equation_superscript = "eqsuper";
+inline constexpr std::string_view equation_subscript = "eqsub";
+
 // What a letter of the instruction becomes in the base text: the RTF that the reading makes in its place, such as the
 // slash of a fraction where its comma stands, and then, when it shows, the letter itself.
 struct equation_letter {
@@ -18,12 +26,16 @@ struct equation_letter {
     bool shown = false;
 };
 
+// What the text shows right before the equation, on its level or raised, which a raised part may run into.
+enum class equation_neighbour { other, digit, raised_digit };
+
 // The base text, letter by letter of the instruction; a letter outside ASCII may stand as any letter. Of a ruby
 // (`\o` over raised text) its base; a fraction as its parts apart by a slash, a root with its sign, raised and lowered
 // text raised and lowered, a bracket with its signs, a list as it is written. None where the instruction is not an
 // equation's, nests its brackets too deep to be one, or holds a form that its base text would not show faithfully:
 // an array, an integral, a box, a stack or an overstrike, which ran their parts together as other text.
-[[nodiscard]] std::optional<std::vector<equation_letter>> equation_base_text(std::string_view instruction);
+[[nodiscard]] std::optional<std::vector<equation_letter>>
+equation_base_text(std::string_view instruction, equation_neighbour before = equation_neighbour::other);
 
 // The RTF of an equation's base text. The instruction's groups and words stand as its writer wrote them, and those
 // that the reading makes, such as a raised numerator, are opened around the letters alone, inside the instruction's
