@@ -45,12 +45,12 @@ class equation_base_rtf {
 public:
     explicit equation_base_rtf(std::string_view start) : text_(start) {}
 
-    // A brace or a word of the instruction.
-    void add_instruction(std::string_view rtf);
+    // A brace or a word of the instruction; a word that its delimiter ended gets a blank.
+    void add_instruction(std::string_view rtf, bool ends_word = false);
     // What the reading makes before a letter: the openings and ends of its groups, and signs such as a slash.
     void add_made(std::string_view rtf);
     // A letter that shows, in the groups made around it.
-    void add_letter(std::string_view rtf);
+    void add_letter(std::string_view rtf, bool ends_word = false);
     [[nodiscard]] std::string finish();
 
 private:

@@ -127,7 +127,21 @@ std::optional<int> field_number(std::string_view word) {
     return number;
 }
 
+// The first of them, which names the field: every field's instruction is looked at, and most name none that is
+// shown, so that their words are not all read.
+bool field_is_named(std::string_view instruction, std::string_view name) {
+    const std::size_t from = std::min(instruction.find_first_not_of(" \t"), instruction.size());
+    const std::string_view first = instruction.substr(from, instruction.find_first_of(" \t", from) - from);
+    if (first.find('"') != std::string_view::npos) {
+        const std::vector<std::string> words = field_words(instruction);
+        return !words.empty() && platform::same_ignoring_case(words.front(), name);
+    }
+    return platform::same_ignoring_case(first, name);
+}
+
 std::optional<symbol_field> symbol_field_of(std::string_view instruction) {
+    if (!field_is_named(instruction, symbol_field_name))
+        return std::nullopt;
     const std::vector<std::string> words = field_words(instruction);
     if (words.size() < 2 || !platform::same_ignoring_case(words[0], symbol_field_name))
         return std::nullopt;
@@ -776,7 +790,7 @@ private:
     }
 
     // The words by which an equation's base text moves its parts from the level of the text around them.
-    [[gnu::cold]] bool read_equation_word(const rtf_token& word) {
+    [[gnu::noinline]] bool read_equation_word(const rtf_token& word) {
         group_state& group = groups_.back();
         const int around = group.coded.position.value_or(0);
         if ((word.name == equation_raise || word.name == equation_lower) && word.number) {
@@ -1068,7 +1082,7 @@ private:
     }
 
     // Reads RTF that the reader has made, as a group of its own where the text stands.
-    [[gnu::cold]] void read_fragment(const std::string& rtf) {
+    [[gnu::noinline]] void read_fragment(const std::string& rtf) {
         const std::string group = rtf + '}';
         const rtf_tokenizer around = std::exchange(input_, rtf_tokenizer(group, rtf_binary_data::none));
         groups_.push_back(groups_.back());
@@ -1086,7 +1100,7 @@ private:
     // Whether a group, whose opening brace is read, shows a letter other than blanks. Groups marked to be passed
     // over show none. A list text or a field's result is short: one that runs on is taken to show text, so that
     // such groups nested in one another are not looked through again at each level.
-    [[gnu::cold]] static bool group_shows_text(rtf_tokenizer ahead) {
+    [[gnu::noinline]] static bool group_shows_text(rtf_tokenizer ahead) {
         constexpr int most_tokens = 64;
         for (int depth = 1, left = most_tokens; depth > 0; --left) {
             if (left == 0)
@@ -1188,12 +1202,26 @@ private:
 
     // An EQ field whose result is empty shows its base text, read with the formatting of its instruction, where the
     // base text shows the equation faithfully.
-    [[gnu::cold]] void show_equation_base(rtf_tokenizer instruction, std::string_view characters) {
-        const std::vector<std::string> words = field_words(characters);
-        if (words.empty() || !platform::same_ignoring_case(words.front(), "EQ") || field_result_shows_text())
+    [[gnu::noinline]] void show_equation_base(rtf_tokenizer instruction, std::string_view characters) {
+        if (!field_is_named(characters, "EQ") || field_result_shows_text())
             return;
         std::string letters;
-        std::vector<std::pair<std::string, std::optional<std::size_t>>> parts; // RTF, and the letter it is
+        // The RTF of each token, as it stands in the instruction, and the letter it is.
+        struct instruction_part {
+            instruction_part(const char* from, const char* to, bool word, std::size_t letter)
+                : rtf(from, static_cast<std::size_t>(to - from)), ends_word(word && !rtf.ends_with(' ')),
+                  letter(letter) {}
+
+            std::string_view rtf;
+            bool ends_word; // a word that its delimiter did not end with a blank
+            std::size_t letter;
+        };
+        constexpr std::size_t no_letter = std::string_view::npos;
+        std::vector<instruction_part> parts;
+        parts.reserve(characters.size() + characters.size() / 2);
+        const auto rtf_of = [&](const char* from, const rtf_token& token, std::size_t letter) {
+            parts.emplace_back(from, input_.position(), token.kind == rtf_token::type::word, letter);
+        };
         rtf_tokenizer saved = std::exchange(input_, instruction);
         int stand_in_length = groups_.back().stand_in_length;
         // A field inside the instruction stands for its result, whose letters are text, not the instruction's
@@ -1229,7 +1257,12 @@ private:
                     fields.push_back({depth});
             }
             if (token.kind == rtf_token::type::character || is_letter_word(token)) {
-                parts.emplace_back(letter_rtf(input_, from, token, stand_in_length), letters.size());
+                rtf_of(from, token, letters.size());
+                if (token.name == "u") {
+                    for (int left = stand_in_length; left > 0 && input_.peek().kind == rtf_token::type::character;
+                         --left)
+                        input_.next();
+                }
                 const bool ascii = token.kind == rtf_token::type::character && token.character > ' ' &&
                                    static_cast<unsigned char>(token.character) < 0x7F;
                 const char letter = ascii || token.character == ' ' ? token.character : 'A';
@@ -1244,7 +1277,7 @@ private:
             } else if (token.name == "uc" && token.number) {
                 stand_in_length = std::max(*token.number, 0);
             } else if (token.kind != rtf_token::type::word || keeps_equation_word(token)) {
-                parts.emplace_back(word_rtf(input_, from, token), std::nullopt);
+                rtf_of(from, token, no_letter);
             }
         }
         input_ = saved;
@@ -1254,14 +1287,14 @@ private:
         if (!shown)
             return;
         equation_base_rtf base(without_stand_ins);
-        for (const auto& [rtf, letter] : parts) {
-            if (!letter) {
-                base.add_instruction(rtf);
+        for (const instruction_part& part : parts) {
+            if (part.letter == no_letter) {
+                base.add_instruction(part.rtf, part.ends_word);
                 continue;
             }
-            base.add_made((*shown)[*letter].made);
-            if ((*shown)[*letter].shown)
-                base.add_letter(rtf);
+            base.add_made((*shown)[part.letter].made);
+            if ((*shown)[part.letter].shown)
+                base.add_letter(part.rtf, part.ends_word);
         }
         reading_equation_ = true;
         read_fragment(base.finish());
