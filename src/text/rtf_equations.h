@@ -33,7 +33,9 @@ enum class equation_neighbour { other, digit, raised_digit };
 // (`\o` over raised text) its base; a fraction as its parts apart by a slash, a root with its sign, raised and lowered
 // text raised and lowered, a bracket with its signs, a list as it is written. None where the instruction is not an
 // equation's, nests its brackets too deep to be one, or holds a form that its base text would not show faithfully:
-// an array, an integral, a box, a stack or an overstrike, which ran their parts together as other text.
+// an array, an integral, a box, a stack or an overstrike, which ran their parts together as other text. A numerator
+// raised after a raised digit, or a root's raised index after any digit, begins with a blank, which keeps the digit
+// from reading as its first figure or as the power of the digit.
 [[nodiscard]] std::optional<std::vector<equation_letter>>
 equation_base_text(std::string_view instruction, equation_neighbour before = equation_neighbour::other);
 
