@@ -394,7 +394,10 @@ private:
     }
 
     static bool is_hidden(const rtf_destination& group) {
-        const auto starts_group = [&](std::string_view name) { return group.name.starts_with(name); };
+        // Every group is looked at, so a name is compared only where its first letter is the group's.
+        const auto starts_group = [&](std::string_view name) {
+            return !group.name.empty() && group.name.front() == name.front() && group.name.starts_with(name);
+        };
         if (std::ranges::any_of(hidden_destinations, starts_group) ||
             std::ranges::find(hidden_shape_parts, group.name) != std::end(hidden_shape_parts))
             return true;
