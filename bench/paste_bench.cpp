@@ -225,8 +225,8 @@ const bench::ratio_target quick_word_processor_paste{"paste_rtf/word_processor",
 // A document of EQ fields whose results are empty was read in 4.8 times these tokens' time and pasted in 6.2 times
 // while such fields showed nothing. Made into their base text, which is five times as long as the document's own
 // text, they were read in 24 times and pasted in 31; then in 14 and 21 times, once that reading was no longer built
-// as rarely taken code, its parts were written in place and every word of RTF was read without a copy. These ask for
-// 1.3 times what the fields cost when they showed nothing.
+// as rarely taken code and its parts were written in place. These ask for 1.3 times what the fields cost when they
+// showed nothing.
 const bench::ratio_target quick_equations{"read_rtf/equations", "tokenize_rtf/equations", 6.2};
 const bench::ratio_target quick_equations_paste{"paste_rtf/equations", "tokenize_rtf/equations", 8.1};
 // A group to each Greek letter made the text six times the size of Latin, and its paste thirteen times as long.

@@ -79,15 +79,12 @@ private:
         if (!is_letter(rest_.front()))
             return {.kind = rtf_token::type::word, .name = take(1)};
 
-        // The token is made where it is returned: made first and returned after, it was copied out in pieces that
-        // the processor had to wait for, a cost that showed in every word.
-        const std::string_view name = take_while(is_letter);
-        const std::optional<int> number = read_number();
+        const rtf_token word{.kind = rtf_token::type::word, .name = take_while(is_letter), .number = read_number()};
         if (rest_.starts_with(' '))
             take(1);
-        if (name == "bin" && binary_ == rtf_binary_data::follows)
-            skip_binary_data(number.value_or(0));
-        return {.kind = rtf_token::type::word, .name = name, .number = number};
+        if (word.name == "bin" && binary_ == rtf_binary_data::follows)
+            skip_binary_data(word.number.value_or(0));
+        return word;
     }
 
     // `\binN` is followed by N bytes that are not RTF, braces among them; a count past the end takes what is there.
