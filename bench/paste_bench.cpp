@@ -1,5 +1,6 @@
 // Pasting other programs' text as a new text region: RTF, by its reader's cost and the paste's against that of its
-// tokens alone, which the reader's changes leave as it is, in the forms of simple writers and of a word processor; and
+// tokens alone, which the reader's changes leave as it is, in the forms of simple writers and of a word processor and
+// in a document of equation fields; and
 // plain Greek text, which the text holds in the face Symbol, against Latin, by the time of its paste and the size of
 // what is stored.
 
@@ -87,6 +88,28 @@ std::string word_processor_rtf() {
     return rtf + '}';
 }
 
+// A word and an EQ field whose result is empty, 80,000 times, eight to a paragraph: a ruby as LibreOffice writes it,
+// a fraction, a raised text and a root, whose base text the reader makes.
+std::string equations_rtf() {
+    constexpr int field_count = 80000;
+    constexpr int fields_to_a_paragraph = 8;
+    constexpr std::string_view fields[] = {
+        R"({\field{\*\fldinst { EQ \\f(1,2)}}{\fldrslt }})",
+        R"(x{\field{\*\fldinst { EQ \\s\\up8(2)}}{\fldrslt }})",
+        R"({\field{\*\fldinst { EQ \\* jc3 \\* "Font:Liberation Serif" \\* hps12 \\o\\al(\\s\\up 11(ruby),Base)}})"
+        R"({\fldrslt {}}})",
+        R"({\field{\*\fldinst { EQ \\r(3,x)}}{\fldrslt }})",
+    };
+    std::string rtf = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss\fcharset0 Arial;}})"
+                      "\n";
+    for (int field = 0; field < field_count; ++field) {
+        rtf += "w " + std::string(fields[field % std::size(fields)]) + ' ';
+        if (field % fields_to_a_paragraph == fields_to_a_paragraph - 1)
+            rtf += "\\par\n";
+    }
+    return rtf + '}';
+}
+
 // Plain text in UTF-8 of words in one alphabet, with a line end now and then.
 std::string plain_text(std::string_view letters) {
     constexpr int words_to_a_line = 50;
@@ -170,6 +193,7 @@ void stored_size(benchmark::State& state) {
 const std::string paragraphs = paragraphs_rtf();
 const std::string formatted = formatted_rtf();
 const std::string word_processor = word_processor_rtf();
+const std::string equations = equations_rtf();
 
 BENCHMARK_CAPTURE(paste_rtf, paragraphs, paragraphs)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_rtf, paragraphs, paragraphs)->Unit(benchmark::kMillisecond);
@@ -180,6 +204,9 @@ BENCHMARK_CAPTURE(tokenize_rtf, formatted, formatted)->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(paste_rtf, word_processor, word_processor)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_rtf, word_processor, word_processor)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(tokenize_rtf, word_processor, word_processor)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paste_rtf, equations, equations)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(read_rtf, equations, equations)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tokenize_rtf, equations, equations)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(paste_plain, greek, greek_text())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(paste_plain, latin, plain_text("abcdefghijklmnopqrstuvwx"))->Unit(benchmark::kMillisecond);
 BENCHMARK(stored_size)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -195,6 +222,13 @@ const bench::ratio_target quick_paste{"paste_rtf/paragraphs", "tokenize_rtf/para
 // with a look-up in 5.4 and 10.5 times.
 const bench::ratio_target quick_word_processor{"read_rtf/word_processor", "tokenize_rtf/word_processor", 7.5};
 const bench::ratio_target quick_word_processor_paste{"paste_rtf/word_processor", "tokenize_rtf/word_processor", 12.0};
+// A document of EQ fields whose results are empty was read in 4.8 times these tokens' time and pasted in 6.2 times
+// while such fields showed nothing. Made into their base text, which is five times as long as the document's own
+// text, they were read in 24 times and pasted in 31; then in 14 and 21 times, once that reading was no longer built
+// as rarely taken code and its parts were written in place. These ask for 1.3 times what the fields cost when they
+// showed nothing.
+const bench::ratio_target quick_equations{"read_rtf/equations", "tokenize_rtf/equations", 6.2};
+const bench::ratio_target quick_equations_paste{"paste_rtf/equations", "tokenize_rtf/equations", 8.1};
 // A group to each Greek letter made the text six times the size of Latin, and its paste thirteen times as long.
 const bench::ratio_target quick_greek{"paste_plain/greek", "paste_plain/latin", 2.5};
 const bench::counter_target small_greek{"stored_size", "greek_to_latin", 1.2};

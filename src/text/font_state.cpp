@@ -50,10 +50,17 @@ void apply_control_word(rtf_font_state& state, parsed_rtf_code word) {
 
 } // namespace
 
+// Every code of a text is read where the text is normalised, measured and drawn: the spellings that may match are
+// found by the word's first letter, rather than by comparing the word with each.
 parsed_rtf_code parse_rtf_code(std::string_view word) {
     if (word.ends_with(' '))
         word.remove_suffix(1);
+    if (word.size() < 2 || word.front() != '\\')
+        return {};
+    const char first = word[1];
     for (const code_spelling& spelling : spellings) {
+        if (spelling.word[1] != first)
+            continue;
         if (!spelling.takes_number && word == spelling.word)
             return {spelling.code};
         if (spelling.takes_number && word.starts_with(spelling.word)) {

@@ -23,23 +23,35 @@ constexpr int half_points_per_point = 2;
 // The square root sign, which the text draws in the face Symbol.
 constexpr std::string_view root_sign = "\\u8730 ";
 
-// The base text of an element, or of a run of them.
+// Where a raised part begins a form: a reader takes it into a raised digit before it, as in x²¹/₂, and a root's
+// index into any digit before it, as in 2³√x; then the two are kept apart. A fraction after a digit on the line
+// reads as the number and its fraction.
+enum class raised_start { none, numerator, index };
+
+// What an element, or a run of them, shows of the base text, which it writes in place as it is read; and what it
+// is like, which the forms that hold it look at.
 struct base_part {
-    std::vector<std::size_t> shown;
-    std::vector<std::pair<std::size_t, std::string>> made;
+    std::size_t items = 0; // letters shown and texts made
+    std::size_t from = 0;  // of the instruction, where it stands
+    std::size_t to = 0;
     bool faithful = true;
     bool letters = true;   // letters and digits alone
     bool one_term = true;  // a slash or a root needs no brackets round it: letters alone, or a bracket
     bool raised = false;   // a raised text alone, blanks aside, as a ruby's annotation is
     bool lowered = false;  // a lowered text alone, blanks aside
     bool nonblank = false; // shows more than blanks
+    raised_start starts = raised_start::none;
+    equation_neighbour ends = equation_neighbour::other;
 
-    [[nodiscard]] bool empty() const { return shown.empty() && made.empty(); }
+    [[nodiscard]] bool empty() const { return items == 0; }
 
     void add(base_part&& other) {
         faithful = faithful && other.faithful;
         if (other.empty())
             return;
+        if (empty())
+            starts = other.starts;
+        ends = other.ends;
         one_term = empty() ? other.one_term : one_term && letters && other.letters;
         letters = letters && other.letters;
         if (other.nonblank) {
@@ -47,15 +59,43 @@ struct base_part {
             lowered = !nonblank && other.lowered;
         }
         nonblank = nonblank || other.nonblank;
-        shown.insert(shown.end(), other.shown.begin(), other.shown.end());
-        made.insert(made.end(), std::make_move_iterator(other.made.begin()), std::make_move_iterator(other.made.end()));
-    }
-
-    void make(std::size_t at, std::string_view rtf) {
-        if (!rtf.empty())
-            made.emplace_back(at, rtf);
+        items += other.items;
     }
 };
+
+// The base text, letter by letter of the instruction, as its parts write it.
+struct base_text {
+    std::vector<equation_letter> letters;
+
+    void show(base_part& part, std::size_t at) {
+        letters[at].shown = true;
+        ++part.items;
+    }
+
+    void make(base_part& part, std::size_t at, std::string_view rtf) {
+        if (rtf.empty())
+            return;
+        letters[at].made += rtf;
+        ++part.items;
+    }
+
+    // A part that the form around it does not show.
+    void leave_out(const base_part& part) {
+        std::fill(letters.begin() + static_cast<std::ptrdiff_t>(part.from),
+                  letters.begin() + static_cast<std::ptrdiff_t>(part.to), equation_letter());
+    }
+};
+
+std::string word_of(std::string_view name, std::optional<int> number = std::nullopt) {
+    std::string word = '\\' + std::string(name);
+    if (number)
+        word += std::to_string(*number);
+    return word + ' ';
+}
+
+std::string superscript_opening() {
+    return '{' + word_of(equation_superscript);
+}
 
 base_part unfaithful() {
     base_part part;
@@ -63,9 +103,22 @@ base_part unfaithful() {
     return part;
 }
 
-base_part shown_letter(std::size_t at, char letter) {
+base_part shown_letter(base_text& text, std::size_t at, char letter) {
     const bool term_letter = is_letter(letter) || is_digit(letter) || letter == '.';
-    return {.shown = {at}, .letters = term_letter, .one_term = term_letter, .nonblank = !is_blank(letter)};
+    base_part part{.letters = term_letter,
+                   .one_term = term_letter,
+                   .nonblank = !is_blank(letter),
+                   .ends = is_digit(letter) ? equation_neighbour::digit : equation_neighbour::other};
+    text.show(part, at);
+    return part;
+}
+
+// A form that begins raised, after what it would run into, begins with a blank.
+void keep_apart(base_text& text, equation_neighbour before, base_part& form, std::size_t at) {
+    const bool runs_in = (form.starts == raised_start::numerator && before == equation_neighbour::raised_digit) ||
+                         (form.starts == raised_start::index && before != equation_neighbour::other);
+    if (runs_in)
+        text.make(form, at, " ");
 }
 
 // Such as `\ad`, `\up 11`, `\co4` and a bracket's sign, `\bc\{`.
@@ -80,10 +133,11 @@ struct switch_arguments {
     std::vector<std::size_t> separators; // the opening bracket, the commas, the closing bracket
 };
 
+// Options are named in either case, as switches are.
 const switch_option* last_option(const std::vector<switch_option>& options, std::string_view name) {
     const switch_option* last = nullptr;
     for (const switch_option& option : options) {
-        if (option.name == name)
+        if (platform::same_ignoring_case(option.name, name))
             last = &option;
     }
     return last;
@@ -107,16 +161,20 @@ char closing_sign_of(char opening) {
 
 // `\o`: the base of a ruby, whose other arguments are raised text over it. Any other overstrike draws its parts over
 // one another, which text cannot, as does one of text raised over text lowered, which combines the two in one place.
-base_part overstrike(switch_arguments arguments) {
+base_part overstrike(base_text& text, switch_arguments arguments) {
     const base_part& base = arguments.parts.back();
     const bool ruby = !base.raised && !base.lowered &&
                       std::all_of(arguments.parts.begin(), arguments.parts.end() - 1,
                                   [](const base_part& part) { return part.raised || !part.nonblank; });
-    return ruby ? std::move(arguments.parts.back()) : unfaithful();
+    if (!ruby)
+        return unfaithful();
+    for (auto annotation = arguments.parts.begin(); annotation != arguments.parts.end() - 1; ++annotation)
+        text.leave_out(*annotation);
+    return std::move(arguments.parts.back());
 }
 
 // `\s`: one text, raised or lowered by the points that its option gives. Several texts stand over one another.
-base_part script(const std::vector<switch_option>& options, switch_arguments arguments) {
+base_part script(base_text& text, const std::vector<switch_option>& options, switch_arguments arguments) {
     if (arguments.parts.size() != 1)
         return unfaithful();
     base_part part = std::move(arguments.parts.front());
@@ -128,38 +186,46 @@ base_part script(const std::vector<switch_option>& options, switch_arguments arg
     // No text is moved further than the largest size of a font, which also keeps a writer's wild number in range.
     const int points = std::clamp((raised ? up : down)->number.value_or(default_script_points), 0, largest_font_points);
     const int half_points = points * half_points_per_point;
-    part.make(arguments.separators.front(), format_text(raised ? "{\\up%d " : "{\\dn%d ", half_points));
-    part.make(arguments.separators.back(), "}");
+    text.make(part, arguments.separators.front(), '{' + word_of(raised ? equation_raise : equation_lower, half_points));
+    text.make(part, arguments.separators.back(), "}");
     part.letters = part.one_term = false;
     part.raised = raised;
     part.lowered = !raised;
     part.nonblank = true;
+    part.starts = raised_start::none;
+    part.ends =
+        raised && part.ends != equation_neighbour::other ? equation_neighbour::raised_digit : equation_neighbour::other;
     return part;
 }
 
 // `\f`: on the line, its numerator raised and its denominator lowered about a slash, so that after a number it is
 // still read apart from it, as in 3¹/₂; inside another form the two in one line, in brackets where they need them.
-base_part fraction(switch_arguments arguments, bool on_line) {
+base_part fraction(base_text& text, switch_arguments arguments, bool on_line) {
     if (arguments.parts.size() != 2)
         return unfaithful();
     const auto& separators = arguments.separators;
     const bool numerator_term = on_line || arguments.parts[0].one_term;
     const bool denominator_term = on_line || arguments.parts[1].one_term;
     base_part part;
-    part.make(separators[0], on_line ? "{\\super " : bracket_unless(numerator_term, "("));
-    part.make(separators[1], on_line ? "}/{\\sub "
-                                     : std::string(bracket_unless(numerator_term, ")")) + "/" +
-                                           std::string(bracket_unless(denominator_term, "(")));
-    part.make(separators[2], on_line ? "}" : bracket_unless(denominator_term, ")"));
+    text.make(part, separators[0], on_line ? superscript_opening() : std::string(bracket_unless(numerator_term, "(")));
+    text.make(part, separators[1],
+              on_line ? "}/{" + word_of(equation_subscript)
+                      : std::string(bracket_unless(numerator_term, ")")) + "/" +
+                            std::string(bracket_unless(denominator_term, "(")));
+    text.make(part, separators[2], on_line ? "}" : bracket_unless(denominator_term, ")"));
+    const raised_start numerator_starts = numerator_term ? arguments.parts[0].starts : raised_start::none;
+    const equation_neighbour denominator_ends = denominator_term ? arguments.parts[1].ends : equation_neighbour::other;
     part.add(std::move(arguments.parts[0]));
     part.add(std::move(arguments.parts[1]));
     part.letters = part.one_term = part.raised = false;
     part.nonblank = true;
+    part.starts = on_line ? raised_start::numerator : numerator_starts;
+    part.ends = on_line ? equation_neighbour::other : denominator_ends;
     return part;
 }
 
 // `\r`: the root sign before the radicand, and the index, if there is one, raised before the sign.
-base_part root(switch_arguments arguments) {
+base_part root(base_text& text, switch_arguments arguments) {
     const std::size_t count = arguments.parts.size();
     if (count != 1 && count != 2)
         return unfaithful();
@@ -167,22 +233,25 @@ base_part root(switch_arguments arguments) {
     const bool radicand_term = arguments.parts.back().one_term;
     base_part part;
     if (count == 2) {
-        part.make(separators[0], "{\\super ");
-        part.make(separators[1], "}" + std::string(root_sign) + std::string(bracket_unless(radicand_term, "(")));
+        text.make(part, separators[0], superscript_opening());
+        text.make(part, separators[1], "}" + std::string(root_sign) + std::string(bracket_unless(radicand_term, "(")));
     } else {
-        part.make(separators[0], std::string(root_sign) + std::string(bracket_unless(radicand_term, "(")));
+        text.make(part, separators[0], std::string(root_sign) + std::string(bracket_unless(radicand_term, "(")));
     }
-    part.make(separators.back(), bracket_unless(radicand_term, ")"));
+    text.make(part, separators.back(), bracket_unless(radicand_term, ")"));
+    const equation_neighbour radicand_ends = radicand_term ? arguments.parts.back().ends : equation_neighbour::other;
     for (base_part& argument : arguments.parts)
         part.add(std::move(argument));
     part.letters = part.one_term = part.raised = false;
     part.nonblank = true;
+    part.starts = count == 2 ? raised_start::index : raised_start::none;
+    part.ends = radicand_ends;
     return part;
 }
 
 // `\b`: its text in round brackets, or in the signs that its options give. Of a bracket on one side only the writer
 // may mean either that the other side has none or that it is round.
-base_part bracket(const std::vector<switch_option>& options, switch_arguments arguments) {
+base_part bracket(base_text& text, const std::vector<switch_option>& options, switch_arguments arguments) {
     const switch_option* both = last_option(options, "bc");
     const switch_option* left = last_option(options, "lc");
     const switch_option* right = last_option(options, "rc");
@@ -205,20 +274,22 @@ base_part bracket(const std::vector<switch_option>& options, switch_arguments ar
     if (!is_sign(opening) || !is_sign(closing))
         return unfaithful();
     base_part part;
-    part.make(arguments.separators.front(), escaped_sign(*opening));
+    text.make(part, arguments.separators.front(), escaped_sign(*opening));
     part.add(std::move(arguments.parts.front()));
-    part.make(arguments.separators.back(), escaped_sign(*closing));
+    text.make(part, arguments.separators.back(), escaped_sign(*closing));
     part.letters = part.raised = false;
     part.one_term = part.nonblank = true;
+    part.starts = raised_start::none;
+    part.ends = equation_neighbour::other;
     return part;
 }
 
 // `\l`: its texts as they are written, with the commas between them.
-base_part list(switch_arguments arguments) {
+base_part list(base_text& text, switch_arguments arguments) {
     base_part part;
     for (std::size_t i = 0; i < arguments.parts.size(); ++i) {
         if (i > 0)
-            part.shown.push_back(arguments.separators[i]);
+            text.show(part, arguments.separators[i]);
         part.add(std::move(arguments.parts[i]));
     }
     part.letters = part.one_term = part.raised = false;
@@ -234,7 +305,7 @@ base_part displacement(const std::vector<switch_option>& options, const switch_a
 
 class equation_reader {
 public:
-    explicit equation_reader(std::string_view instruction) : text_(instruction) {}
+    equation_reader(std::string_view instruction, equation_neighbour before) : text_(instruction), before_(before) {}
 
     std::optional<std::vector<equation_letter>> read() {
         skip_blanks();
@@ -243,39 +314,39 @@ public:
             (at_ + name.size() < text_.size() && is_letter(text_[at_ + name.size()])))
             return std::nullopt;
         at_ += name.size();
-        const base_part base = elements(0, true);
+        base_text text{std::vector<equation_letter>(text_.size())};
+        const base_part base = elements(text, 0, true);
         if (too_deep_ || !base.faithful)
             return std::nullopt;
-        std::vector<equation_letter> letters(text_.size());
-        for (const std::size_t letter : base.shown)
-            letters[letter].shown = true;
-        for (const auto& [letter, rtf] : base.made)
-            letters[letter].made += rtf;
-        return letters;
+        return std::move(text.letters);
     }
 
 private:
     // Up to the end of an argument, inside brackets, or of the instruction. Blanks between the elements of the
     // instruction itself are not text. On the line, a form is read among the text, not inside another form's part.
-    base_part elements(int depth, bool on_line) {
+    base_part elements(base_text& text, int depth, bool on_line) {
+        const equation_neighbour before = depth == 0 ? before_ : equation_neighbour::other;
         base_part shown;
         while (at_ < text_.size()) {
             const char character = text_[at_];
             if (depth > 0 && (character == ')' || character == ',' || character == ';'))
                 break;
             if (character == '\\' && at_ + 1 < text_.size() && is_letter(text_[at_ + 1])) {
-                shown.add(element(depth, on_line));
+                const std::size_t form_at = at_;
+                base_part form = element(text, depth, on_line);
+                keep_apart(text, shown.empty() ? before : shown.ends, form, form_at);
+                shown.add(std::move(form));
             } else if (character == '\\' && at_ + 1 < text_.size() && text_[at_ + 1] == '*') {
                 at_ += 2;
                 skip_format_switch();
             } else if (character == '\\') {
                 if (at_ + 1 < text_.size())
-                    shown.add(shown_letter(at_ + 1, text_[at_ + 1])); // an escaped bracket, comma or backslash
+                    shown.add(shown_letter(text, at_ + 1, text_[at_ + 1])); // an escaped bracket, comma or backslash
                 at_ += 2;
             } else if (depth == 0 && is_blank(character)) {
                 ++at_;
             } else {
-                shown.add(shown_letter(at_, character));
+                shown.add(shown_letter(text, at_, character));
                 ++at_;
             }
         }
@@ -283,7 +354,7 @@ private:
     }
 
     // A switch, its options, and its arguments if brackets follow.
-    base_part element(int depth, bool on_line) {
+    base_part element(base_text& text, int depth, bool on_line) {
         ++at_;
         const std::size_t name_at = at_;
         while (at_ < text_.size() && is_letter(text_[at_]))
@@ -300,27 +371,30 @@ private:
         }
         // A ruby's base, a bracket's text and a list's stay on the line; the parts of other forms are moved.
         const bool parts_on_line = on_line && (name == 'o' || name == 'b' || name == 'l');
-        std::optional<switch_arguments> arguments = read_arguments(depth, parts_on_line);
+        std::optional<switch_arguments> arguments = read_arguments(text, depth, parts_on_line);
         if (!arguments)
             return unfaithful();
         switch (name) {
-        case 'o': return overstrike(std::move(*arguments));
-        case 's': return script(options, std::move(*arguments));
-        case 'f': return fraction(std::move(*arguments), on_line);
-        case 'r': return root(std::move(*arguments));
-        case 'b': return bracket(options, std::move(*arguments));
-        case 'l': return list(std::move(*arguments));
+        case 'o': return overstrike(text, std::move(*arguments));
+        case 's': return script(text, options, std::move(*arguments));
+        case 'f': return fraction(text, std::move(*arguments), on_line);
+        case 'r': return root(text, std::move(*arguments));
+        case 'b': return bracket(text, options, std::move(*arguments));
+        case 'l': return list(text, std::move(*arguments));
         case 'd': return displacement(options, &*arguments);
         default: return unfaithful(); // an array, an integral, a box, or a switch of no known form
         }
     }
 
     // From the opening bracket; none where the closing one is missing.
-    std::optional<switch_arguments> read_arguments(int depth, bool on_line) {
+    std::optional<switch_arguments> read_arguments(base_text& text, int depth, bool on_line) {
         switch_arguments arguments;
         arguments.separators.push_back(at_++);
         for (;;) {
-            arguments.parts.push_back(elements(depth + 1, on_line));
+            const std::size_t from = at_;
+            base_part& part = arguments.parts.emplace_back(elements(text, depth + 1, on_line));
+            part.from = from;
+            part.to = at_;
             if (at_ >= text_.size())
                 return std::nullopt;
             arguments.separators.push_back(at_);
@@ -370,22 +444,28 @@ private:
     }
 
     std::string_view text_;
+    equation_neighbour before_;
     std::size_t at_ = 0;
     bool too_deep_ = false;
 };
 
 } // namespace
 
-std::optional<std::vector<equation_letter>> equation_base_text(std::string_view instruction) {
-    return equation_reader(instruction).read();
+std::optional<std::vector<equation_letter>> equation_base_text(std::string_view instruction,
+                                                               equation_neighbour before) {
+    return equation_reader(instruction, before).read();
 }
 
-void equation_base_rtf::add_instruction(std::string_view rtf) {
+void equation_base_rtf::add_instruction(std::string_view rtf, bool ends_word) {
     close_made();
     text_ += rtf;
+    if (ends_word)
+        text_ += ' ';
 }
 
 void equation_base_rtf::add_made(std::string_view rtf) {
+    if (rtf.empty())
+        return;
     rtf_tokenizer made(rtf, rtf_binary_data::none);
     for (;;) {
         const char* from = made.position();
@@ -407,13 +487,15 @@ void equation_base_rtf::add_made(std::string_view rtf) {
     }
 }
 
-void equation_base_rtf::add_letter(std::string_view rtf) {
+void equation_base_rtf::add_letter(std::string_view rtf, bool ends_word) {
     if (!made_written_) {
         for (const std::string& opening : made_)
             text_ += opening;
         made_written_ = true;
     }
     text_ += rtf;
+    if (ends_word)
+        text_ += ' ';
 }
 
 std::string equation_base_rtf::finish() {

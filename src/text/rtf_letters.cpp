@@ -122,7 +122,9 @@ void rtf_letter_writer::append_coded_byte(const letter_target& target, char byte
                            .letter = letter,
                            .from = from,
                            .to = target.text.size(),
-                           .groups_opened = groups_opened_};
+                           .groups_opened = groups_opened_,
+                           .in_greek_face = target.in_greek_face,
+                           .in_face_of_signs = target.in_face_of_signs};
 }
 
 // In the face Symbol, a letter is its byte there, and one that only Windows-1252 holds is drawn in the Text font,
@@ -231,13 +233,22 @@ void rtf_letter_writer::append_code_page_byte(const letter_target& target, char 
     }
 }
 
-std::string script_codes_in(letter_place place, int points) {
+std::string script_codes_in(letter_place place, int points, int from_position) {
     constexpr int offset_part = 3;
     constexpr int size_numerator = 2;
     constexpr int size_denominator = 3;
     const int size = std::max(points * size_numerator / size_denominator, 1);
+    const bool raised = place == letter_place::raised;
+    if (from_position != 0)
+        return rtf_code_string(rtf_code::size, size) +
+               position_codes(from_position + (raised ? -points : points) / offset_part);
     return rtf_code_string(rtf_code::size, size) +
-           rtf_code_string(place == letter_place::raised ? rtf_code::raise : rtf_code::lower, points / offset_part);
+           rtf_code_string(raised ? rtf_code::raise : rtf_code::lower, points / offset_part);
+}
+
+std::string position_codes(int position) {
+    const int within = std::clamp(position, -largest_font_points, largest_font_points);
+    return within > 0 ? rtf_code_string(rtf_code::lower, within) : rtf_code_string(rtf_code::raise, -within);
 }
 
 std::string unicode_text_to_lines(std::string_view utf8, const face_indexer& index_of_face, int points) {
@@ -388,20 +399,42 @@ void rtf_letter_writer::append_letter(const letter_target& target, char32_t lett
                                .to = target.text.size(),
                                .groups_opened = groups_before,
                                .joined_group = joined_blanks_.has_value(),
-                               .blanks = joined_blanks_.value_or(0)};
+                               .blanks = joined_blanks_.value_or(0),
+                               .in_greek_face = target.in_greek_face,
+                               .in_face_of_signs = target.in_face_of_signs};
     }
 }
 
 // A mark joins the letter right before it, which is written again as the letter they make; one that makes none
-// with it, or follows no letter, is a mark that the text does not hold, which the nearest form drops.
+// with it, or follows no letter, is a mark that the text does not hold, which the nearest form drops. The letter
+// may stand in a group of its own, as a formatted letter does, whose end and the codes after it stay after the
+// letter that it becomes: the letter is written again in its own place and form, not in the mark's.
 void rtf_letter_writer::append_mark(const letter_target& target, char32_t mark) {
-    if (!last_ || last_->text != &target.text || last_->to != target.text.size())
+    if (!last_ || last_->text != &target.text || !only_codes_after(target.text, last_->to))
         return;
     const std::optional<char32_t> composed = platform::composed_letter(last_->letter, mark);
     if (!composed)
         return;
+    const std::string codes_after = target.text.substr(last_->to);
+    const letter_target in_place{target.text, target.index_of_face, target.codes_of_place, last_->in_greek_face,
+                                 last_->in_face_of_signs};
+    target.text.resize(last_->to);
     remove_last_letter();
-    append_letter(target, *composed);
+    append_letter(in_place, *composed);
+    target.text += codes_after;
+}
+
+bool rtf_letter_writer::only_codes_after(std::string_view text, std::size_t from) {
+    if (from > text.size())
+        return false;
+    const std::string_view after = text.substr(from);
+    for (int offset = 0; offset < length_of(after);) {
+        const coded_item item = item_at(after, offset);
+        if (!item.is_code())
+            return false;
+        offset += item.size();
+    }
+    return true;
 }
 
 // The text goes back to what it was before the last letter: a group that the letter joined ends where it did, and

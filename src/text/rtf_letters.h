@@ -100,6 +100,7 @@ private:
     [[nodiscard]] bool joins_group(const std::string& text, const std::string& opening) const;
     [[nodiscard]] const std::string& greek_face_opening(const letter_target& target);
     void append_mark(const letter_target& target, char32_t mark);
+    [[nodiscard]] static bool only_codes_after(std::string_view text, std::size_t from);
     void remove_last_letter();
     void append_unknown(std::string& text, bool in_face_of_signs);
     void begin_pieces(const letter_target& target);
@@ -137,6 +138,8 @@ private:
         int groups_opened = 0; // before it
         bool joined_group = false;
         std::size_t blanks = 0;
+        bool in_greek_face = false; // of the text where it stands
+        bool in_face_of_signs = false;
     };
     std::optional<written_letter> last_;
     // Of the letter being written: where it begins, and whether it joined the group before it.
@@ -150,8 +153,11 @@ private:
 [[nodiscard]] std::optional<char> face_byte_of_letter(char32_t letter, const byte_reading& reading);
 
 // The codes that raise or lower a letter in text of a size, as `\super` and `\sub` do: two thirds the size, moved
-// by a third of it.
-[[nodiscard]] std::string script_codes_in(platform::letter_place place, int points);
+// by a third of it from the line, or from a position (in points, positive lowered) where the text stands moved.
+[[nodiscard]] std::string script_codes_in(platform::letter_place place, int points, int from_position = 0);
+
+// The code of a position, in points: positive lowered, negative raised, within the largest size of a font.
+[[nodiscard]] std::string position_codes(int position);
 
 // How the letters of Unicode's private use area that stand for a face of signs' bytes are read where they come in a
 // face of letters and nothing names the face: as the face Symbol's, which is what writers mean by them then.

@@ -127,7 +127,21 @@ std::optional<int> field_number(std::string_view word) {
     return number;
 }
 
+// The first of them, which names the field: every field's instruction is looked at, and most name none that is
+// shown, so that their words are not all read.
+bool field_is_named(std::string_view instruction, std::string_view name) {
+    const std::size_t from = std::min(instruction.find_first_not_of(" \t"), instruction.size());
+    const std::string_view first = instruction.substr(from, instruction.find_first_of(" \t", from) - from);
+    if (first.find('"') != std::string_view::npos) {
+        const std::vector<std::string> words = field_words(instruction);
+        return !words.empty() && platform::same_ignoring_case(words.front(), name);
+    }
+    return platform::same_ignoring_case(first, name);
+}
+
 std::optional<symbol_field> symbol_field_of(std::string_view instruction) {
+    if (!field_is_named(instruction, symbol_field_name))
+        return std::nullopt;
     const std::vector<std::string> words = field_words(instruction);
     if (words.size() < 2 || !platform::same_ignoring_case(words[0], symbol_field_name))
         return std::nullopt;
@@ -171,9 +185,10 @@ struct group_state {
     std::optional<int> font;        // the RTF number of the font in force; none for the document's default
     std::optional<int> half_points; // the size in force, where the text gives one
     script_position script = script_position::none;
-    rtf_font_state coded;            // what its text is drawn in, as coded text says it
-    bool hidden = false;             // `\v`: the writer does not show it
-    bool deleted = false;            // a tracked deletion, which the writer no longer shows either
+    int script_base = 0;  // the position, in points, that the script is moved from: the line's, but in an equation
+    rtf_font_state coded; // what its text is drawn in, as coded text says it
+    bool hidden = false;  // `\v`: the writer does not show it
+    bool deleted = false; // a tracked deletion, which the writer no longer shows either
     bool carries_change = false;     // some code has been written inside it
     int change_depth = 0;            // how many groups that carry a change hold its text, itself once it does
     bool shape_instructions = false; // directly inside a shape's instructions
@@ -352,6 +367,7 @@ private:
             text_ += paragraph_end;
         write_pending_state(wanted);
         shown_from_ = text_.size();
+        shown_position_ = wanted.position;
         return text_;
     }
 
@@ -378,7 +394,10 @@ private:
     }
 
     static bool is_hidden(const rtf_destination& group) {
-        const auto starts_group = [&](std::string_view name) { return group.name.starts_with(name); };
+        // Every group is looked at, so a name is compared only where its first letter is the group's.
+        const auto starts_group = [&](std::string_view name) {
+            return !group.name.empty() && group.name.front() == name.front() && group.name.starts_with(name);
+        };
         if (std::ranges::any_of(hidden_destinations, starts_group) ||
             std::ranges::find(hidden_shape_parts, group.name) != std::end(hidden_shape_parts))
             return true;
@@ -391,7 +410,8 @@ private:
     void dispatch_rtf_code(const rtf_token& word) {
         const known_word* known = find_known_word(word.name);
         if (known == nullptr) {
-            read_note_format(word);
+            if (!reading_equation_ || !read_equation_word(word))
+                read_note_format(word);
             return;
         }
         const bool numbered = word.number.has_value();
@@ -749,6 +769,7 @@ private:
         if (script == group.script)
             return;
         group.script = script;
+        group.script_base = 0;
         if (script != script_position::none) {
             write_codes(script_codes());
         } else if (group.half_points) {
@@ -765,7 +786,28 @@ private:
     }
 
     std::string script_codes() const {
-        return script_codes(groups_.back().script == script_position::raised ? rtf_code::raise : rtf_code::lower);
+        const group_state& group = groups_.back();
+        return script_codes_in(group.script == script_position::raised ? platform::letter_place::raised
+                                                                       : platform::letter_place::lowered,
+                               points_in_force(), group.script_base);
+    }
+
+    // The words by which an equation's base text moves its parts from the level of the text around them.
+    [[gnu::noinline]] bool read_equation_word(const rtf_token& word) {
+        group_state& group = groups_.back();
+        const int around = group.coded.position.value_or(0);
+        if ((word.name == equation_raise || word.name == equation_lower) && word.number) {
+            const int points = std::clamp(*word.number / 2, 0, largest_font_points);
+            write_codes(position_codes(around + (word.name == equation_raise ? -points : points)));
+        } else if ((word.name == equation_superscript || word.name == equation_subscript) && !word.number) {
+            group.script = word.name == equation_superscript ? script_position::raised : script_position::lowered;
+            group.script_base = around;
+            write_codes(script_codes());
+            letters_changed();
+        } else {
+            return false;
+        }
+        return true;
     }
 
     std::string script_codes(rtf_code direction) const {
@@ -1043,7 +1085,7 @@ private:
     }
 
     // Reads RTF that the reader has made, as a group of its own where the text stands.
-    [[gnu::cold]] void read_fragment(const std::string& rtf) {
+    [[gnu::noinline]] void read_fragment(const std::string& rtf) {
         const std::string group = rtf + '}';
         const rtf_tokenizer around = std::exchange(input_, rtf_tokenizer(group, rtf_binary_data::none));
         groups_.push_back(groups_.back());
@@ -1061,7 +1103,7 @@ private:
     // Whether a group, whose opening brace is read, shows a letter other than blanks. Groups marked to be passed
     // over show none. A list text or a field's result is short: one that runs on is taken to show text, so that
     // such groups nested in one another are not looked through again at each level.
-    [[gnu::cold]] static bool group_shows_text(rtf_tokenizer ahead) {
+    [[gnu::noinline]] static bool group_shows_text(rtf_tokenizer ahead) {
         constexpr int most_tokens = 64;
         for (int depth = 1, left = most_tokens; depth > 0; --left) {
             if (left == 0)
@@ -1163,54 +1205,117 @@ private:
 
     // An EQ field whose result is empty shows its base text, read with the formatting of its instruction, where the
     // base text shows the equation faithfully.
-    [[gnu::cold]] void show_equation_base(rtf_tokenizer instruction, std::string_view characters) {
-        const std::vector<std::string> words = field_words(characters);
-        if (words.empty() || !platform::same_ignoring_case(words.front(), "EQ") || field_result_shows_text())
+    [[gnu::noinline]] void show_equation_base(rtf_tokenizer instruction, std::string_view characters) {
+        if (!field_is_named(characters, "EQ") || field_result_shows_text())
             return;
         std::string letters;
-        std::vector<std::pair<std::string, std::optional<std::size_t>>> parts; // RTF, and the letter it is
+        // The RTF of each token, as it stands in the instruction, and the letter it is.
+        struct instruction_part {
+            instruction_part(const char* from, const char* to, bool word, std::size_t letter)
+                : rtf(from, static_cast<std::size_t>(to - from)), ends_word(word && !rtf.ends_with(' ')),
+                  letter(letter) {}
+
+            std::string_view rtf;
+            bool ends_word; // a word that its delimiter did not end with a blank
+            std::size_t letter;
+        };
+        constexpr std::size_t no_letter = std::string_view::npos;
+        std::vector<instruction_part> parts;
+        parts.reserve(characters.size() + characters.size() / 2);
+        const auto rtf_of = [&](const char* from, const rtf_token& token, std::size_t letter) {
+            parts.emplace_back(from, input_.position(), token.kind == rtf_token::type::word, letter);
+        };
         rtf_tokenizer saved = std::exchange(input_, instruction);
         int stand_in_length = groups_.back().stand_in_length;
+        // A field inside the instruction stands for its result, whose letters are text, not the instruction's
+        // switches and brackets. One that shows nothing would leave its form without a part: then none is shown.
+        struct inner_field {
+            int depth; // of its group
+            bool shows = false;
+        };
+        std::vector<inner_field> fields;
+        bool faithful = true;
         for (int depth = 1;;) {
             const char* from = input_.position();
             const rtf_token token = input_.next();
             if (token.kind == rtf_token::type::end || (token.kind == rtf_token::type::close && --depth == 0))
                 break;
+            if (token.kind == rtf_token::type::close && !fields.empty() && depth < fields.back().depth) {
+                const bool shows = fields.back().shows;
+                fields.pop_back();
+                faithful = faithful && shows;
+                if (!fields.empty())
+                    fields.back().shows = fields.back().shows || shows;
+            }
             if (token.kind == rtf_token::type::open) {
                 const rtf_destination group = destination_of_group(input_);
-                if (group.marked || is_hidden(group) || group.name.starts_with("field") || group.name == "fldrslt") {
+                const bool field_result = group.name == "fldrslt" && !fields.empty() && fields.back().depth == depth;
+                if (!field_result && (group.name == "fldrslt" || group.marked || is_hidden(group) ||
+                                      (group.name.starts_with("field") && group.name != "field"))) {
                     input_.skip_rtf_group();
                     continue;
                 }
                 ++depth;
+                if (group.name == "field")
+                    fields.push_back({depth});
             }
             if (token.kind == rtf_token::type::character || is_letter_word(token)) {
-                parts.emplace_back(letter_rtf(input_, from, token, stand_in_length), letters.size());
+                rtf_of(from, token, letters.size());
+                if (token.name == "u") {
+                    for (int left = stand_in_length; left > 0 && input_.peek().kind == rtf_token::type::character;
+                         --left)
+                        input_.next();
+                }
                 const bool ascii = token.kind == rtf_token::type::character && token.character > ' ' &&
                                    static_cast<unsigned char>(token.character) < 0x7F;
-                letters += ascii || token.character == ' ' ? token.character : 'A';
+                const char letter = ascii || token.character == ' ' ? token.character : 'A';
+                if (fields.empty()) {
+                    letters += letter;
+                } else {
+                    constexpr std::string_view instruction_signs = "\\(),; ";
+                    constexpr char text_sign = '+'; // a sign of the text, which needs brackets round it as those do
+                    letters += instruction_signs.find(letter) == std::string_view::npos ? letter : text_sign;
+                    fields.back().shows = fields.back().shows || letter != ' ';
+                }
             } else if (token.name == "uc" && token.number) {
                 stand_in_length = std::max(*token.number, 0);
             } else if (token.kind != rtf_token::type::word || keeps_equation_word(token)) {
-                parts.emplace_back(word_rtf(input_, from, token), std::nullopt);
+                rtf_of(from, token, no_letter);
             }
         }
         input_ = saved;
-        const std::optional<std::vector<equation_letter>> shown = equation_base_text(letters);
+        if (!faithful || !fields.empty())
+            return;
+        const std::optional<std::vector<equation_letter>> shown = equation_base_text(letters, neighbour_of_field());
         if (!shown)
             return;
         equation_base_rtf base(without_stand_ins);
-        for (const auto& [rtf, letter] : parts) {
-            if (!letter) {
-                base.add_instruction(rtf);
+        for (const instruction_part& part : parts) {
+            if (part.letter == no_letter) {
+                base.add_instruction(part.rtf, part.ends_word);
                 continue;
             }
-            base.add_made((*shown)[*letter].made);
-            if ((*shown)[*letter].shown)
-                base.add_letter(rtf);
+            base.add_made((*shown)[part.letter].made);
+            if ((*shown)[part.letter].shown)
+                base.add_letter(part.rtf, part.ends_word);
         }
+        reading_equation_ = true;
         read_fragment(base.finish());
+        reading_equation_ = false;
         skip_field_result();
+    }
+
+    // What the text shows right before a field: a digit on the field's level, or raised from it.
+    [[nodiscard]] equation_neighbour neighbour_of_field() const {
+        const std::string_view shown = std::string_view(text_).substr(std::min(shown_from_, text_.size()));
+        const int last = previous_character(shown, length_of(shown));
+        if (last < 0 || !is_digit(item_at(shown, last).character()))
+            return equation_neighbour::other;
+        const int field_position = groups_.back().coded.position.value_or(0);
+        const int digit_position = shown_position_.value_or(0);
+        if (digit_position == field_position)
+            return equation_neighbour::digit;
+        return digit_position < field_position ? equation_neighbour::raised_digit : equation_neighbour::other;
     }
 
     // Of an equation's instruction, the words of formatting are read with its base text, and none of those that
@@ -1218,7 +1323,10 @@ private:
     static bool keeps_equation_word(const rtf_token& word) {
         constexpr std::string_view left_out[] = {"*",    "fldinst",  "fldrslt", "field",   "chftn", "bin",
                                                  "cell", "nestcell", "row",     "nestrow", "tab",   "plain"};
-        return !is_word_of(paragraph_words, word) && std::ranges::find(left_out, word.name) == std::end(left_out);
+        constexpr std::string_view made_words[] = {equation_raise, equation_lower, equation_superscript,
+                                                   equation_subscript};
+        return !is_word_of(paragraph_words, word) && std::ranges::find(left_out, word.name) == std::end(left_out) &&
+               std::ranges::find(made_words, word.name) == std::end(made_words);
     }
 
     // Whether the field's result, which follows its instruction, shows text.
@@ -1261,8 +1369,10 @@ private:
     note_numbers notes_;
     bool endnotes_only_ = false;
     bool writing_number_ = false;
-    std::size_t shown_from_ = 0; // where the text that was shown last begins
-    bool break_owed_ = false;    // a paragraph end, before the next text unless that is one
+    bool reading_equation_ = false;     // the base text of an equation, which moves its parts by words of its own
+    std::size_t shown_from_ = 0;        // where the text that was shown last begins
+    std::optional<int> shown_position_; // and where it is raised or lowered
+    bool break_owed_ = false;           // a paragraph end, before the next text unless that is one
     bool too_deep_ = false;
     bool wrong_version_ = false;
 };

@@ -229,6 +229,12 @@ TEST(rtf_reader, compatibility_forms_come_as_the_letters_they_stand_for) {
         {R"({\rtf1 a\u-10179?\u-9139?\u-10180?\u-8195?b})", "a?b"},
         // A mark after hidden text joins no letter that is shown.
         {R"({\rtf1 x{\v e}\u769?})", "x"},
+        // A mark joins the letter before it in the letter's own group, formatted or in the face Symbol, and a
+        // hidden mark none.
+        {R"({\rtf1 {\b e}\u769?, {\i o}{\ul \u776?}, {\b x{\i A}}\u776?y, {\b e}{\v \u769?}f})",
+         "{\\b \xE9}, {\\i \xF6}, {\\b x}{\\b \\i \xC4}y, {\\b e}f"},
+        {R"({\rtf1{\fonttbl{\f1\fnil Symbol;}}\u945?\u769? {\f1 a}\u769? {\b \u1488?}\u769?})",
+         "{\\f6 a} {\\f6 a} {\\b ?}"},
     };
     for (const auto& [rtf, coded] : cases)
         EXPECT_EQ(read(rtf).text, coded) << rtf;
@@ -756,6 +762,29 @@ TEST(rtf_reader, an_equation_field_with_an_empty_result_shows_its_base_text_fait
         {R"({\rtf1 a{\field{\*\fldinst { EQUATION x}}{\fldrslt {}}}{\field{\*\fldinst {EQ \\o(\\o(\\o(\\o(\\o()"
          R"(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(\\o(x))))))))))))))))))}}{\fldrslt }}b})",
          "ab"},
+        // A raise inside another form, or of an equation in raised text, adds to that of the part around it.
+        {R"({\rtf1 {\field{\*\fldinst { EQ \\f(x\\s\\up4(2),y\\s\\do4(i))}}{\fldrslt }}})",
+         "{\\fs8 \\up4 x}{\\fs8 \\up4 \\up8 2}/{\\fs8 \\dn4 y}{\\fs8 \\dn4 \\dn8 i}"},
+        {R"({\rtf1 a{\field{\*\fldinst { EQ \\s\\up4(b\\s\\up4(c)) \\r(n\\s\\do2(1),x)}}{\fldrslt }}})",
+         "a{\\up4 b}{\\up4 \\up8 c}{\\fs8 \\up4 n}{\\fs8 \\up4 \\up2 1}{\\f6 \xD6}x"},
+        {R"({\rtf1 a{\up6 b{\field{\*\fldinst { EQ \\f(1,2)}}{\fldrslt }}}{\super c{\field{\*\fldinst {EQ \\s\\do2(n)}}}}})",
+         "a{\\up3 b}{\\up3 \\fs8 \\up7 1}{\\up3 /}{\\up3 \\fs8 \\dn1 2}{\\fs8 \\up4 c}{\\fs8 \\up4 \\up2 n}"},
+        {R"({\rtf1 x{\field{\*\fldinst {EQ \\s\\up8(}{2\\s\\up4(}{\i 3))}}{\fldrslt }}})",
+         "x{\\up8 2}{\\i \\up8 \\up12 3}"},
+        // Options are named in either case, as switches are.
+        {R"({\rtf1 x{\field{\*\fldinst { EQ \\s\\UP8(2) \\b\\BC\\[(x) \\b\\Lc\\<\\rC\\>(y)}}{\fldrslt }}})",
+         "x{\\up8 2}[x]<y>"},
+        // A field inside the instruction shows its result there, as text; one that shows none leaves out the form.
+        {R"({\rtf1 {\field{\*\fldinst { EQ \\f({\field{\*\fldinst { PAGE }}{\fldrslt 7}},2) )"
+         R"(\\r({\field{\*\fldinst { PAGE }}{\fldrslt {\b 7,5}}})}}{\fldrslt }}})",
+         "{\\fs8 \\up4 7}/{\\fs8 \\dn4 2}{\\f6 \xD6}({\\b 7,5})"},
+        {R"({\rtf1 a{\field{\*\fldinst { EQ \\f({\field{\*\fldinst { PAGE }}{\fldrslt }},2)}}{\fldrslt }}b})", "ab"},
+        // A raised part that begins a form is kept apart from a digit that it would run into.
+        {R"({\rtf1 x{\field{\*\fldinst { EQ \\s\\up4(2)\\f(1,2) 2\\r(3,x) a\\s\\up4(n)\\f(1,2)}}{\fldrslt }}})",
+         "x{\\up4 2} {\\fs8 \\up4 1}/{\\fs8 \\dn4 2}2 {\\fs8 \\up4 3}{\\f6 \xD6}xa{\\up4 n}{\\fs8 \\up4 1}/{\\fs8 "
+         "\\dn4 2}"},
+        {R"({\rtf1 2{\field{\*\fldinst { EQ \\r(3,x)}}{\fldrslt }} x{\super 2}{\field{\*\fldinst { EQ \\f(1,2)}}{\fldrslt }}})",
+         "2 {\\fs8 \\up4 3}{\\f6 \xD6}x x{\\fs8 \\up4 2} {\\fs8 \\up4 1}/{\\fs8 \\dn4 2}"},
         // A displacement is a space.
         {R"({\rtf1 {\field{\*\fldinst {EQ x\\d\\fo10()y}}{\fldrslt }}{\field{\*\fldinst {EQ \\d\\fo4\\li()}}}z})",
          "xyz"},
