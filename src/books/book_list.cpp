@@ -76,13 +76,15 @@ std::vector<std::string> all_book_files() {
     return paths;
 }
 
-// A contents file may spell its title in UTF-8 as well as in Windows-1252: each word is cased letter by letter.
+// A contents file may spell its title in UTF-8 as well as in Windows-1252: each word is cased letter by letter, in the
+// title's encoding.
 std::string title_case(std::string_view text) {
+    const platform::text_encoding encoding = platform::encoding_of(text);
     std::string cased;
     while (!text.empty()) {
         const std::size_t word = count_leading_nonblanks(text);
         const std::size_t blanks = count_leading_blanks(text.substr(word));
-        cased += platform::title_cased_word(text.substr(0, word));
+        cased += platform::title_cased_word(text.substr(0, word), encoding);
         cased += text.substr(word, blanks);
         text.remove_prefix(word + blanks);
     }

@@ -4,6 +4,9 @@
 
 #include "core/base/stream.h"
 #include "core/base/text.h"
+#include "platform/encoding.h"
+
+#include <algorithm>
 
 namespace solvane {
 namespace {
@@ -48,7 +51,7 @@ std::vector<std::string> words_of(std::string_view text) {
 }
 
 // "[topic] file [skip] [: title]"
-void add_book_entry(book_contents& contents, std::string_view line) {
+void add_book_entry(book_contents& contents, std::string_view line, platform::text_encoding encoding) {
     const std::size_t colon = line.find(':');
     const std::vector<std::string> words = words_of(line.substr(0, colon));
     if (words.empty())
@@ -60,8 +63,8 @@ void add_book_entry(book_contents& contents, std::string_view line) {
                            .skip = unnamed_skip || (words.size() > 2 && words[2] == "skip")};
     if (!unnamed_skip) {
         const int index = static_cast<int>(contents.entries.size());
-        contents.topics.set_topic_entry(words[0], index);
-        contents.topics.set_topic_entry(entry.file, index);
+        contents.topics.set_topic_entry(words[0], index, encoding);
+        contents.topics.set_topic_entry(entry.file, index, encoding);
     }
     contents.entries.push_back(entry);
 }
@@ -77,15 +80,22 @@ bool has_current_version(stream& input) {
 std::optional<book_contents> read_book_contents(stream& input) {
     if (!has_current_version(input))
         return std::nullopt;
+    std::vector<std::string> lines;
+    while (std::optional<std::string> line = read_book_line(input))
+        lines.push_back(std::move(*line));
+    // An editor writes the whole file in one encoding; a name alone may read as UTF-8 by chance.
+    const platform::text_encoding encoding = std::ranges::all_of(lines, platform::is_utf8)
+                                                 ? platform::text_encoding::utf8
+                                                 : platform::text_encoding::windows_1252;
     book_contents contents;
     std::string folders;
-    while (const std::optional<std::string> line = read_book_line(input)) {
-        if (const auto path = keyword_value(*line, ".path"))
+    for (const std::string& line : lines) {
+        if (const auto path = keyword_value(line, ".path"))
             folders.append(*path).push_back(' '); // each line adds its folders
-        else if (const auto title = keyword_value(*line, ".title"))
+        else if (const auto title = keyword_value(line, ".title"))
             contents.title = *title;
-        else if (line->find(".license_info") == std::string::npos)
-            add_book_entry(contents, *line);
+        else if (line.find(".license_info") == std::string::npos)
+            add_book_entry(contents, line, encoding);
     }
     contents.path_list = words_of(folders);
     return contents;

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "platform/encoding.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +15,11 @@ namespace solvane {
 
 class topic_table {
 public:
-    // A name that is entered twice leads to the later entry.
-    void set_topic_entry(std::string_view name, int entry);
+    // A name that is entered twice leads to the later entry. The name is read in the encoding of the file that it
+    // comes from as a whole.
+    void set_topic_entry(std::string_view name, int entry, platform::text_encoding encoding);
 
+    // The name that a link or a path gives is read in its own encoding.
     [[nodiscard]] std::optional<int> topic_entry(std::string_view name) const;
 
 private:

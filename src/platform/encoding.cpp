@@ -207,24 +207,38 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, small_letter_of, small_letter_of);
 }
 
-std::u32string folded_letters(std::string_view text) {
-    std::u32string letters;
+bool is_utf8(std::string_view text) {
     while (!text.empty()) {
-        const utf8_letter next = first_utf8_letter(text);
-        letters += folded_letter(next.letter);
-        text.remove_prefix(next.length);
+        if (static_cast<unsigned char>(text.front()) < first_special) {
+            text.remove_prefix(1);
+        } else if (const auto decoded = decode_long_character(text)) {
+            text.remove_prefix(decoded->length);
+        } else {
+            return false;
+        }
     }
-    return letters;
+    return true;
+}
+
+text_encoding encoding_of(std::string_view text) {
+    return is_utf8(text) ? text_encoding::utf8 : text_encoding::windows_1252;
 }
 
 namespace {
 
-// Reads both texts a letter at a time, as far as the shorter goes and while their letters meet; what is left of each.
-// Faces and names are compared often, so nothing is built for it.
+// The first letter of the text in the encoding given, and how many bytes it takes.
+utf8_letter first_letter(std::string_view text, text_encoding encoding) {
+    return encoding == text_encoding::utf8 ? first_utf8_letter(text) : utf8_letter{to_unicode(text.front()), 1};
+}
+
+// Reads both texts a letter at a time, each in its own encoding, as far as the shorter goes and while their letters
+// meet; what is left of each. Faces and names are compared often, so nothing is built for it.
 std::pair<std::string_view, std::string_view> past_letters_that_meet(std::string_view a, std::string_view b) {
+    const text_encoding encoding_of_a = encoding_of(a);
+    const text_encoding encoding_of_b = encoding_of(b);
     while (!a.empty() && !b.empty()) {
-        const utf8_letter of_a = first_utf8_letter(a);
-        const utf8_letter of_b = first_utf8_letter(b);
+        const utf8_letter of_a = first_letter(a, encoding_of_a);
+        const utf8_letter of_b = first_letter(b, encoding_of_b);
         if (folded_letter(of_a.letter) != folded_letter(of_b.letter))
             break;
         a.remove_prefix(of_a.length);
@@ -234,6 +248,20 @@ std::pair<std::string_view, std::string_view> past_letters_that_meet(std::string
 }
 
 } // namespace
+
+std::u32string folded_letters(std::string_view text, text_encoding encoding) {
+    std::u32string letters;
+    while (!text.empty()) {
+        const utf8_letter next = first_letter(text, encoding);
+        letters += folded_letter(next.letter);
+        text.remove_prefix(next.length);
+    }
+    return letters;
+}
+
+std::u32string folded_letters(std::string_view text) {
+    return folded_letters(text, encoding_of(text));
+}
 
 bool same_text_ignoring_case(std::string_view a, std::string_view b) {
     const auto [rest_of_a, rest_of_b] = past_letters_that_meet(a, b);
@@ -248,11 +276,11 @@ bool same_name_ignoring_case(std::string_view a, std::string_view b) {
     return same_text_ignoring_case(a, b);
 }
 
-std::string title_cased_word(std::string_view word) {
+std::string title_cased_word(std::string_view word, text_encoding encoding) {
     std::string cased;
     for (bool first = true; !word.empty(); first = false) {
-        const utf8_letter next = first_utf8_letter(word);
-        // A byte that is not UTF-8 stays a byte of Windows-1252, and a letter of UTF-8 stays UTF-8.
+        const utf8_letter next = first_letter(word, encoding);
+        // A byte of Windows-1252 stays one, and a letter of UTF-8 stays UTF-8.
         if (next.length == 1)
             cased += first ? capital_letter_of(word.front()) : small_letter_of(word.front());
         else

@@ -90,20 +90,28 @@ inline constexpr std::string_view caseless_letters = "\x83\xAA\xB5\xBA\xDF";
 [[nodiscard]] bool same_ignoring_case(std::string_view a, std::string_view b);
 
 // Text that a file written elsewhere, a path or the desktop gives is Windows-1252 or UTF-8, and seldom says which:
-// a book's contents and links, the host's names of files, settings. It is read letter by letter, as UTF-8 where it is
-// that and as Windows-1252 elsewhere, as `to_display_text` shows it, so that the bytes of one letter are never taken
-// for letters. A letter that Windows-1252 has takes the cases that it has there, whichever encoding spells it, and
-// any other letter takes Unicode's: so each letter meets its own capital and no other letter, in either encoding.
-//
-// Each letter of the text in its small form, as comparisons ignoring case take it.
+// a book's contents and links, the host's names of files, settings. A text that is UTF-8 as a whole is read as UTF-8,
+// and any other as Windows-1252, byte by byte; so the bytes of one UTF-8 letter are never taken for letters, and a
+// Windows-1252 text whose accented capital happens to stand before a sign such as "…" is not read as another letter.
+// A letter that Windows-1252 has takes the cases that it has there, whichever encoding spells it, and any other
+// letter takes Unicode's: so each letter meets its own capital and no other letter, in either encoding.
+enum class text_encoding { windows_1252, utf8 };
+// Whether every byte of 128 or more stands in a letter of UTF-8; so too for ASCII alone, which reads the same in both.
+[[nodiscard]] bool is_utf8(std::string_view text);
+[[nodiscard]] text_encoding encoding_of(std::string_view text);
+
+// Each letter of the text in its small form, as comparisons ignoring case take it: in the encoding given, as a file
+// that is in one encoding as a whole says, or else in the text's own.
+[[nodiscard]] std::u32string folded_letters(std::string_view text, text_encoding encoding);
 [[nodiscard]] std::u32string folded_letters(std::string_view text);
+// Each text read in its own encoding.
 [[nodiscard]] bool same_text_ignoring_case(std::string_view a, std::string_view b);
 [[nodiscard]] bool starts_with_text_ignoring_case(std::string_view text, std::string_view prefix);
 // The same for names of files and of settings, which the host spells in bytes of its own, UTF-8 on most.
 [[nodiscard]] bool same_name_ignoring_case(std::string_view a, std::string_view b);
 // The word with its first letter a capital, in the form that begins a word of a title, and its other letters small.
-// Each letter is spelt in the encoding that it was read in.
-[[nodiscard]] std::string title_cased_word(std::string_view word);
+// Each letter stays in the encoding given, which is the title's as a whole.
+[[nodiscard]] std::string title_cased_word(std::string_view word, text_encoding encoding);
 
 // Unicode's own cases, for the letters that Windows-1252 lacks: the small letter as comparisons ignoring case take it,
 // the small letter, and the capital that begins a word of a title. A code that is no letter is its own.

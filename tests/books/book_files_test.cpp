@@ -45,6 +45,29 @@ TEST(contents_file, lists_entries_and_names_them) {
     EXPECT_FALSE(book.topics.topic_entry("hidden.swd"));
 }
 
+// The contents file is read in one encoding as a whole, and a link in its own: a Windows-1252 topic whose accented
+// capital stands before a "…" is that, though its bytes alone read as UTF-8, and a UTF-8 book's topics are its letters.
+TEST(contents_file, names_its_topics_in_the_encoding_of_the_whole_file) {
+    struct reach {
+        std::string_view link;
+        std::optional<int> entry;
+    };
+    const struct {
+        std::string contents;
+        std::vector<reach> links;
+    } books[] = {
+        {".version 3\n.title gr\xFCne\nCAF\xC9\x85 a.swd\n\xC9T\xC9\x94 b.swd\n",
+         {{"caf\xE9\x85", 0}, {"CAF\xC9\x85", 0}, {"\xE9t\xE9\x94", 1}, {"caf\xC9", std::nullopt}}},
+        {".version 3\n.title grüne\nÊ e.swd\nÚ u.swd\n",
+         {{"ê", 0}, {"E.SWD", 0}, {"ú", 1}, {"\xEA", 0}, {"Ì", std::nullopt}, {"\xC3\x8A", 0}}},
+    };
+    for (const auto& [contents, links] : books) {
+        const book_contents book = *contents_of(contents);
+        for (const auto& [link, entry] : links)
+            EXPECT_EQ(book.topics.topic_entry(link), entry) << link;
+    }
+}
+
 TEST(search_files, list_the_words_that_have_hits_up_to_a_limit) {
     EXPECT_THAT(*words_of("sin[E],3,120\ncos,0,0\ntan,1\n[E],1,4\n"),
                 ElementsAre(FieldsAre("sin  [Eq]", 3, 120), FieldsAre("[E]", 1, 4)));

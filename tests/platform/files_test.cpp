@@ -241,8 +241,8 @@ TEST(encoding, every_letter_of_windows_1252_has_its_case) {
     EXPECT_FALSE(same_ignoring_case("\xD7", "\xF7"));
 }
 
-// Text from a file written elsewhere, a path or the desktop is read letter by letter, as UTF-8 where it is that and as
-// Windows-1252 elsewhere, and a letter meets its own capital and no other letter, in either encoding or across them.
+// Text from a file written elsewhere, a path or the desktop is read as UTF-8 where it is that as a whole and as
+// Windows-1252 otherwise, and a letter meets its own capital and no other letter, in either encoding or across them.
 // In UTF-8 the bytes of Ê and Ú differ only where those of Š and š do, and so do those of Κ and Ί, К and Њ, Č and Ĝ.
 TEST(encoding, a_letter_meets_only_its_own_capital_whatever_its_encoding) {
     struct meeting {
@@ -272,6 +272,10 @@ TEST(encoding, a_letter_meets_only_its_own_capital_whatever_its_encoding) {
         {"\xCAtre", "êTRE", true},
         {"\x8Cuvre", "œuvre", true},
         {"\xCA", "Ú", false},
+        // A text that is not UTF-8 as a whole is Windows-1252 throughout, though some of its bytes would read as UTF-8.
+        {"CAF\xC9\x85 gr\xFCne", "caf\xE9\x85 GR\xDCNE", true},
+        {"\xC3\xA9\xFC", "\xE3\xA9\xDC", true},
+        {"\xC3\xA9\xFC", "\xE9\xFC", false},
         // The micro sign has no capital in Windows-1252, in whichever encoding it comes.
         {"\xB5", "µ", true},
         {"µ", "Μ", false},
@@ -284,7 +288,7 @@ TEST(encoding, a_letter_meets_only_its_own_capital_whatever_its_encoding) {
     EXPECT_FALSE(starts_with_text_ignoring_case("Ú", "\xC3"));
 }
 
-// A word of a title begins with its capital, and each letter stays in the encoding that it came in.
+// A word of a title begins with its capital, and each letter stays in the encoding of the title.
 TEST(encoding, a_word_is_title_cased_letter_by_letter) {
     constexpr std::pair<std::string_view, std::string_view> cases[] = {
         {"gr\xFCne", "Gr\xFCne"},
@@ -303,7 +307,10 @@ TEST(encoding, a_word_is_title_cased_letter_by_letter) {
         {"", ""},
     };
     for (const auto& [word, cased] : cases)
-        EXPECT_EQ(title_cased_word(word), cased) << word;
+        EXPECT_EQ(title_cased_word(word, encoding_of(word)), cased) << word;
+    EXPECT_EQ(title_cased_word("\xC9\x85", text_encoding::windows_1252), "\xC9\x85");
+    EXPECT_EQ(title_cased_word("\xC9\x85", text_encoding::utf8), "\xC9\x85");
+    EXPECT_EQ(title_cased_word("a\xC9\x85", text_encoding::windows_1252), "A\xE9\x85");
 }
 
 // A letter of Windows-1252 that is not part of UTF-8 is compared and cased exactly as Windows-1252 has it.
@@ -315,7 +322,7 @@ TEST(encoding, windows_1252_letters_keep_their_cases) {
             ASSERT_EQ(same_text_ignoring_case(one, other), same_ignoring_case(one, other)) << a << " " << b;
         }
         const std::string cased{capital_letter_of(one[0]), 'x', small_letter_of(one[0])};
-        EXPECT_EQ(title_cased_word(one + "X" + one), cased) << a;
+        EXPECT_EQ(title_cased_word(one + "X" + one, encoding_of(one)), cased) << a;
     }
 }
 
