@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <set>
-#include <utility>
 
 namespace solvane {
 namespace {
@@ -39,12 +38,15 @@ void select_entry(dialog& form, id list, const std::string& entry) {
 // In the order of unit_system.
 constexpr message system_names[] = {message::units_none, message::units_mks, message::units_cgs, message::units_us};
 
-// The first class lists every unit, the dimensionless ones among them, and is the one chosen when nothing under the
-// cursor has units; so it is named for what it lists, and stands first.
-constexpr std::string_view every_unit = "All";
+// The class of what has no dimension lists every unit, and is the one chosen where nothing under the cursor has units:
+// its entry says so, so that "Result is..." still reads true of a number without units.
+constexpr std::string_view every_unit = " (all units)";
 
 std::string shown_class_name(dimension_class unit_class) {
-    return unit_class == dimension_class::dimensionless ? std::string(every_unit) : dimension_class_name(unit_class);
+    std::string name = dimension_class_name(unit_class);
+    if (unit_class == dimension_class::dimensionless)
+        name += every_unit;
+    return name;
 }
 
 std::vector<dimension_class> classes_by_name() {
@@ -52,9 +54,7 @@ std::vector<dimension_class> classes_by_name() {
     classes.reserve(dimension_class_count);
     for (int number = 0; number < dimension_class_count; ++number)
         classes.push_back(static_cast<dimension_class>(number));
-    std::ranges::sort(classes, {}, [](dimension_class unit_class) {
-        return std::pair(unit_class != dimension_class::dimensionless, dimension_class_name(unit_class));
-    });
+    std::ranges::sort(classes, {}, dimension_class_name);
     return classes;
 }
 

@@ -206,20 +206,20 @@ TEST_F(scratchpad, insert_unit_starts_on_the_dimension_of_the_result) {
 
 // Where nothing under the cursor has units, every unit is listed, under a class that says so.
 TEST_F(scratchpad, insert_unit_in_blank_space_starts_on_all_units) {
+    static constexpr std::string_view all_units = "Dimensionless (all units)";
     on_dialog([](dialog_user& user) {
         const std::vector<std::string> classes = user->entries(insert_control::classes);
         ASSERT_THAT(classes, testing::SizeIs(dimension_class_count));
-        EXPECT_EQ(classes.front(), "All");
-        EXPECT_THAT(classes, testing::Not(testing::Contains("Dimensionless")));
-        EXPECT_TRUE(std::ranges::is_sorted(classes.begin() + 1, classes.end()));
-        EXPECT_EQ(user->text(insert_control::classes), "All");
+        EXPECT_THAT(classes, testing::Contains(all_units));
+        EXPECT_TRUE(std::ranges::is_sorted(classes));
+        EXPECT_EQ(user->text(insert_control::classes), all_units);
         EXPECT_THAT(user->entries(insert_control::units), testing::SizeIs(current_units().size()));
         EXPECT_THAT(user->entries(insert_control::units), testing::Contains("Moles [mole]"));
 
         user.choose(insert_control::classes, "Mass");
         EXPECT_THAT(user->entries(insert_control::units), testing::Contains("Kilograms [kg]"));
         EXPECT_THAT(user->entries(insert_control::units), testing::Not(testing::Contains("Moles [mole]")));
-        user.choose(insert_control::classes, "All");
+        user.choose(insert_control::classes, all_units);
         EXPECT_THAT(user->entries(insert_control::units), testing::SizeIs(current_units().size()));
         user.cancel();
     });
