@@ -198,6 +198,11 @@ void forget_region_action_message(const region_record& link) {
         status_clear_message();
 }
 
+void forget_region_action_message_of_current_region() {
+    if (const region_record* link = rcbl_current(this_document))
+        forget_region_action_message(*link);
+}
+
 void show_region_action_message() {
     const region_record* region = rcbl_current(this_document);
     const region_attributes* link = region != nullptr ? region->attributes.get() : nullptr;

@@ -53,8 +53,10 @@ void fill_popup_stream(const region_attributes* attributes, stream& output);
 void show_region_action_message();
 
 // A link's status text says what a double-click on it does, so it goes when the pointer, at a point of the document,
-// is no longer on the link, and when the link's note has been shown, so that closing the note does not bring it back.
+// is no longer on the link, or has left the window, and when the link's note has been shown, so that closing the note
+// does not bring it back.
 void forget_region_action_message(sheet_point pointer);
 void forget_region_action_message(const region_record& link);
+void forget_region_action_message_of_current_region();
 
 } // namespace solvane

@@ -73,8 +73,8 @@ struct character_event {
 // What Ctrl+Backspace types.
 constexpr char delete_character = '\x7F';
 
-// A double click comes as press, release, double_click, release.
-enum class mouse_action { press, release, double_click, move };
+// A double click comes as press, release, double_click, release. `leave`: the pointer has left the window.
+enum class mouse_action { press, release, double_click, move, leave };
 enum class mouse_button { none, left, right, middle };
 
 struct mouse_event {

@@ -220,6 +220,10 @@ void handle_document_mouse(platform::window& window, int slot, const platform::m
     case platform::mouse_action::move:
         if (!shell.help_mode)
             on_move(window, mouse);
+        return;
+    case platform::mouse_action::leave:
+        if (state.drag_window == nullptr && in_book_window())
+            forget_region_action_message_of_current_region();
     }
 }
 

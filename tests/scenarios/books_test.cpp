@@ -298,7 +298,7 @@ TEST_F(books, a_popup_shows_its_note_and_an_equation_copies_to_the_scratchpad) {
     EXPECT_THAT(saved_text(), testing::HasSubstr("{0:a}NAME:3"));
 }
 
-TEST_F(books, a_links_prompt_goes_once_the_pointer_has_left_the_link_or_its_note_was_shown) {
+TEST_F(books, a_links_prompt_goes_once_the_pointer_has_left_the_link_or_the_window_or_its_note_was_shown) {
     constexpr std::string_view prompt = "Double-click for a note";
     write_demo_book(home());
     std::string waves = home().read("demo/waves.swd");
@@ -313,6 +313,9 @@ TEST_F(books, a_links_prompt_goes_once_the_pointer_has_left_the_link_or_its_note
     move_to({heading.x + 2, heading.y + 1});
     EXPECT_EQ(status(), prompt);
     move_to(blank_space);
+    EXPECT_EQ(status(), "");
+    click(heading);
+    mouse({platform::mouse_action::leave, platform::mouse_button::none, heading, {}});
     EXPECT_EQ(status(), "");
 
     double_click(heading);

@@ -105,6 +105,12 @@ void press_keys(QWidget& window, std::string_view names) {
 }
 
 void send_mouse(QWidget& target, const platform::mouse_event& what) {
+    if (what.action == platform::mouse_action::leave) {
+        QEvent left(QEvent::Leave);
+        QApplication::sendEvent(&target, &left);
+        settle_events();
+        return;
+    }
     constexpr std::array types{QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
                                QEvent::MouseMove};
     constexpr std::array buttons{Qt::NoButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};

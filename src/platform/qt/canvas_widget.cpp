@@ -53,6 +53,10 @@ bool canvas_widget::event(QEvent* what) {
         deliver_mouse(mouse_action::double_click, *static_cast<QMouseEvent*>(what));
         break;
     case QEvent::MouseMove: deliver_mouse(mouse_action::move, *static_cast<QMouseEvent*>(what)); break;
+    case QEvent::Leave:
+        deliver(
+            mouse_event{mouse_action::leave, mouse_button::none, pointer_, from_qt(QApplication::keyboardModifiers())});
+        break;
     case QEvent::FocusIn:
     case QEvent::FocusOut: deliver_focus(*static_cast<QFocusEvent*>(what)); break;
     case QEvent::ShortcutOverride:
