@@ -17,8 +17,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace solvane {
 namespace {
@@ -88,22 +90,23 @@ std::string word_processor_rtf() {
     return rtf + '}';
 }
 
-// A word and an EQ field whose result is empty, 80,000 times, eight to a paragraph: a ruby as LibreOffice writes it,
-// a fraction, a raised text and a root, whose base text the reader makes.
-std::string equations_rtf() {
+// A word and an EQ field whose result is empty, 80,000 times, eight to a paragraph, the fields taking the forms in
+// turn: a fraction, a raised text, a ruby as LibreOffice writes it and a root, whose base text the reader makes.
+constexpr std::string_view fraction_field = R"({\field{\*\fldinst { EQ \\f(1,2)}}{\fldrslt }})";
+constexpr std::string_view raised_field = R"(x{\field{\*\fldinst { EQ \\s\\up8(2)}}{\fldrslt }})";
+constexpr std::string_view ruby_field =
+    R"({\field{\*\fldinst { EQ \\* jc3 \\* "Font:Liberation Serif" \\* hps12 \\o\\al(\\s\\up 11(ruby),Base)}})"
+    R"({\fldrslt {}}})";
+constexpr std::string_view root_field = R"({\field{\*\fldinst { EQ \\r(3,x)}}{\fldrslt }})";
+
+std::string equations_rtf(std::initializer_list<std::string_view> forms) {
     constexpr int field_count = 80000;
     constexpr int fields_to_a_paragraph = 8;
-    constexpr std::string_view fields[] = {
-        R"({\field{\*\fldinst { EQ \\f(1,2)}}{\fldrslt }})",
-        R"(x{\field{\*\fldinst { EQ \\s\\up8(2)}}{\fldrslt }})",
-        R"({\field{\*\fldinst { EQ \\* jc3 \\* "Font:Liberation Serif" \\* hps12 \\o\\al(\\s\\up 11(ruby),Base)}})"
-        R"({\fldrslt {}}})",
-        R"({\field{\*\fldinst { EQ \\r(3,x)}}{\fldrslt }})",
-    };
+    const std::vector<std::string_view> fields(forms);
     std::string rtf = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss\fcharset0 Arial;}})"
                       "\n";
     for (int field = 0; field < field_count; ++field) {
-        rtf += "w " + std::string(fields[field % std::size(fields)]) + ' ';
+        rtf += "w " + std::string(fields[field % fields.size()]) + ' ';
         if (field % fields_to_a_paragraph == fields_to_a_paragraph - 1)
             rtf += "\\par\n";
     }
@@ -193,7 +196,10 @@ void stored_size(benchmark::State& state) {
 const std::string paragraphs = paragraphs_rtf();
 const std::string formatted = formatted_rtf();
 const std::string word_processor = word_processor_rtf();
-const std::string equations = equations_rtf();
+const std::string equations = equations_rtf({fraction_field, raised_field, ruby_field, root_field});
+// Without ruby, whose base is its own text, every field's base text is made of raised and lowered parts.
+const std::string equation_parts = equations_rtf({fraction_field, raised_field, root_field});
+const std::string fractions = equations_rtf({fraction_field});
 
 BENCHMARK_CAPTURE(paste_rtf, paragraphs, paragraphs)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_rtf, paragraphs, paragraphs)->Unit(benchmark::kMillisecond);
@@ -207,6 +213,12 @@ BENCHMARK_CAPTURE(tokenize_rtf, word_processor, word_processor)->Unit(benchmark:
 BENCHMARK_CAPTURE(paste_rtf, equations, equations)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_rtf, equations, equations)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(tokenize_rtf, equations, equations)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paste_rtf, equation_parts, equation_parts)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(read_rtf, equation_parts, equation_parts)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tokenize_rtf, equation_parts, equation_parts)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paste_rtf, fractions, fractions)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(read_rtf, fractions, fractions)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tokenize_rtf, fractions, fractions)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(paste_plain, greek, greek_text())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(paste_plain, latin, plain_text("abcdefghijklmnopqrstuvwx"))->Unit(benchmark::kMillisecond);
 BENCHMARK(stored_size)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -222,13 +234,20 @@ const bench::ratio_target quick_paste{"paste_rtf/paragraphs", "tokenize_rtf/para
 // with a look-up in 5.4 and 10.5 times.
 const bench::ratio_target quick_word_processor{"read_rtf/word_processor", "tokenize_rtf/word_processor", 7.5};
 const bench::ratio_target quick_word_processor_paste{"paste_rtf/word_processor", "tokenize_rtf/word_processor", 12.0};
-// A document of EQ fields whose results are empty was read in 4.8 times these tokens' time and pasted in 6.2 times
-// while such fields showed nothing. Made into their base text, which is five times as long as the document's own
-// text, they were read in 24 times and pasted in 31; then in 14 and 21 times, once that reading was no longer built
-// as rarely taken code and its parts were written in place. These ask for 1.3 times what the fields cost when they
-// showed nothing.
-const bench::ratio_target quick_equations{"read_rtf/equations", "tokenize_rtf/equations", 6.2};
-const bench::ratio_target quick_equations_paste{"paste_rtf/equations", "tokenize_rtf/equations", 8.1};
+// Documents of EQ fields whose results are empty, against the build whose fields showed their parts run together
+// on the line (12 for a half), as this bench built against it measured them: the four forms were read in 17 times
+// these tokens' time and pasted in 18.5 times; the forms that raise and lower their parts alone, which are stored at
+// six times the size, were read in 16 and pasted in 18, and fractions alone read in 17 and pasted in 19. Made into
+// their parts raised and lowered, and until the reading was built on the common path, they were read in 25, 27 and
+// 31 times and pasted in 33, 41 and 44; with the layout's fonts, metrics and faces found again at each part, and a
+// normal text kept as it is, they are read in 13, 17 and 19 times and pasted in 17, 23 and 26. These ask for 1.3
+// times what the fields cost when they ran their parts together.
+const bench::ratio_target quick_equations{"read_rtf/equations", "tokenize_rtf/equations", 21.9};
+const bench::ratio_target quick_equations_paste{"paste_rtf/equations", "tokenize_rtf/equations", 24.0};
+const bench::ratio_target quick_equation_parts{"read_rtf/equation_parts", "tokenize_rtf/equation_parts", 21.3};
+const bench::ratio_target quick_equation_parts_paste{"paste_rtf/equation_parts", "tokenize_rtf/equation_parts", 23.5};
+const bench::ratio_target quick_fractions{"read_rtf/fractions", "tokenize_rtf/fractions", 22.4};
+const bench::ratio_target quick_fractions_paste{"paste_rtf/fractions", "tokenize_rtf/fractions", 24.4};
 // A group to each Greek letter made the text six times the size of Latin, and its paste thirteen times as long.
 const bench::ratio_target quick_greek{"paste_plain/greek", "paste_plain/latin", 2.5};
 const bench::counter_target small_greek{"stored_size", "greek_to_latin", 1.2};

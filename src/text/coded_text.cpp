@@ -6,23 +6,6 @@
 
 namespace solvane {
 
-RTF_KIND rtf_char_kind(std::string_view text, int offset) {
-    if (offset >= length_of(text) || !needs_escape(text[offset]))
-        return RTF_KIND::visible;
-    const bool escapes = text[offset] == '\\' && offset + 1 < length_of(text) && needs_escape(text[offset + 1]);
-    return escapes ? RTF_KIND::escape : RTF_KIND::code;
-}
-
-coded_item item_at(std::string_view text, int offset) {
-    const RTF_KIND kind = rtf_char_kind(text, offset);
-    if (kind == RTF_KIND::escape)
-        return {kind, text.substr(offset, 2)};
-    if (text[offset] != '\\')
-        return {kind, text.substr(offset, 1)};
-    const std::size_t blank = std::min(text.find(' ', offset), text.size() - 1);
-    return {kind, text.substr(offset, blank + 1 - offset)};
-}
-
 int forward_skip_rtf_code(std::string_view text, int offset) {
     while (rtf_char_kind(text, offset) == RTF_KIND::code)
         offset += item_at(text, offset).size();

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -40,10 +41,24 @@ struct coded_item {
 }
 
 // The kind of the item at `offset`; the end of the text counts as visible.
-[[nodiscard]] RTF_KIND rtf_char_kind(std::string_view text, int offset);
+[[nodiscard]] inline RTF_KIND rtf_char_kind(std::string_view text, int offset) {
+    if (offset >= length_of(text) || !needs_escape(text[offset]))
+        return RTF_KIND::visible;
+    const bool escapes = text[offset] == '\\' && offset + 1 < length_of(text) && needs_escape(text[offset + 1]);
+    return escapes ? RTF_KIND::escape : RTF_KIND::code;
+}
 
-// The item at `offset`, which must lie before the end.
-[[nodiscard]] coded_item item_at(std::string_view text, int offset);
+// The item at `offset`, which must lie before the end. Every pass over a text, to normalise, wrap, measure or draw
+// it, reads it item by item, so this is built where those passes are.
+[[nodiscard]] inline coded_item item_at(std::string_view text, int offset) {
+    const RTF_KIND kind = rtf_char_kind(text, offset);
+    if (kind == RTF_KIND::escape)
+        return {kind, text.substr(offset, 2)};
+    if (text[offset] != '\\')
+        return {kind, text.substr(offset, 1)};
+    const std::size_t blank = std::min(text.find(' ', offset), text.size() - 1);
+    return {kind, text.substr(offset, blank + 1 - offset)};
+}
 
 template <typename Visitor>
 void for_each_item(std::string_view text, Visitor visit) {

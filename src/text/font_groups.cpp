@@ -73,6 +73,30 @@ bool has_codes_outside_groups(std::string_view text) {
     return found;
 }
 
+// Whether flattening would give the text back as it is: its groups stand one after another, each with a character,
+// and no control word stands outside them. The reader and the regions' own texts give most texts so, and a text
+// whose equations raise and lower their parts has a group for each part.
+bool is_normalised(std::string_view text) {
+    bool in_group = false;
+    bool shown_in_group = false;
+    bool normal = true;
+    for_each_item(text, [&](const coded_item& item) {
+        if (!item.is_code()) {
+            shown_in_group = true;
+        } else if (item.bytes == "{") {
+            normal = normal && !in_group;
+            in_group = true;
+            shown_in_group = false;
+        } else if (item.bytes == "}") {
+            normal = normal && in_group && shown_in_group;
+            in_group = false;
+        } else {
+            normal = normal && in_group;
+        }
+    });
+    return normal && !in_group;
+}
+
 normalised_text flatten_groups(std::string_view text) {
     group_flattener flattener;
     flattener.add(text);
@@ -111,6 +135,8 @@ std::string restyle(std::string_view text, const rtf_font_state& change) {
 } // namespace
 
 normalised_text reapply_text_fonts(std::string_view text) {
+    if (is_normalised(text))
+        return {std::string(text)};
     normalised_text flat = flatten_groups(text);
     if (has_codes_outside_groups(flat.text))
         flat.text = flatten_groups('{' + flat.text + '}').text;

@@ -5,7 +5,9 @@
 #include "text/coded_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <limits>
 
 namespace solvane {
 namespace {
@@ -50,13 +52,59 @@ void apply_control_word(rtf_font_state& state, parsed_rtf_code word) {
 
 } // namespace
 
-// Every code of a text is read where the text is normalised, measured and drawn: the spellings that may match are
-// found by the word's first letter, rather than by comparing the word with each.
+// A word as the text's own codes spell it, its letters and then its digits, is read at once: its letters name the
+// spelling, and a number with as few digits as a font's size or index has cannot overflow.
+std::optional<parsed_rtf_code> parse_plain_spelling(std::string_view word) {
+    constexpr std::size_t most_digits = 6;
+    std::size_t letters_end = 1;
+    while (letters_end < word.size() && word[letters_end] >= 'a' && word[letters_end] <= 'z')
+        ++letters_end;
+    const std::string_view letters = word.substr(1, letters_end - 1);
+    const std::string_view digits = word.substr(letters_end);
+    if (letters.empty() || digits.size() > most_digits)
+        return std::nullopt;
+    int number = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        number = number * 10 + (digit - '0');
+    }
+    const auto switched = [&](rtf_code on, rtf_code off) -> parsed_rtf_code {
+        if (digits.empty())
+            return {on};
+        return {digits == "0" ? off : rtf_code::unknown};
+    };
+    const auto numbered = [&](rtf_code code) -> parsed_rtf_code {
+        return digits.empty() ? parsed_rtf_code{} : parsed_rtf_code{code, number};
+    };
+    if (letters == "b")
+        return switched(rtf_code::bold, rtf_code::bold_off);
+    if (letters == "i")
+        return switched(rtf_code::italic, rtf_code::italic_off);
+    if (letters == "ul")
+        return switched(rtf_code::underline, rtf_code::underline_off);
+    if (letters == "f")
+        return numbered(rtf_code::face);
+    if (letters == "fs")
+        return numbered(rtf_code::size);
+    if (letters == "dn")
+        return numbered(rtf_code::lower);
+    if (letters == "up")
+        return numbered(rtf_code::raise);
+    if (letters == "plain" && digits.empty())
+        return parsed_rtf_code{rtf_code::plain};
+    return parsed_rtf_code{};
+}
+
+// Every code of a text is read where the text is normalised, measured and drawn, several times over. The spellings
+// that may match another word are found by the word's first letter, rather than by comparing the word with each.
 parsed_rtf_code parse_rtf_code(std::string_view word) {
     if (word.ends_with(' '))
         word.remove_suffix(1);
     if (word.size() < 2 || word.front() != '\\')
         return {};
+    if (const std::optional<parsed_rtf_code> plain = parse_plain_spelling(word))
+        return *plain;
     const char first = word[1];
     for (const code_spelling& spelling : spellings) {
         if (spelling.word[1] != first)
@@ -75,11 +123,23 @@ void apply_rtf_code(rtf_font_state& state, std::string_view word) {
     apply_control_word(state, parse_rtf_code(word));
 }
 
+void apply_rtf_code(rtf_font_state& state, parsed_rtf_code word) {
+    apply_control_word(state, word);
+}
+
 std::string rtf_code_string(rtf_code code, int number) {
     const auto* spelling = std::ranges::find(spellings, code, &code_spelling::code);
     if (spelling == std::end(spellings))
         return {};
-    return std::string(spelling->word) + (spelling->takes_number ? std::to_string(number) : "") + ' ';
+    // Written in place: the reader writes a code for every part of an equation that it raises or lowers.
+    std::string word(spelling->word);
+    if (spelling->takes_number) {
+        std::array<char, std::numeric_limits<int>::digits10 + 2> digits{};
+        const std::to_chars_result written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+        word.append(digits.data(), written.ptr);
+    }
+    word += ' ';
+    return word;
 }
 
 std::string emit_font_codes(const rtf_font_state& state) {

@@ -49,8 +49,9 @@ struct parsed_rtf_code {
 // The control word with its blank. `number` is for the codes that take one.
 [[nodiscard]] std::string rtf_code_string(rtf_code code, int number = 0);
 
-// Applies one control word, with or without its blank, to a state.
+// Applies one control word, with or without its blank, to a state; or one read already.
 void apply_rtf_code(rtf_font_state& state, std::string_view word);
+void apply_rtf_code(rtf_font_state& state, parsed_rtf_code word);
 
 // The control words that select whatever is present in `state`.
 [[nodiscard]] std::string emit_font_codes(const rtf_font_state& state);

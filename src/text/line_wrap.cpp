@@ -89,7 +89,7 @@ private:
             extend_line(end + 1, width + run_width(" "));
             return false;
         }
-        note_last_blank(start, run.characters);
+        note_last_blank(start, run.characters, width);
         extend_line(end, width);
         return room() > 0 || !is_blank(run.characters.back());
     }
@@ -131,13 +131,15 @@ private:
         }
     }
 
-    // A word that goes on in another font may yet have to move to the next line.
-    void note_last_blank(int start, std::string_view characters) {
+    // A word that goes on in another font may yet have to move to the next line. Characters that end with their
+    // last blank, as most runs between the codes of a formatted text do, are as wide as measured already.
+    void note_last_blank(int start, std::string_view characters, int width) {
         const int blank = last_blank_in(characters);
         if (blank < 0)
             return;
         const display_line so_far = line_;
-        extend_line(start + blank + 1, run_width(characters.substr(0, blank + 1)));
+        const bool whole = blank + 1 == length_of(characters);
+        extend_line(start + blank + 1, whole ? width : run_width(characters.substr(0, blank + 1)));
         at_last_blank_ = std::exchange(line_, so_far);
     }
 

@@ -320,12 +320,13 @@ private:
         mark_change();
         open_written_group();
         for_each_item(codes, [this](const coded_item& code) {
+            const parsed_rtf_code word = parse_rtf_code(code.bytes);
             group_state& group = groups_.back();
             const rtf_font_state read_before = group.coded;
-            apply_rtf_code(group.coded, code.bytes);
+            apply_rtf_code(group.coded, word);
             written_group& written = written_.back();
             const rtf_font_state before = written.state;
-            apply_rtf_code(written.state, code.bytes);
+            apply_rtf_code(written.state, word);
             const bool repeats_style = group.styled && group.coded == read_before && written.state == before;
             if (!repeats_style && (written.owner == innermost_group() || written.state != before))
                 text_ += code.bytes;

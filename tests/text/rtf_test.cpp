@@ -905,6 +905,53 @@ TEST(font_groups, a_change_splits_groups_and_replaces_their_codes) {
     }
 }
 
+TEST(font_groups, normalising_keeps_a_normal_text_and_flattens_any_other) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({\b a}b{\i c})", R"({\b a}b{\i c})"},
+        {R"({\fs8 \up4 1}/{\fs8 \dn4 2} w)", R"({\fs8 \up4 1}/{\fs8 \dn4 2} w)"},
+        {R"({\b x\i0 })", R"({\b x\i0 })"},
+        {R"(a\\b{\i \{})", R"(a\\b{\i \{})"},
+        {R"({\b }x)", "x"},
+        {R"(\b x)", R"({\b x})"},
+        {R"({\b {\i x}y})", R"({\b \i x}{\b y})"},
+        {"x}y", "xy"},
+        {R"({\b x)", R"({\b x})"},
+    };
+    for (const auto& [text, normal] : cases)
+        EXPECT_EQ(reapply_text_fonts(text).text, normal) << text;
+}
+
+TEST(font_state, codes_are_read_as_spelled_and_others_are_unknown) {
+    const std::pair<std::string_view, parsed_rtf_code> cases[] = {
+        {R"(\b)", {rtf_code::bold}},
+        {R"(\b0)", {rtf_code::bold_off}},
+        {R"(\b1)", {}},
+        {R"(\b00)", {}},
+        {R"(\i0 )", {rtf_code::italic_off}},
+        {R"(\ul)", {rtf_code::underline}},
+        {R"(\uld)", {}},
+        {R"(\f12)", {rtf_code::face, 12}},
+        {R"(\f)", {}},
+        {R"(\fs24 )", {rtf_code::size, 24}},
+        {R"(\fs)", {}},
+        {R"(\fi20)", {}},
+        {R"(\fs-2)", {}},
+        {R"(\f8x)", {rtf_code::face, 8}},
+        {R"(\fs007)", {rtf_code::size, 7}},
+        {R"(\plain)", {rtf_code::plain}},
+        {R"(\plain0)", {}},
+        {R"(\B)", {}},
+        {R"(\up1234567)", {rtf_code::raise, 1234567}},
+        {R"(\dn999999)", {rtf_code::lower, 999999}},
+        {R"(\x)", {}},
+    };
+    for (const auto& [word, expected] : cases) {
+        const parsed_rtf_code parsed = parse_rtf_code(word);
+        EXPECT_EQ(parsed.code, expected.code) << word;
+        EXPECT_EQ(parsed.number, expected.number) << word;
+    }
+}
+
 TEST(coded_text, a_brace_after_an_escaped_backslash_is_a_code) {
     EXPECT_EQ(backward_skip_rtf_code(R"({a\\})", 5), 4);
     EXPECT_EQ(backward_skip_rtf_code(R"(a\\\})", 5), 5);

@@ -52,7 +52,7 @@ void dInit() {
 
 void release_draw_objects() {
     targets = {};
-    invalidate_font_metrics();
+    forget_measured_fonts();
 }
 
 platform::surface& select_draw_target() {

@@ -16,10 +16,20 @@ namespace {
 
 constexpr int smallest_exact_extent = 3;
 
+struct measured_font {
+    platform::font font;
+    platform::font_metrics metrics;
+};
+
+// A font tag's metrics are kept until its style changes. The fonts measured last are kept beyond that, since a
+// font's metrics are its own: text is laid out by giving one tag the font of each run in turn, and a text of
+// equations changes it at every part, between a few fonts.
 struct metrics_cache {
     const platform::surface* target = nullptr;
     int document = no_document;
     std::array<std::optional<platform::font_metrics>, font_tag_count> of_tag;
+    std::array<std::optional<measured_font>, 4> recent;
+    std::size_t next_recent = 0;
 };
 
 metrics_cache cache;
@@ -35,8 +45,16 @@ const platform::font_metrics& current_metrics() {
     if (cache.target != target || cache.document != current_document())
         cache = {target, current_document(), {}};
     std::optional<platform::font_metrics>& metrics = cache.of_tag[font_tag_number(get_current_font())];
-    if (!metrics)
-        metrics = target_in_font(get_current_font()).metrics();
+    if (metrics)
+        return *metrics;
+    const platform::surface& in_font = target_in_font(get_current_font());
+    for (const std::optional<measured_font>& recent : cache.recent) {
+        if (recent && recent->font == in_font.state.font)
+            return *(metrics = recent->metrics);
+    }
+    metrics = in_font.metrics();
+    cache.recent[cache.next_recent] = {in_font.state.font, *metrics};
+    cache.next_recent = (cache.next_recent + 1) % cache.recent.size();
     return *metrics;
 }
 
@@ -130,7 +148,11 @@ int font_char_width() {
 }
 
 void invalidate_font_metrics() {
-    cache.target = nullptr;
+    cache.of_tag = {};
+}
+
+void forget_measured_fonts() {
+    cache = {};
 }
 
 } // namespace solvane

@@ -50,7 +50,9 @@ void draw_text(int x, int y, font_tag tag, std::string_view text);
 [[nodiscard]] int font_internal_leading();
 [[nodiscard]] int font_char_width();
 
-// Forgets the cached metrics; called when a font changes.
+// Forgets the cached metrics of the font tags; called when a font changes.
 void invalidate_font_metrics();
+// Forgets every metric measured, as the surfaces go.
+void forget_measured_fonts();
 
 } // namespace solvane

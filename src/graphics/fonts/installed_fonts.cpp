@@ -37,6 +37,15 @@ struct font_lists {
     std::optional<std::string> greek_on_screen;
     std::optional<std::string> greek_on_printer;
     std::deque<std::string> face_names; // a deque, so that a name never moves
+    // The faces asked for last, as they were spelled, and what was found for each: text is laid out by selecting
+    // its font anew wherever its codes change, and a text of equations changes it at every part, between a few
+    // faces, such as the text's own and Symbol for a root's sign.
+    struct face_found {
+        std::string asked;
+        const installed_font* found = nullptr;
+    };
+    std::array<std::optional<face_found>, 4> recently_found;
+    std::size_t next_found = 0;
 };
 
 font_lists lists;
@@ -66,6 +75,7 @@ void read_greek_fonts() {
 
 void enumerate_fonts(int devices) {
     lists.faces.clear();
+    lists.recently_found = {};
     for (const platform::font_face& face : platform::font_faces())
         lists.faces.push_back({face.name, devices});
     std::ranges::sort(lists.faces, {}, &installed_font::face);
@@ -106,10 +116,17 @@ std::span<const installed_font> installed_fonts() {
 
 const installed_font* find_installed_font(std::string_view face) {
     const std::vector<installed_font>& faces = loaded_lists().faces;
+    for (const std::optional<font_lists::face_found>& recent : lists.recently_found) {
+        if (recent && recent->asked == face)
+            return recent->found;
+    }
     // The desktop and the settings may spell a face in UTF-8, and documents in Windows-1252.
     const auto found = std::ranges::find_if(
         faces, [&](const installed_font& font) { return platform::same_text_ignoring_case(font.face, face); });
-    return found != faces.end() ? &*found : nullptr;
+    const installed_font* font = found != faces.end() ? &*found : nullptr;
+    lists.recently_found[lists.next_found] = {std::string(face), font};
+    lists.next_found = (lists.next_found + 1) % lists.recently_found.size();
+    return font;
 }
 
 int installed_font_flags(std::string_view face) {

@@ -13,10 +13,12 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <clocale>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace solvane::platform {
@@ -176,17 +178,43 @@ typeface& typeface::of(const font& description) {
     using cache = std::map<std::tuple<std::string, bool, bool, int>, std::unique_ptr<typeface>, std::less<>>;
     // Not destroyed at exit: Qt's font engines must not outlive Qt's own statics.
     static auto& typefaces = *new cache;
+    // Text is measured run by run, and a text of equations changes between a few faces at every part: the faces
+    // found last are found again without working out their code page and looking them up.
+    struct found_face {
+        std::string face;
+        bool bold;
+        bool italic;
+        int character_set;
+        typeface* found;
+    };
+    static auto& recent = *new std::array<std::optional<found_face>, 4>;
+    static std::size_t next_recent = 0;
     const bool bold = description.weight > (normal_weight + bold_weight) / 2;
+    for (const std::optional<found_face>& face : recent) {
+        if (face && face->face == description.face && face->bold == bold && face->italic == description.italic &&
+            face->character_set == description.character_set)
+            return *face->found;
+    }
+    const auto remember = [&](typeface& found) -> typeface& {
+        recent[next_recent] = {description.face, bold, description.italic, description.character_set, &found};
+        next_recent = (next_recent + 1) % recent.size();
+        return found;
+    };
     const int code_page = code_page_of(description);
     const auto found = typefaces.find(std::tie(description.face, bold, description.italic, code_page));
     if (found != typefaces.end())
-        return *found->second;
+        return remember(*found->second);
     ensure_application();
-    if (typefaces.empty())
-        call_before_stop([] { typefaces.clear(); });
+    if (typefaces.empty()) {
+        call_before_stop([] {
+            recent = {};
+            typefaces.clear();
+        });
+    }
     font plain = description;
     plain.weight = bold ? bold_weight : normal_weight;
-    return *(typefaces[{description.face, bold, description.italic, code_page}] = std::make_unique<typeface>(plain));
+    return remember(
+        *(typefaces[{description.face, bold, description.italic, code_page}] = std::make_unique<typeface>(plain)));
 }
 
 typeface::typeface(const font& description)
