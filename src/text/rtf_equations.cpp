@@ -398,7 +398,11 @@ private:
 
     // From the opening bracket; none where the closing one is missing.
     std::optional<switch_arguments> read_arguments(base_text& text, int depth, bool on_line) {
+        // Most forms take one or two arguments, whose room is made at once.
+        constexpr std::size_t most_arguments = 2;
         switch_arguments arguments;
+        arguments.parts.reserve(most_arguments);
+        arguments.separators.reserve(most_arguments + 1);
         arguments.separators.push_back(at_++);
         for (;;) {
             const std::size_t from = at_;
