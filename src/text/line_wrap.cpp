@@ -45,7 +45,8 @@ int most_that_fit(int most, Test fits) {
 class line_breaker {
 public:
     line_breaker(std::string_view text, int start, const rtf_stack& state, int available)
-        : text_(text), available_(available), state_(state), line_{.start = start, .extent = {}, .state = state} {}
+        : text_(text), available_(available), state_(state), line_{.start = start, .extent = {}, .state = state},
+          applied_to_(start) {}
 
     // The line is empty, with text left over, when not even one character fits.
     display_line wrap_line() {
@@ -53,6 +54,11 @@ public:
         }
         return line_;
     }
+
+    // The codes from the line's start up to here are applied to `state()`; only characters follow up to the end
+    // of the last piece measured.
+    [[nodiscard]] int applied_to() const { return applied_to_; }
+    [[nodiscard]] const rtf_stack& state() const { return state_; }
 
 private:
     // False once the line is complete.
@@ -63,6 +69,7 @@ private:
             return false;
         }
         apply_rtf_codes_to_font(state_, text_.substr(line_.end(), start - line_.end()));
+        applied_to_ = start;
 
         text_run run = run_at(text_, start, longest_piece);
         if (run.length == longest_piece) {
@@ -161,6 +168,7 @@ private:
     int available_;
     rtf_stack state_;
     display_line line_;
+    int applied_to_;
     std::optional<display_line> at_last_blank_;
 };
 
@@ -176,19 +184,30 @@ public:
 
     display_line next() {
         const std::string_view text = block_.text;
-        display_line line = line_breaker(text, start_, state_, block_.wrap_width).wrap_line();
+        line_breaker breaker(text, start_, state_, block_.wrap_width);
+        display_line line = breaker.wrap_line();
         while (line.length == 0 && start_ < length_of(text)) {
             block_.wrap_width += widening_step;
-            line = line_breaker(text, start_, state_, block_.wrap_width).wrap_line();
+            breaker = line_breaker(text, start_, state_, block_.wrap_width);
+            line = breaker.wrap_line();
         }
         line.characters_before = characters_;
         const std::string_view taken = text.substr(start_, line.length);
-        for_each_item(taken, [this](const coded_item& item) {
-            if (item.is_code())
-                state_.apply(item.bytes);
-            else
+        // The breaker has applied the codes that it read, mostly all of the line's: they are not applied again. A
+        // line that went back to its last blank may end before them.
+        int applied = 0;
+        if (breaker.applied_to() - start_ <= line.length) {
+            state_ = breaker.state();
+            applied = breaker.applied_to() - start_;
+        }
+        for (int offset = 0; offset < length_of(taken);) {
+            const coded_item item = item_at(taken, offset);
+            if (!item.is_code())
                 ++characters_;
-        });
+            else if (offset >= applied)
+                state_.apply(item.bytes);
+            offset += item.size();
+        }
         start_ = line.end();
         // After a final paragraph end there is one more line, for the caret to stand in.
         finished_ = start_ == length_of(text) && !taken.ends_with(paragraph_end);

@@ -93,8 +93,15 @@ std::string word_of(std::string_view name, std::optional<int> number = std::null
     return word + ' ';
 }
 
-std::string superscript_opening() {
-    return '{' + word_of(equation_superscript);
+// Made for every fraction and index, so once.
+const std::string& superscript_opening() {
+    static const std::string opening = '{' + word_of(equation_superscript);
+    return opening;
+}
+
+const std::string& fraction_bar_on_line() {
+    static const std::string bar = "}/{" + word_of(equation_subscript);
+    return bar;
 }
 
 base_part unfaithful() {
@@ -207,11 +214,14 @@ base_part fraction(base_text& text, switch_arguments arguments, bool on_line) {
     const bool numerator_term = on_line || arguments.parts[0].one_term;
     const bool denominator_term = on_line || arguments.parts[1].one_term;
     base_part part;
-    text.make(part, separators[0], on_line ? superscript_opening() : std::string(bracket_unless(numerator_term, "(")));
-    text.make(part, separators[1],
-              on_line ? "}/{" + word_of(equation_subscript)
-                      : std::string(bracket_unless(numerator_term, ")")) + "/" +
-                            std::string(bracket_unless(denominator_term, "(")));
+    text.make(part, separators[0], on_line ? superscript_opening() : bracket_unless(numerator_term, "("));
+    if (on_line) {
+        text.make(part, separators[1], fraction_bar_on_line());
+    } else {
+        text.make(part, separators[1],
+                  std::string(bracket_unless(numerator_term, ")")) + "/" +
+                      std::string(bracket_unless(denominator_term, "(")));
+    }
     text.make(part, separators[2], on_line ? "}" : bracket_unless(denominator_term, ")"));
     const raised_start numerator_starts = numerator_term ? arguments.parts[0].starts : raised_start::none;
     const equation_neighbour denominator_ends = denominator_term ? arguments.parts[1].ends : equation_neighbour::other;
@@ -388,7 +398,11 @@ private:
 
     // From the opening bracket; none where the closing one is missing.
     std::optional<switch_arguments> read_arguments(base_text& text, int depth, bool on_line) {
+        // Most forms take one or two arguments, whose room is made at once.
+        constexpr std::size_t most_arguments = 2;
         switch_arguments arguments;
+        arguments.parts.reserve(most_arguments);
+        arguments.separators.reserve(most_arguments + 1);
         arguments.separators.push_back(at_++);
         for (;;) {
             const std::size_t from = at_;

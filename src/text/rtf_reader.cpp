@@ -15,6 +15,7 @@
 #include "text/rtf_words.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -33,6 +34,15 @@ constexpr std::string_view hidden_destinations[] = {
     "colortbl", style_sheet, "pict", "atnid", "footnote", "annotation", "header", "footer", "info",
     "fldinst",  "xe",        "bxe",  "ixe",   "txe",      "rxe",        "tc",     "bkmk",   "nonesttables",
 };
+
+// The hidden destinations by their first letter, in ASCII, and empty where a letter begins fewer.
+constexpr std::size_t most_hidden_to_a_letter = 4;
+constexpr auto hidden_by_first_letter = [] {
+    std::array<std::array<std::string_view, most_hidden_to_a_letter>, 128> table{};
+    for (const std::string_view name : hidden_destinations)
+        *std::ranges::find(table.at(static_cast<unsigned char>(name.front())), std::string_view()) = name;
+    return table;
+}();
 
 // Of the groups marked `\*`, which a reader may pass over whole, those whose text is shown. Some programs mark every
 // field's result so, and a shape's instructions hold the words of a text box.
@@ -395,12 +405,13 @@ private:
     }
 
     static bool is_hidden(const rtf_destination& group) {
-        // Every group is looked at, so a name is compared only where its first letter is the group's.
-        const auto starts_group = [&](std::string_view name) {
-            return !group.name.empty() && group.name.front() == name.front() && group.name.starts_with(name);
-        };
-        if (std::ranges::any_of(hidden_destinations, starts_group) ||
-            std::ranges::find(hidden_shape_parts, group.name) != std::end(hidden_shape_parts))
+        // Every group is looked at, so its name is compared only with those that begin with its first letter.
+        const auto starts_group = [&](std::string_view name) { return !name.empty() && group.name.starts_with(name); };
+        const auto first = group.name.empty() ? 0U : static_cast<unsigned char>(group.name.front());
+        if (first < std::size(hidden_by_first_letter) &&
+            std::ranges::any_of(hidden_by_first_letter[first], starts_group))
+            return true;
+        if (std::ranges::find(hidden_shape_parts, group.name) != std::end(hidden_shape_parts))
             return true;
         return group.marked &&
                std::ranges::find(shown_marked_destinations, group.name) == std::end(shown_marked_destinations);
@@ -788,9 +799,18 @@ private:
 
     std::string script_codes() const {
         const group_state& group = groups_.back();
-        return script_codes_in(group.script == script_position::raised ? platform::letter_place::raised
+        return script_codes_of(group.script == script_position::raised ? platform::letter_place::raised
                                                                        : platform::letter_place::lowered,
                                points_in_force(), group.script_base);
+    }
+
+    // An equation's base text asks for the same few codes at every part, raising and lowering them in turn: the
+    // last of each are made once.
+    const std::string& script_codes_of(platform::letter_place place, int points, int from_position) const {
+        made_script_codes& made = made_script_codes_[place == platform::letter_place::raised ? 0 : 1];
+        if (!made.codes || made.place != place || made.points != points || made.from_position != from_position)
+            made = {place, points, from_position, script_codes_in(place, points, from_position)};
+        return *made.codes;
     }
 
     // The words by which an equation's base text moves its parts from the level of the text around them.
@@ -812,9 +832,9 @@ private:
     }
 
     std::string script_codes(rtf_code direction) const {
-        return script_codes_in(direction == rtf_code::raise ? platform::letter_place::raised
+        return script_codes_of(direction == rtf_code::raise ? platform::letter_place::raised
                                                             : platform::letter_place::lowered,
-                               points_in_force());
+                               points_in_force(), 0);
     }
 
     void translate_attribute(const attribute_word& attribute, const rtf_token& word) {
@@ -1376,6 +1396,13 @@ private:
     bool break_owed_ = false;           // a paragraph end, before the next text unless that is one
     bool too_deep_ = false;
     bool wrong_version_ = false;
+    struct made_script_codes {
+        platform::letter_place place{};
+        int points = 0;
+        int from_position = 0;
+        std::optional<std::string> codes;
+    };
+    mutable std::array<made_script_codes, 2> made_script_codes_; // the codes of raised and of lowered letters made last
 };
 
 } // namespace

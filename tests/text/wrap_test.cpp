@@ -93,6 +93,25 @@ std::string long_text(int paragraphs) {
     return reapply_text_fonts(text).text;
 }
 
+// Where a word that goes on in another font moves to the next line, the line ends before that font's codes.
+TEST_F(fixed_font, each_line_starts_in_the_state_and_after_the_characters_of_the_text_before_it) {
+    const std::string texts[] = {long_text(40), reapply_text_fonts("one tw{\\b ofold} and {\\fs20 big{\\i ger}} "
+                                                                   "words{\\up4 x}y {\\b\\i z}\x11q")
+                                                    .text};
+    for (const std::string& text : texts) {
+        for (const int columns : {4, 8, 12}) {
+            const text_block block = wrapped(text, columns);
+            for (const display_line& line : block.lines) {
+                const std::string_view before = std::string_view(block.text).substr(0, line.start);
+                rtf_stack state;
+                state.process_rtf_codes(before);
+                EXPECT_TRUE(line.state == state) << columns << " columns, at " << line.start << " of " << text;
+                EXPECT_EQ(line.characters_before, count_visible_chars(before)) << columns << " columns";
+            }
+        }
+    }
+}
+
 // Keys, pastes and changes of font, at the start, at the end and all over.
 TEST_F(fixed_font, an_edit_deep_in_a_long_text_equals_normalising_and_wrapping_it_whole) {
     constexpr int columns = 12;
