@@ -8,6 +8,7 @@
 #include "text/coded_text.h"
 #include "text/font_groups.h"
 #include "text/rtf_equations.h"
+#include "text/rtf_fields.h"
 #include "text/rtf_letters.h"
 #include "text/rtf_list_tables.h"
 #include "text/rtf_numbering.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <map>
 #include <optional>
 #include <utility>
@@ -82,91 +82,8 @@ std::string halve_rtf_number(const measure_word& measure, int half_points) {
     return rtf_code_string(measure.code, std::clamp(half_points / 2, measure.least_points, largest_font_points));
 }
 
-constexpr std::size_t longest_face_name = 63;
-
-// A symbol field's instruction: "SYMBOL", the character's number, and switches, among them the face.
-struct symbol_field {
-    int number = 0;
-    std::string face;     // `\f "Face"`; none for the font in force
-    bool unicode = false; // `\u`: the number is Unicode's
-};
-
-constexpr std::string_view symbol_field_name = "SYMBOL";
-constexpr int first_symbol = ' '; // below are control characters
 constexpr int largest_byte = 0xFF;
-constexpr int largest_letter = 0x10FFFF;
 constexpr int document_character_set = 1; // RTF's set of the document's own code page
-
-// The words of an instruction; a word in quotes may hold blanks.
-std::vector<std::string> field_words(std::string_view instruction) {
-    std::vector<std::string> words;
-    std::string word;
-    bool quoted = false;
-    bool in_word = false;
-    for (const char character : instruction) {
-        if (character == '"') {
-            quoted = !quoted;
-            in_word = true;
-        } else if (!quoted && (character == ' ' || character == '\t')) {
-            if (in_word)
-                words.push_back(std::exchange(word, {}));
-            in_word = false;
-        } else {
-            word += character;
-            in_word = true;
-        }
-    }
-    if (in_word)
-        words.push_back(word);
-    return words;
-}
-
-// A decimal number, or a hexadecimal one after "0x".
-std::optional<int> field_number(std::string_view word) {
-    constexpr int decimal = 10;
-    constexpr int hexadecimal = 16;
-    constexpr std::string_view hexadecimal_mark = "0x";
-    const bool hex = word.starts_with(hexadecimal_mark) || word.starts_with("0X");
-    if (hex)
-        word.remove_prefix(hexadecimal_mark.size());
-    int number = 0;
-    const auto [end, error] =
-        std::from_chars(word.data(), word.data() + word.size(), number, hex ? hexadecimal : decimal);
-    if (error != std::errc() || end != word.data() + word.size() || number < 0)
-        return std::nullopt;
-    return number;
-}
-
-// The first of them, which names the field: every field's instruction is looked at, and most name none that is
-// shown, so that their words are not all read.
-bool field_is_named(std::string_view instruction, std::string_view name) {
-    const std::size_t from = std::min(instruction.find_first_not_of(" \t"), instruction.size());
-    const std::string_view first = instruction.substr(from, instruction.find_first_of(" \t", from) - from);
-    if (first.find('"') != std::string_view::npos) {
-        const std::vector<std::string> words = field_words(instruction);
-        return !words.empty() && platform::same_ignoring_case(words.front(), name);
-    }
-    return platform::same_ignoring_case(first, name);
-}
-
-std::optional<symbol_field> symbol_field_of(std::string_view instruction) {
-    if (!field_is_named(instruction, symbol_field_name))
-        return std::nullopt;
-    const std::vector<std::string> words = field_words(instruction);
-    if (words.size() < 2 || !platform::same_ignoring_case(words[0], symbol_field_name))
-        return std::nullopt;
-    const std::optional<int> number = field_number(words[1]);
-    if (!number || *number < first_symbol || *number > largest_letter)
-        return std::nullopt;
-    symbol_field field{.number = *number};
-    for (std::size_t at = 2; at < words.size(); ++at) {
-        if (platform::same_ignoring_case(words[at], "\\u"))
-            field.unicode = true;
-        else if (platform::same_ignoring_case(words[at], "\\f") && at + 1 < words.size())
-            field.face = words[++at].substr(0, longest_face_name);
-    }
-    return field;
-}
 
 // Tables nested deeper than this are read as if they lay at this depth.
 constexpr int largest_table_depth = 64;
